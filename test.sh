@@ -8,6 +8,9 @@ brindamar_ensure_deps
 jobs=$(brindamar_jobs)
 export QT_QPA_PLATFORM=offscreen
 
+echo "== formatting"
+scripts/check-format.sh
+
 echo "== plain build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

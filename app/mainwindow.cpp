@@ -56,41 +56,39 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         stationInsertCombo(p)->hide();
         functionEdit(p)->hide();
     }
-    for (QWidget *frame : {ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
-                           ui->frameDoorTop, ui->frameDoorBottom})
+    for (QWidget *frame : { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
+             ui->frameDoorTop, ui->frameDoorBottom })
         frame->hide();
     ui->buttonBuildAssemblies->hide();
 
-    ui->comboBox_wizard_marquel_channels->addItems({tr("none"), tr("512"), tr("1024")});
+    ui->comboBox_wizard_marquel_channels->addItems({ tr("none"), tr("512"), tr("1024") });
     ui->comboBox_wizard_interface_pwm_capacity->addItems(
-        {tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps")});
+        { tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps") });
 
     // Every change of a wizard input rebuilds the wizard's assembly list. Check boxes, radio
     // buttons and combo boxes report user actions only; spin boxes report every change, which
     // is why the program sets WizardInputsLocked while it sets them itself.
     auto rebuild = [this] { on_buttonBuildAssemblies_clicked(); };
     connect(ui->spinBox_wizard_poeports, &QSpinBox::valueChanged, this, rebuild);
-    for (QAbstractButton *button :
-         {static_cast<QAbstractButton *>(ui->checkBox_wizard_rj45patch),
-          static_cast<QAbstractButton *>(ui->checkBox_wizard_copper_1gb),
-          static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_none),
-          static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_1gb),
-          static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_10gb)})
+    for (QAbstractButton *button : { static_cast<QAbstractButton *>(ui->checkBox_wizard_rj45patch),
+             static_cast<QAbstractButton *>(ui->checkBox_wizard_copper_1gb),
+             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_none),
+             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_1gb),
+             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_10gb) })
         connect(button, &QAbstractButton::clicked, this, rebuild);
     connect(ui->comboBox_wizard_marquel_channels, &QComboBox::activated, this, rebuild);
-    for (QAbstractButton *button : {ui->checkBox_wizard_tOrvex, ui->checkBox_wizard_kestrane_clock,
-                                    ui->checkBox_wizard_kestrane485, ui->checkBox_wizard_hxb485})
+    for (QAbstractButton *button : { ui->checkBox_wizard_tOrvex, ui->checkBox_wizard_kestrane_clock,
+             ui->checkBox_wizard_kestrane485, ui->checkBox_wizard_hxb485 })
         connect(button, &QAbstractButton::clicked, this, rebuild);
-    for (QSpinBox *spin : {ui->spinBox_wizard_kestrane_contacts, ui->spinBox_wizard_hxb_contacts,
-                           ui->spinBox_wizard_xdmx_inputs, ui->spinBox_wizard_xdmx_outputs})
+    for (QSpinBox *spin : { ui->spinBox_wizard_kestrane_contacts, ui->spinBox_wizard_hxb_contacts,
+             ui->spinBox_wizard_xdmx_inputs, ui->spinBox_wizard_xdmx_outputs })
         connect(spin, &QSpinBox::valueChanged, this, rebuild);
-    for (QAbstractButton *button : {ui->checkBox_wizard_dmx_rdm, ui->checkBox_wizard_dmx_merge})
+    for (QAbstractButton *button : { ui->checkBox_wizard_dmx_rdm, ui->checkBox_wizard_dmx_merge })
         connect(button, &QAbstractButton::clicked, this, rebuild);
-    for (QSpinBox *spin :
-         {ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-          ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-          ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-          ui->spinBox_wizard_interface_pwm_outputs})
+    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
+             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
+             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
+             ui->spinBox_wizard_interface_pwm_outputs })
         connect(spin, &QSpinBox::valueChanged, this, rebuild);
     connect(ui->comboBox_wizard_interface_pwm_capacity, &QComboBox::activated, this, rebuild);
 
@@ -147,9 +145,9 @@ void MainWindow::aboutBoxTriggered()
 {
     const QString text = QStringLiteral("<img src=':/ArdenicLogo.png' width='400' /><br>")
         + QStringLiteral("<b>Ardenic Brindamar</b><br>")
-        + QString::fromUtf8(Settings::ownershipNotice) + QStringLiteral("<br><br>")
-        + tr("Version ") + QString::fromLatin1(Settings::version) + QStringLiteral("  ")
-        + QStringLiteral(__DATE__) + QStringLiteral("<br>") + QStringLiteral("<br>")
+        + QString::fromUtf8(Settings::ownershipNotice) + QStringLiteral("<br><br>") + tr("Version ")
+        + QString::fromLatin1(Settings::version) + QStringLiteral("  ") + QStringLiteral(__DATE__)
+        + QStringLiteral("<br>") + QStringLiteral("<br>")
         + tr("Ardenic Brindamar also uses the following software:") + QStringLiteral("<br>")
         + QStringLiteral("<br>") + QStringLiteral("<b>Qt ") + QStringLiteral(QT_VERSION_STR)
         + QStringLiteral("</b> ") + QChar(0x00A9) + QStringLiteral(" The Qt Company<br>")
@@ -163,44 +161,42 @@ void MainWindow::aboutBoxTriggered()
 
 QComboBox *MainWindow::psuCombo(int position) const
 {
-    QComboBox *const combos[] = {ui->comboBoxPSU_1, ui->comboBoxPSU_2, ui->comboBoxPSU_3,
-                                 ui->comboBoxPSU_4, ui->comboBoxPSU_5, ui->comboBoxPSU_6,
-                                 ui->comboBoxPSU_7, ui->comboBoxPSU_8};
+    QComboBox *const combos[]
+        = { ui->comboBoxPSU_1, ui->comboBoxPSU_2, ui->comboBoxPSU_3, ui->comboBoxPSU_4,
+              ui->comboBoxPSU_5, ui->comboBoxPSU_6, ui->comboBoxPSU_7, ui->comboBoxPSU_8 };
     return combos[position - 1];
 }
 
 QComboBox *MainWindow::railCombo(int rail, int position) const
 {
-    QComboBox *const combos[] = {
-        ui->comboBoxRail1_1, ui->comboBoxRail1_2, ui->comboBoxRail1_3, ui->comboBoxRail1_4,
-        ui->comboBoxRail1_5, ui->comboBoxRail1_6, ui->comboBoxRail2_1, ui->comboBoxRail2_2,
-        ui->comboBoxRail2_3, ui->comboBoxRail2_4, ui->comboBoxRail2_5, ui->comboBoxRail2_6,
-        ui->comboBoxRail3_1, ui->comboBoxRail3_2, ui->comboBoxRail3_3, ui->comboBoxRail3_4,
-        ui->comboBoxRail3_5, ui->comboBoxRail3_6};
+    QComboBox *const combos[] = { ui->comboBoxRail1_1, ui->comboBoxRail1_2, ui->comboBoxRail1_3,
+        ui->comboBoxRail1_4, ui->comboBoxRail1_5, ui->comboBoxRail1_6, ui->comboBoxRail2_1,
+        ui->comboBoxRail2_2, ui->comboBoxRail2_3, ui->comboBoxRail2_4, ui->comboBoxRail2_5,
+        ui->comboBoxRail2_6, ui->comboBoxRail3_1, ui->comboBoxRail3_2, ui->comboBoxRail3_3,
+        ui->comboBoxRail3_4, ui->comboBoxRail3_5, ui->comboBoxRail3_6 };
     return combos[(rail - 1) * 6 + position - 1];
 }
 
 QComboBox *MainWindow::doorCombo(bool top, int position) const
 {
-    QComboBox *const combos[] = {ui->comboBoxDoorTop_1,    ui->comboBoxDoorTop_2,
-                                 ui->comboBoxDoorTop_3,    ui->comboBoxDoorTop_4,
-                                 ui->comboBoxDoorBottom_1, ui->comboBoxDoorBottom_2,
-                                 ui->comboBoxDoorBottom_3, ui->comboBoxDoorBottom_4};
+    QComboBox *const combos[] = { ui->comboBoxDoorTop_1, ui->comboBoxDoorTop_2,
+        ui->comboBoxDoorTop_3, ui->comboBoxDoorTop_4, ui->comboBoxDoorBottom_1,
+        ui->comboBoxDoorBottom_2, ui->comboBoxDoorBottom_3, ui->comboBoxDoorBottom_4 };
     return combos[(top ? 0 : 4) + position - 1];
 }
 
 QComboBox *MainWindow::stationInsertCombo(int position) const
 {
-    QComboBox *const combos[] = {ui->comboBoxStationInsert_1, ui->comboBoxStationInsert_2,
-                                 ui->comboBoxStationInsert_3, ui->comboBoxStationInsert_4,
-                                 ui->comboBoxStationInsert_5, ui->comboBoxStationInsert_6};
+    QComboBox *const combos[] = { ui->comboBoxStationInsert_1, ui->comboBoxStationInsert_2,
+        ui->comboBoxStationInsert_3, ui->comboBoxStationInsert_4, ui->comboBoxStationInsert_5,
+        ui->comboBoxStationInsert_6 };
     return combos[position - 1];
 }
 
 QLineEdit *MainWindow::functionEdit(int position) const
 {
-    QLineEdit *const edits[] = {ui->lineEditFunction_1, ui->lineEditFunction_2,
-                                ui->lineEditFunction_3, ui->lineEditFunction_4,
-                                ui->lineEditFunction_5, ui->lineEditFunction_6};
+    QLineEdit *const edits[]
+        = { ui->lineEditFunction_1, ui->lineEditFunction_2, ui->lineEditFunction_3,
+              ui->lineEditFunction_4, ui->lineEditFunction_5, ui->lineEditFunction_6 };
     return edits[position - 1];
 }

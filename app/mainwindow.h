@@ -127,7 +127,7 @@ public:
     void Draw_Graphic_Enclosure();
     void HTML_Write_Enclosure();
     void HTML_Header(const QString &title, const QString &label, const QString &catalog,
-                     const QString &location);
+        const QString &location);
     void HTML_TableHeader_Enclosure();
     void HTML_TableRow_Enclosure(const QString &catalog, const QString &description);
     void HTML_Footer();
@@ -169,14 +169,14 @@ public:
     QImage Draw_Graphic_Insert(int row) const;
     void HTML_Write_Station();
     void HTML_TableHeader_Station();
-    void HTML_TableRow_Station(const QString &catalog, const QString &description,
-                               const QString &function);
+    void HTML_TableRow_Station(
+        const QString &catalog, const QString &description, const QString &function);
     void ModularInsertFromCatalog(const QString &catalog);
     void build_modular_insert_BOM(const QString &catalog);
     void HTML_insert_BOM_Header(const QString &catalog, const QString &description,
-                                const QString &priceUsd, const QString &priceCad);
-    void HTML_insert_BOM_TableRow(const QString &itemId, const QString &name,
-                                  const QString &quantity);
+        const QString &priceUsd, const QString &priceCad);
+    void HTML_insert_BOM_TableRow(
+        const QString &itemId, const QString &name, const QString &quantity);
     void HTML_insert_BOM_Footer();
 
     // ---- decode/: catalog numbers back into configurations ----
@@ -215,19 +215,19 @@ public slots:
 public:
     // ---- state (the folder that owns each group in brackets) ----
     // Converter window and system builder come first: they are built before the form.
-    FormSerialConverter serialConverter;     // [serial]
-    ArdenicSystemBuilder systemBuilder;      // [builder]
+    FormSerialConverter serialConverter; // [serial]
+    ArdenicSystemBuilder systemBuilder; // [builder]
 
-    Ui::MainWindow *ui = nullptr;            // [app]
-    QAction *aboutAction = nullptr;          // [app]
-    QMenuBar *helpMenuBar = nullptr;         // [app]
-    std::unique_ptr<Prompts> dialogs;        // [app]
-    bool factoryMode = false;                // [app]
-    bool suppressRebuild = false;            // [enclosure, station, decode, files]
-    bool WizardInputsLocked = false;         // [builder, files, app]
-    bool suppressDisplay = false;            // [enclosure, files]
-    QString projectLocation;                 // [app]
-    QString assemblyCatalog;                 // [enclosure, station]
+    Ui::MainWindow *ui = nullptr; // [app]
+    QAction *aboutAction = nullptr; // [app]
+    QMenuBar *helpMenuBar = nullptr; // [app]
+    std::unique_ptr<Prompts> dialogs; // [app]
+    bool factoryMode = false; // [app]
+    bool suppressRebuild = false; // [enclosure, station, decode, files]
+    bool WizardInputsLocked = false; // [builder, files, app]
+    bool suppressDisplay = false; // [enclosure, files]
+    QString projectLocation; // [app]
+    QString assemblyCatalog; // [enclosure, station]
 
     // Positional access to the repeated widgets, numbered from 1 as their names are.
     QComboBox *psuCombo(int position) const;
@@ -240,9 +240,9 @@ public:
     struct Parts
     {
         QString enclosurePart, enclosureDescription;
-        QString doorPart[9], doorDescription[9];     // 1..4 top, 5..8 bottom
-        QString psuPart[9], psuDescription[9];       // 1..8
-        QString railPart[19], railDescription[19];   // 1..6 rail 1, 7..12 rail 2, 13..18 rail 3
+        QString doorPart[9], doorDescription[9]; // 1..4 top, 5..8 bottom
+        QString psuPart[9], psuDescription[9]; // 1..8
+        QString railPart[19], railDescription[19]; // 1..6 rail 1, 7..12 rail 2, 13..18 rail 3
     } CurrentParts;
     QString railAssemblyCodes[19];
     bool noPsuRail = false;
@@ -255,8 +255,8 @@ public:
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;
-    QStringList bomCatalogs{QString()};
-    QStringList bomDescriptions{QString()};
+    QStringList bomCatalogs { QString() };
+    QStringList bomDescriptions { QString() };
 
     // [app] catalogs, read once at start-up
     DinEnclosureTable dinEnclosures;
@@ -274,9 +274,9 @@ public:
     QStringList functionLabels = QStringList(7);
     QString insertCatalog;
     int insertBomCount = 0;
-    QStringList insertBomCatalogs{QString()};
-    QStringList insertBomDescriptions{QString()};
-    QList<int> insertBomQuantities{0};
+    QStringList insertBomCatalogs { QString() };
+    QStringList insertBomDescriptions { QString() };
+    QList<int> insertBomQuantities { 0 };
 
     // [enclosure, station] the document in its two variants and the files behind it
     QString htmlDocument;

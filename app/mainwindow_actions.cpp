@@ -80,9 +80,9 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->textBrowser->clear();
         ui->buttonSerialConvert->show();
         dialogs->information(this, tr("Factory Mode"),
-                             tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
-                                "Catalog' text and function to covert\r\ninsert catalog to "
-                                "factory Bill of Materials."));
+            tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
+               "Catalog' text and function to covert\r\ninsert catalog to "
+               "factory Bill of Materials."));
         return;
     }
     if (text == QLatin1String("NORMAL")) {
@@ -128,8 +128,8 @@ void MainWindow::on_buttonCopyBOM_clicked()
 {
     const QStringList lines = bomCount < 1 ? QStringList() : bomCatalogs.mid(1, bomCount);
     QGuiApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
-    dialogs->information(this, tr("Clipboard Set"),
-                         tr("Bill of Materials catalog numbers copied to clipboard."));
+    dialogs->information(
+        this, tr("Clipboard Set"), tr("Bill of Materials catalog numbers copied to clipboard."));
 }
 
 void MainWindow::on_buttonPrint_clicked()
@@ -142,8 +142,8 @@ void MainWindow::on_buttonPrint_clicked()
         proposed = documents + QLatin1Char('/') + insertCatalog + QStringLiteral(".pdf");
     else
         proposed = documents + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".pdf");
-    const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"), proposed,
-                                                   tr("PDF files (*.pdf*)"));
+    const QString fileName
+        = dialogs->saveFileName(this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"));
     if (fileName.isEmpty())
         return;
 
@@ -153,8 +153,8 @@ void MainWindow::on_buttonPrint_clicked()
     } else {
         QFile file(documentFile.fileName());
         document.setHtml(file.open(QIODevice::ReadOnly | QIODevice::Text)
-                             ? QString::fromUtf8(file.readAll())
-                             : QString());
+                ? QString::fromUtf8(file.readAll())
+                : QString());
     }
 
     // Written through QSaveFile so that a failed print never leaves half a PDF behind.
@@ -170,8 +170,8 @@ void MainWindow::on_buttonPrint_clicked()
         written = out.error() == QFileDevice::NoError && out.commit();
     }
     if (!written)
-        dialogs->warning(this, tr("File Error"),
-                         tr("The PDF file \"%1\" could not be written.").arg(fileName));
+        dialogs->warning(
+            this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
 }
 
 void MainWindow::on_buttonClearAll_clicked()
@@ -187,8 +187,8 @@ void MainWindow::clearAll()
         functionLabels[p].clear();
     ui->lineEditLocation->clear();
 
-    for (QWidget *frame : {ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
-                           ui->frameDoorTop, ui->frameDoorBottom})
+    for (QWidget *frame : { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
+             ui->frameDoorTop, ui->frameDoorBottom })
         frame->hide();
     ui->comboBoxEnclosure->setCurrentIndex(0);
     psuCombo(1)->setCurrentIndex(0);
@@ -225,11 +225,10 @@ void MainWindow::clearAll()
     ui->spinBox_wizard_xdmx_outputs->setValue(0);
     ui->checkBox_wizard_dmx_rdm->setChecked(true);
     ui->checkBox_wizard_dmx_merge->setChecked(false);
-    for (QSpinBox *spin :
-         {ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-          ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-          ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-          ui->spinBox_wizard_interface_pwm_outputs})
+    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
+             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
+             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
+             ui->spinBox_wizard_interface_pwm_outputs })
         spin->setValue(0);
     ui->comboBox_wizard_interface_pwm_capacity->setCurrentIndex(0);
     WizardInputsLocked = false;
@@ -251,5 +250,5 @@ void MainWindow::on_tabWidget_currentChanged(int index)
 {
     if (index == 0 && ui->comboBoxEnclosure->currentIndex() != 0)
         dialogs->warning(this, tr("Enclosure Mode"),
-                         tr("Changes made to Wizard will erase current Enclosure settings!"));
+            tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

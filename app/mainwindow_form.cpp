@@ -6,7 +6,7 @@ namespace {
 QFont verdana(int points, bool bold = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({ QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans") });
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
@@ -23,7 +23,7 @@ QFont defaultFamily(int points)
 QFont courier(int points)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
+    font.setFamilies({ QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono") });
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(points);
@@ -31,8 +31,7 @@ QFont courier(int points)
     return font;
 }
 
-template<typename T, typename Parent>
-T *make(Parent *parent, const char *name)
+template <typename T, typename Parent> T *make(Parent *parent, const char *name)
 {
     T *object = new T(parent);
     object->setObjectName(QString::fromLatin1(name));
@@ -40,8 +39,7 @@ T *make(Parent *parent, const char *name)
 }
 
 // A layout owned by a widget has 11-pixel margins; nested layouts have none.
-template<typename T>
-T *ownLayout(QWidget *owner, const char *name, int spacing = 6)
+template <typename T> T *ownLayout(QWidget *owner, const char *name, int spacing = 6)
 {
     T *layout = make<T>(owner, name);
     layout->setSpacing(spacing);
@@ -49,8 +47,7 @@ T *ownLayout(QWidget *owner, const char *name, int spacing = 6)
     return layout;
 }
 
-template<typename T>
-T *nestedLayout(const char *name, int spacing = 6)
+template <typename T> T *nestedLayout(const char *name, int spacing = 6)
 {
     T *layout = new T();
     layout->setObjectName(QString::fromLatin1(name));
@@ -86,8 +83,8 @@ QGroupBox *pageGroup(QWidget *parent, QBoxLayout *pageLayout, const char *name)
 }
 
 // "Space Remaining:" header row of a rail group.
-QLineEdit *spaceRow(QGroupBox *group, QVBoxLayout *groupLayout, const char *rowName,
-                    QLabel *&label, const char *labelName, const char *fieldName)
+QLineEdit *spaceRow(QGroupBox *group, QVBoxLayout *groupLayout, const char *rowName, QLabel *&label,
+    const char *labelName, const char *fieldName)
 {
     QHBoxLayout *row = nestedLayout<QHBoxLayout>(rowName);
     row->addItem(hSpacer());
@@ -124,16 +121,15 @@ QSpinBox *wizardSpin(QWidget *parent, const char *name)
     return spin;
 }
 
-template<typename T>
-T *wizardWidget(QWidget *parent, const char *name)
+template <typename T> T *wizardWidget(QWidget *parent, const char *name)
 {
     T *widget = make<T>(parent, name);
     widget->setFont(verdana(10));
     return widget;
 }
 
-QGridLayout *wizardGroup(QWidget *parent, QVBoxLayout *column, QGroupBox *&group,
-                         const char *name, const char *gridName)
+QGridLayout *wizardGroup(
+    QWidget *parent, QVBoxLayout *column, QGroupBox *&group, const char *name, const char *gridName)
 {
     group = make<QGroupBox>(parent, name);
     group->setFont(verdana(10, true));
@@ -166,7 +162,7 @@ void MainWindow::setupUi(QMainWindow *window)
     buttonClearAll = make<QPushButton>(centralWidget, "buttonClearAll");
     buttonOpen = make<QPushButton>(centralWidget, "buttonOpen");
     buttonSave = make<QPushButton>(centralWidget, "buttonSave");
-    for (QPushButton *button : {buttonClearAll, buttonOpen, buttonSave}) {
+    for (QPushButton *button : { buttonClearAll, buttonOpen, buttonSave }) {
         button->setFont(verdana(11));
         topButtonLayout->addWidget(button);
     }
@@ -193,7 +189,7 @@ void MainWindow::setupUi(QMainWindow *window)
     buttonCopyBOM->setFont(defaultFamily(11));
     buttonPrint = make<QPushButton>(centralWidget, "buttonPrint");
     buttonPrint->setFont(verdana(11));
-    for (QPushButton *button : {buttonCopy, buttonCopyBOM, buttonPrint}) {
+    for (QPushButton *button : { buttonCopy, buttonCopyBOM, buttonPrint }) {
         button->setEnabled(false);
         topButtonLayout->addWidget(button);
     }
@@ -226,7 +222,7 @@ void MainWindow::setupUi(QMainWindow *window)
     radioButtonWallplate = make<QRadioButton>(groupBoxTool, "radioButtonWallplate");
     radioButtonInsert = make<QRadioButton>(groupBoxTool, "radioButtonInsert");
     for (QRadioButton *radio :
-         {radioButtonEnclosure, radioButtonStation, radioButtonWallplate, radioButtonInsert}) {
+        { radioButtonEnclosure, radioButtonStation, radioButtonWallplate, radioButtonInsert }) {
         radio->setFont(verdana(11));
         horizontalLayout_3->addWidget(radio);
     }
@@ -286,7 +282,7 @@ void MainWindow::setupUi(QMainWindow *window)
     framePSU = pageGroup(tab_enclosure, verticalLayout_5, "framePSU");
     verticalLayout_3 = ownLayout<QVBoxLayout>(framePSU, "verticalLayout_3", 0);
     labelPSURailSpaceRemaining = spaceRow(framePSU, verticalLayout_3, "horizontalLayout", label_9,
-                                          "label_9", "labelPSURailSpaceRemaining");
+        "label_9", "labelPSURailSpaceRemaining");
     comboBoxPSU_1 = catalogCombo(framePSU, verticalLayout_3, "comboBoxPSU_1");
     comboBoxPSU_2 = catalogCombo(framePSU, verticalLayout_3, "comboBoxPSU_2");
     comboBoxPSU_3 = catalogCombo(framePSU, verticalLayout_3, "comboBoxPSU_3");
@@ -313,27 +309,28 @@ void MainWindow::setupUi(QMainWindow *window)
         QComboBox **combos[6];
     };
     const RailGroup railGroups[] = {
-        {&frameRail1, "frameRail1", &verticalLayout_6, "verticalLayout_6", "horizontalLayout_5",
-         &label_13, "label_13", &labelRail1SpaceRemaining, "labelRail1SpaceRemaining",
-         {&comboBoxRail1_1, &comboBoxRail1_2, &comboBoxRail1_3, &comboBoxRail1_4,
-          &comboBoxRail1_5, &comboBoxRail1_6}},
-        {&frameRail2, "frameRail2", &verticalLayout_7, "verticalLayout_7", "horizontalLayout_7",
-         &label_16, "label_16", &labelRail2SpaceRemaining, "labelRail2SpaceRemaining",
-         {&comboBoxRail2_1, &comboBoxRail2_2, &comboBoxRail2_3, &comboBoxRail2_4,
-          &comboBoxRail2_5, &comboBoxRail2_6}},
-        {&frameRail3, "frameRail3", &verticalLayout_9, "verticalLayout_9", "horizontalLayout_8",
-         &label_17, "label_17", &labelRail3SpaceRemaining, "labelRail3SpaceRemaining",
-         {&comboBoxRail3_1, &comboBoxRail3_2, &comboBoxRail3_3, &comboBoxRail3_4,
-          &comboBoxRail3_5, &comboBoxRail3_6}},
+        { &frameRail1, "frameRail1", &verticalLayout_6, "verticalLayout_6", "horizontalLayout_5",
+            &label_13, "label_13", &labelRail1SpaceRemaining, "labelRail1SpaceRemaining",
+            { &comboBoxRail1_1, &comboBoxRail1_2, &comboBoxRail1_3, &comboBoxRail1_4,
+                &comboBoxRail1_5, &comboBoxRail1_6 } },
+        { &frameRail2, "frameRail2", &verticalLayout_7, "verticalLayout_7", "horizontalLayout_7",
+            &label_16, "label_16", &labelRail2SpaceRemaining, "labelRail2SpaceRemaining",
+            { &comboBoxRail2_1, &comboBoxRail2_2, &comboBoxRail2_3, &comboBoxRail2_4,
+                &comboBoxRail2_5, &comboBoxRail2_6 } },
+        { &frameRail3, "frameRail3", &verticalLayout_9, "verticalLayout_9", "horizontalLayout_8",
+            &label_17, "label_17", &labelRail3SpaceRemaining, "labelRail3SpaceRemaining",
+            { &comboBoxRail3_1, &comboBoxRail3_2, &comboBoxRail3_3, &comboBoxRail3_4,
+                &comboBoxRail3_5, &comboBoxRail3_6 } },
     };
     for (const RailGroup &rail : railGroups) {
         *rail.group = pageGroup(tab_rails, verticalLayout_10, rail.groupName);
         *rail.layout = ownLayout<QVBoxLayout>(*rail.group, rail.layoutName, 0);
-        *rail.space = spaceRow(*rail.group, *rail.layout, rail.rowName, *rail.label,
-                               rail.labelName, rail.spaceName);
+        *rail.space = spaceRow(
+            *rail.group, *rail.layout, rail.rowName, *rail.label, rail.labelName, rail.spaceName);
         for (int p = 0; p < 6; ++p) {
-            const QByteArray name = (*rail.group)->objectName().mid(5).prepend("comboBox").toLatin1()
-                + '_' + QByteArray::number(p + 1);
+            const QByteArray name
+                = (*rail.group)->objectName().mid(5).prepend("comboBox").toLatin1() + '_'
+                + QByteArray::number(p + 1);
             *rail.combos[p] = catalogCombo(*rail.group, *rail.layout, name.constData());
         }
     }
@@ -366,7 +363,7 @@ void MainWindow::setupUi(QMainWindow *window)
     frameStation->setFrameShadow(QFrame::Raised);
     frameStation->setMinimumWidth(900);
     QFont stationFont;
-    stationFont.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    stationFont.setFamilies({ QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans") });
     frameStation->setFont(stationFont);
     frameStation->setAutoFillBackground(true);
     frameStation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
@@ -374,11 +371,12 @@ void MainWindow::setupUi(QMainWindow *window)
     verticalLayout_11 = ownLayout<QVBoxLayout>(frameStation, "verticalLayout_11");
     frameStationFaceplate = pageGroup(frameStation, verticalLayout_11, "frameStationFaceplate");
     verticalLayout_13 = ownLayout<QVBoxLayout>(frameStationFaceplate, "verticalLayout_13");
-    comboBoxStationFaceplate =
-        catalogCombo(frameStationFaceplate, verticalLayout_13, "comboBoxStationFaceplate");
+    comboBoxStationFaceplate
+        = catalogCombo(frameStationFaceplate, verticalLayout_13, "comboBoxStationFaceplate");
     frameStationColor = pageGroup(frameStation, verticalLayout_11, "frameStationColor");
     verticalLayout_14 = ownLayout<QVBoxLayout>(frameStationColor, "verticalLayout_14");
-    comboBoxStationColor = catalogCombo(frameStationColor, verticalLayout_14, "comboBoxStationColor");
+    comboBoxStationColor
+        = catalogCombo(frameStationColor, verticalLayout_14, "comboBoxStationColor");
     frameStationInserts = pageGroup(frameStation, verticalLayout_11, "frameStationInserts");
     gridLayout_2 = ownLayout<QGridLayout>(frameStationInserts, "gridLayout_2");
     gridLayout_2->setColumnStretch(0, 8);
@@ -389,11 +387,11 @@ void MainWindow::setupUi(QMainWindow *window)
     label_11->setFont(verdana(10));
     label_11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gridLayout_2->addWidget(label_11, 0, 1);
-    QComboBox **inserts[] = {&comboBoxStationInsert_1, &comboBoxStationInsert_2,
-                             &comboBoxStationInsert_3, &comboBoxStationInsert_4,
-                             &comboBoxStationInsert_5, &comboBoxStationInsert_6};
-    QLineEdit **functions[] = {&lineEditFunction_1, &lineEditFunction_2, &lineEditFunction_3,
-                               &lineEditFunction_4, &lineEditFunction_5, &lineEditFunction_6};
+    QComboBox **inserts[]
+        = { &comboBoxStationInsert_1, &comboBoxStationInsert_2, &comboBoxStationInsert_3,
+              &comboBoxStationInsert_4, &comboBoxStationInsert_5, &comboBoxStationInsert_6 };
+    QLineEdit **functions[] = { &lineEditFunction_1, &lineEditFunction_2, &lineEditFunction_3,
+        &lineEditFunction_4, &lineEditFunction_5, &lineEditFunction_6 };
     for (int p = 0; p < 6; ++p) {
         const QByteArray comboName = "comboBoxStationInsert_" + QByteArray::number(p + 1);
         const QByteArray editName = "lineEditFunction_" + QByteArray::number(p + 1);
@@ -435,22 +433,23 @@ void MainWindow::setupUi(QMainWindow *window)
     gridLayout_3->addWidget(checkBox_wizard_copper_1gb, 3, 1);
     labelWizard_11 = wizardLabel(groupBox, "labelWizard_11");
     gridLayout_3->addWidget(labelWizard_11, 4, 0);
-    radioButton_wizard_fiber_none =
-        wizardWidget<QRadioButton>(groupBox, "radioButton_wizard_fiber_none");
+    radioButton_wizard_fiber_none
+        = wizardWidget<QRadioButton>(groupBox, "radioButton_wizard_fiber_none");
     radioButton_wizard_fiber_none->setChecked(true);
     gridLayout_3->addWidget(radioButton_wizard_fiber_none, 4, 1);
-    radioButton_wizard_fiber_1gb =
-        wizardWidget<QRadioButton>(groupBox, "radioButton_wizard_fiber_1gb");
+    radioButton_wizard_fiber_1gb
+        = wizardWidget<QRadioButton>(groupBox, "radioButton_wizard_fiber_1gb");
     gridLayout_3->addWidget(radioButton_wizard_fiber_1gb, 5, 1);
-    radioButton_wizard_fiber_10gb =
-        wizardWidget<QRadioButton>(groupBox, "radioButton_wizard_fiber_10gb");
+    radioButton_wizard_fiber_10gb
+        = wizardWidget<QRadioButton>(groupBox, "radioButton_wizard_fiber_10gb");
     gridLayout_3->addWidget(radioButton_wizard_fiber_10gb, 6, 1);
 
-    gridLayout_4 = wizardGroup(tab_wizard, verticalLayout, groupBox_2, "groupBox_2", "gridLayout_4");
+    gridLayout_4
+        = wizardGroup(tab_wizard, verticalLayout, groupBox_2, "groupBox_2", "gridLayout_4");
     labelWizard_3 = wizardLabel(groupBox_2, "labelWizard_3");
     gridLayout_4->addWidget(labelWizard_3, 0, 0);
-    comboBox_wizard_marquel_channels =
-        wizardWidget<QComboBox>(groupBox_2, "comboBox_wizard_marquel_channels");
+    comboBox_wizard_marquel_channels
+        = wizardWidget<QComboBox>(groupBox_2, "comboBox_wizard_marquel_channels");
     gridLayout_4->addWidget(comboBox_wizard_marquel_channels, 0, 1);
     labelWizard_6 = wizardLabel(groupBox_2, "labelWizard_6");
     gridLayout_4->addWidget(labelWizard_6, 1, 0);
@@ -458,12 +457,13 @@ void MainWindow::setupUi(QMainWindow *window)
     gridLayout_4->addWidget(checkBox_wizard_tOrvex, 1, 1, 1, 2);
     labelWizard_7 = wizardLabel(groupBox_2, "labelWizard_7");
     gridLayout_4->addWidget(labelWizard_7, 2, 0);
-    checkBox_wizard_kestrane_clock =
-        wizardWidget<QCheckBox>(groupBox_2, "checkBox_wizard_kestrane_clock");
+    checkBox_wizard_kestrane_clock
+        = wizardWidget<QCheckBox>(groupBox_2, "checkBox_wizard_kestrane_clock");
     gridLayout_4->addWidget(checkBox_wizard_kestrane_clock, 2, 1, 1, 2);
     labelWizard_8 = wizardLabel(groupBox_2, "labelWizard_8");
     gridLayout_4->addWidget(labelWizard_8, 3, 0);
-    checkBox_wizard_kestrane485 = wizardWidget<QCheckBox>(groupBox_2, "checkBox_wizard_kestrane485");
+    checkBox_wizard_kestrane485
+        = wizardWidget<QCheckBox>(groupBox_2, "checkBox_wizard_kestrane485");
     gridLayout_4->addWidget(checkBox_wizard_kestrane485, 3, 1);
     horizontalLayout_12 = nestedLayout<QHBoxLayout>("horizontalLayout_12");
     labelWizard_1 = wizardWidget<QLabel>(groupBox_2, "labelWizard_1");
@@ -485,29 +485,31 @@ void MainWindow::setupUi(QMainWindow *window)
     gridLayout_4->addLayout(horizontalLayout_13, 4, 2);
 
     gridLayout_5 = wizardGroup(tab_wizard, verticalLayout, groupBox_wizard_network_dmx,
-                               "groupBox_wizard_network_dmx", "gridLayout_5");
+        "groupBox_wizard_network_dmx", "gridLayout_5");
     labelWizard_13 = wizardLabel(groupBox_wizard_network_dmx, "labelWizard_13");
     gridLayout_5->addWidget(labelWizard_13, 0, 0);
-    spinBox_wizard_xdmx_inputs = wizardSpin(groupBox_wizard_network_dmx, "spinBox_wizard_xdmx_inputs");
+    spinBox_wizard_xdmx_inputs
+        = wizardSpin(groupBox_wizard_network_dmx, "spinBox_wizard_xdmx_inputs");
     gridLayout_5->addWidget(spinBox_wizard_xdmx_inputs, 0, 1);
     gridLayout_5->addItem(hSpacer(), 0, 2);
     labelWizard_14 = wizardLabel(groupBox_wizard_network_dmx, "labelWizard_14");
     gridLayout_5->addWidget(labelWizard_14, 1, 0);
-    spinBox_wizard_xdmx_outputs =
-        wizardSpin(groupBox_wizard_network_dmx, "spinBox_wizard_xdmx_outputs");
+    spinBox_wizard_xdmx_outputs
+        = wizardSpin(groupBox_wizard_network_dmx, "spinBox_wizard_xdmx_outputs");
     gridLayout_5->addWidget(spinBox_wizard_xdmx_outputs, 1, 1);
 
-    gridLayout_6 = wizardGroup(tab_wizard, verticalLayout, groupBox_wizard_dmx,
-                               "groupBox_wizard_dmx", "gridLayout_6");
+    gridLayout_6 = wizardGroup(
+        tab_wizard, verticalLayout, groupBox_wizard_dmx, "groupBox_wizard_dmx", "gridLayout_6");
     labelWizard_16 = wizardLabel(groupBox_wizard_dmx, "labelWizard_16");
     gridLayout_6->addWidget(labelWizard_16, 0, 0);
-    checkBox_wizard_dmx_rdm = wizardWidget<QCheckBox>(groupBox_wizard_dmx, "checkBox_wizard_dmx_rdm");
+    checkBox_wizard_dmx_rdm
+        = wizardWidget<QCheckBox>(groupBox_wizard_dmx, "checkBox_wizard_dmx_rdm");
     checkBox_wizard_dmx_rdm->setChecked(true);
     gridLayout_6->addWidget(checkBox_wizard_dmx_rdm, 0, 1);
     labelWizard_17 = wizardLabel(groupBox_wizard_dmx, "labelWizard_17");
     gridLayout_6->addWidget(labelWizard_17, 1, 0);
-    checkBox_wizard_dmx_merge =
-        wizardWidget<QCheckBox>(groupBox_wizard_dmx, "checkBox_wizard_dmx_merge");
+    checkBox_wizard_dmx_merge
+        = wizardWidget<QCheckBox>(groupBox_wizard_dmx, "checkBox_wizard_dmx_merge");
     gridLayout_6->addWidget(checkBox_wizard_dmx_merge, 1, 1);
     gridLayout_6->addItem(hSpacer(), 1, 3);
     labelWizard_19 = wizardLabel(groupBox_wizard_dmx, "labelWizard_19");
@@ -522,7 +524,7 @@ void MainWindow::setupUi(QMainWindow *window)
     gridLayout_6->addWidget(label, 3, 2);
 
     gridLayout_7 = wizardGroup(tab_wizard, verticalLayout, groupBox_wizard_interfaces,
-                               "groupBox_wizard_interfaces", "gridLayout_7");
+        "groupBox_wizard_interfaces", "gridLayout_7");
     struct InterfaceRow
     {
         QLabel **label;
@@ -533,16 +535,16 @@ void MainWindow::setupUi(QMainWindow *window)
         const char *noteName;
     };
     const InterfaceRow interfaceRows[] = {
-        {&labelWizard_28, "labelWizard_28", &spinBox_wizard_interface_udp_dmx_ports,
-         "spinBox_wizard_interface_udp_dmx_ports", &labelWizard_29, "labelWizard_29"},
-        {&labelWizard_21, "labelWizard_21", &spinBox_wizard_interface_analog_inputs,
-         "spinBox_wizard_interface_analog_inputs", &labelWizard_23, "labelWizard_23"},
-        {&labelWizard_22, "labelWizard_22", &spinBox_wizard_interface_analog_outputs,
-         "spinBox_wizard_interface_analog_outputs", &labelWizard_24, "labelWizard_24"},
-        {&labelWizard_25, "labelWizard_25", &spinBox_wizard_interface_contacts,
-         "spinBox_wizard_interface_contacts", nullptr, nullptr},
-        {&labelWizard_26, "labelWizard_26", &spinBox_wizard_interface_pwm_outputs,
-         "spinBox_wizard_interface_pwm_outputs", nullptr, nullptr},
+        { &labelWizard_28, "labelWizard_28", &spinBox_wizard_interface_udp_dmx_ports,
+            "spinBox_wizard_interface_udp_dmx_ports", &labelWizard_29, "labelWizard_29" },
+        { &labelWizard_21, "labelWizard_21", &spinBox_wizard_interface_analog_inputs,
+            "spinBox_wizard_interface_analog_inputs", &labelWizard_23, "labelWizard_23" },
+        { &labelWizard_22, "labelWizard_22", &spinBox_wizard_interface_analog_outputs,
+            "spinBox_wizard_interface_analog_outputs", &labelWizard_24, "labelWizard_24" },
+        { &labelWizard_25, "labelWizard_25", &spinBox_wizard_interface_contacts,
+            "spinBox_wizard_interface_contacts", nullptr, nullptr },
+        { &labelWizard_26, "labelWizard_26", &spinBox_wizard_interface_pwm_outputs,
+            "spinBox_wizard_interface_pwm_outputs", nullptr, nullptr },
     };
     int interfaceRow = 0;
     for (const InterfaceRow &row : interfaceRows) {
@@ -557,8 +559,8 @@ void MainWindow::setupUi(QMainWindow *window)
         }
         ++interfaceRow;
     }
-    comboBox_wizard_interface_pwm_capacity =
-        wizardWidget<QComboBox>(groupBox_wizard_interfaces, "comboBox_wizard_interface_pwm_capacity");
+    comboBox_wizard_interface_pwm_capacity = wizardWidget<QComboBox>(
+        groupBox_wizard_interfaces, "comboBox_wizard_interface_pwm_capacity");
     gridLayout_7->addWidget(comboBox_wizard_interface_pwm_capacity, 4, 2);
     verticalLayout->addItem(vSpacer(0));
 
@@ -631,7 +633,7 @@ void MainWindow::retranslateUi(QMainWindow *window)
     frameRail1->setTitle(tr("Rail 1"));
     frameRail2->setTitle(tr("Rail 2"));
     frameRail3->setTitle(tr("Rail 3"));
-    for (QLabel *space : {label_9, label_13, label_16, label_17})
+    for (QLabel *space : { label_9, label_13, label_16, label_17 })
         space->setText(tr("Space Remaining:"));
     frameDoorTop->setTitle(tr("Top"));
     frameDoorBottom->setTitle(tr("Bottom"));

@@ -87,8 +87,8 @@ public:
     QLabel *labelWallplateInserts, *label_11;
     QComboBox *comboBoxStationInsert_1, *comboBoxStationInsert_2, *comboBoxStationInsert_3,
         *comboBoxStationInsert_4, *comboBoxStationInsert_5, *comboBoxStationInsert_6;
-    QLineEdit *lineEditFunction_1, *lineEditFunction_2, *lineEditFunction_3,
-        *lineEditFunction_4, *lineEditFunction_5, *lineEditFunction_6;
+    QLineEdit *lineEditFunction_1, *lineEditFunction_2, *lineEditFunction_3, *lineEditFunction_4,
+        *lineEditFunction_5, *lineEditFunction_6;
 
     // Page 2: the insert page (empty).
     QWidget *page_3;

@@ -29,14 +29,14 @@ void Prompts::about(const QString &title, const QString &richText)
     box.exec();
 }
 
-QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &path,
-                              const QString &filter)
+QString Prompts::saveFileName(
+    QWidget *parent, const QString &caption, const QString &path, const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, path, filter);
 }
 
-QString Prompts::openFileName(QWidget *parent, const QString &caption, const QString &dir,
-                              const QString &filter)
+QString Prompts::openFileName(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }

@@ -19,12 +19,11 @@ public:
     virtual void about(const QString &title, const QString &richText);
 
     // Each returns the empty text when the user cancels.
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &path,
-                                 const QString &filter);
-    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                 const QString &filter);
-    virtual QString existingDirectory(QWidget *parent, const QString &caption,
-                                      const QString &dir);
+    virtual QString saveFileName(
+        QWidget *parent, const QString &caption, const QString &path, const QString &filter);
+    virtual QString openFileName(
+        QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 };
 
 // Prompts for programs that run without a user (screenshots, benchmarks): messages are

@@ -42,15 +42,15 @@ double millisecondsOf(const std::function<void()> &work)
 
 // Median wall times of `runs` calls of the work and of its floor, in milliseconds. The two take
 // turns, so that both see the same load of a shared machine.
-Timing measure(int runs, const std::function<void()> &work,
-               const std::function<void()> &floor = [] { })
+Timing measure(
+    int runs, const std::function<void()> &work, const std::function<void()> &floor = [] {})
 {
     std::vector<double> workTimes, floorTimes;
     for (int i = 0; i < runs; ++i) {
         workTimes.push_back(millisecondsOf(work));
         floorTimes.push_back(millisecondsOf(floor));
     }
-    return {median(workTimes), median(floorTimes)};
+    return { median(workTimes), median(floorTimes) };
 }
 
 // What a user waits for should take under 50 ms here; longer figures are marked.
@@ -61,8 +61,8 @@ const char *overGoal(double ms)
 
 void report(const char *what, Timing timing, const char *floorName)
 {
-    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f%s\n", what, timing.work,
-                floorName, timing.floor, timing.work / timing.floor, overGoal(timing.work));
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f%s\n", what, timing.work, floorName,
+        timing.floor, timing.work / timing.floor, overGoal(timing.work));
 }
 
 void reportPlain(const char *what, double ms)
@@ -147,7 +147,7 @@ int main(int argc, char **argv)
     report("start-up (all catalogs read)", startup, "bare window, same widget tree");
 
     auto *prompts = new BenchPrompts;
-    MainWindow window{std::unique_ptr<Prompts>(prompts)};
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
     window.show();
     QCoreApplication::processEvents();
 
@@ -171,28 +171,32 @@ int main(int argc, char **argv)
     const auto rebuild = [&] { window.buildAssemblyPartNumber_Enclosure(); };
     const char *const pictureFloorName = "PNG encode + decode of picture";
     report("enclosure rebuild, large, fully loaded",
-           measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
+        measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
 
     QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
     catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
     window.on_buttonAssemblyFromCatalog_clicked();
     report("enclosure rebuild, medium",
-           measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
+        measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
     report("decoding a pasted assembly number",
-           measure(runs, [&] { window.on_buttonAssemblyFromCatalog_clicked(); }, rebuild),
-           "one enclosure rebuild");
+        measure(
+            runs, [&] { window.on_buttonAssemblyFromCatalog_clicked(); }, rebuild),
+        "one enclosure rebuild");
 
     prompts->saveAnswer = dir.filePath(QStringLiteral("bench.pdf"));
     report("printing the document to PDF",
-           measure(runs, [&] { window.on_buttonPrint_clicked(); }, rebuild),
-           "one enclosure rebuild");
+        measure(
+            runs, [&] { window.on_buttonPrint_clicked(); }, rebuild),
+        "one enclosure rebuild");
     prompts->saveAnswer.clear();
 
     const QString asa = dir.filePath(QStringLiteral("bench.asa"));
-    reportPlain("saving an assembly file",
-                measure(runs, [&] { window.write_Config_File(asa); }).work);
+    reportPlain(
+        "saving an assembly file", measure(runs, [&] { window.write_Config_File(asa); }).work);
     report("opening an assembly file",
-           measure(runs, [&] { window.read_Config_File(asa); }, rebuild), "one enclosure rebuild");
+        measure(
+            runs, [&] { window.read_Config_File(asa); }, rebuild),
+        "one enclosure rebuild");
 
     // The wizard rebuilds its whole system and shows the first assembly.
     window.WizardInputsLocked = true;
@@ -203,23 +207,25 @@ int main(int argc, char **argv)
     const QByteArray wizardWhat = "wizard rebuild, "
         + QByteArray::number(window.ui->listWidget_wizard_assemblies->count()) + " assemblies";
     report(wizardWhat.constData(),
-           measure(runs, [&] { window.on_buttonBuildAssemblies_clicked(); }, rebuild),
-           "one enclosure rebuild");
+        measure(
+            runs, [&] { window.on_buttonBuildAssemblies_clicked(); }, rebuild),
+        "one enclosure rebuild");
 
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
     report("wall station rebuild, six gangs",
-           measure(runs, [&] { window.build_BOM_Station(); },
-                   pictureFloor(window.pictureFile.fileName())),
-           pictureFloorName);
+        measure(
+            runs, [&] { window.build_BOM_Station(); }, pictureFloor(window.pictureFile.fileName())),
+        pictureFloorName);
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
     for (int p = 1; p <= 6; ++p)
         choose(window.stationInsertCombo(p), 20 + 30 * p);
     report("wallplate rebuild, six gangs",
-           measure(runs, [&] { window.build_BOM_Wallplate(); },
-                   pictureFloor(window.pictureFile.fileName())),
-           pictureFloorName);
+        measure(
+            runs, [&] { window.build_BOM_Wallplate(); },
+            pictureFloor(window.pictureFile.fileName())),
+        pictureFloorName);
 
     // The factory mode's insert bill of materials, so that the session has seen every mode.
     catalogField->setText(QString::fromUtf8(Settings::factoryAccessCode));
@@ -229,7 +235,7 @@ int main(int argc, char **argv)
 
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-44s %8.1f MB\n", "peak resident size, every mode visited",
-                usage.ru_maxrss / 1024.0);
+    std::printf(
+        "%-44s %8.1f MB\n", "peak resident size, every mode visited", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -15,24 +15,24 @@
 struct DinEnclosureTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList assemblyId{QString()};
-    QStringList description{QString()};
-    QList<double> psuRailSize{0.0};
-    QList<int> psuRailPixels{0};
-    QList<bool> psuRailVertical{false};
-    QList<int> psuX{0};
-    QList<int> psuY{0};
-    QList<int> railsTotal{0};
-    QList<double> railSize{0.0};
-    QList<int> railPixels{0};
-    QList<bool> railVertical{false};
-    QList<int> rail1X{0};
-    QList<int> rail1Y{0};
-    QList<int> rail2X{0};
-    QList<int> rail2Y{0};
-    QList<int> rail3X{0};
-    QList<int> rail3Y{0};
+    QStringList partNumber { QString() };
+    QStringList assemblyId { QString() };
+    QStringList description { QString() };
+    QList<double> psuRailSize { 0.0 };
+    QList<int> psuRailPixels { 0 };
+    QList<bool> psuRailVertical { false };
+    QList<int> psuX { 0 };
+    QList<int> psuY { 0 };
+    QList<int> railsTotal { 0 };
+    QList<double> railSize { 0.0 };
+    QList<int> railPixels { 0 };
+    QList<bool> railVertical { false };
+    QList<int> rail1X { 0 };
+    QList<int> rail1Y { 0 };
+    QList<int> rail2X { 0 };
+    QList<int> rail2Y { 0 };
+    QList<int> rail3X { 0 };
+    QList<int> rail3Y { 0 };
 
     static std::optional<DinEnclosureTable> parse(const QString &text);
 };
@@ -40,11 +40,11 @@ struct DinEnclosureTable
 struct DinPowerSupplyTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList assemblyId{QString()};
-    QStringList description{QString()};
-    QList<bool> dinMount{false};
-    QList<double> length{0.0};
+    QStringList partNumber { QString() };
+    QStringList assemblyId { QString() };
+    QStringList description { QString() };
+    QList<bool> dinMount { false };
+    QList<double> length { 0.0 };
 
     static std::optional<DinPowerSupplyTable> parse(const QString &text);
 };
@@ -52,10 +52,10 @@ struct DinPowerSupplyTable
 struct DinComponentTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList assemblyId{QString()};
-    QStringList description{QString()};
-    QList<double> length{0.0};
+    QStringList partNumber { QString() };
+    QStringList assemblyId { QString() };
+    QStringList description { QString() };
+    QList<double> length { 0.0 };
 
     static std::optional<DinComponentTable> parse(const QString &text);
 };
@@ -63,10 +63,10 @@ struct DinComponentTable
 struct DoorComponentTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList imageFile{QString()};
-    QStringList description{QString()};
-    QStringList type{QString()};
+    QStringList partNumber { QString() };
+    QStringList imageFile { QString() };
+    QStringList description { QString() };
+    QStringList type { QString() };
 
     static std::optional<DoorComponentTable> parse(const QString &text);
 };
@@ -74,15 +74,15 @@ struct DoorComponentTable
 struct StationComponentTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList network{QString()};
-    QStringList assemblyId{QString()};
-    QStringList imageFile{QString()};
-    QStringList description{QString()};
-    QStringList type{QString()};
+    QStringList partNumber { QString() };
+    QStringList network { QString() };
+    QStringList assemblyId { QString() };
+    QStringList imageFile { QString() };
+    QStringList description { QString() };
+    QStringList type { QString() };
     // Entry index of the row in the combo box that lists its type (faceplates: set when read;
     // master and local inserts: set when the wall station mode is entered).
-    QList<int> comboIndex{0};
+    QList<int> comboIndex { 0 };
 
     static std::optional<StationComponentTable> parse(const QString &text);
 };
@@ -90,13 +90,13 @@ struct StationComponentTable
 struct InsertMetalTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList bomDescription{QString()};
-    QStringList colorCatalog{QString()};
-    QStringList colorDescription{QString()};
-    QList<int> holes{0};
-    QList<double> msrpUsd{0.0};
-    QList<double> msrpCad{0.0};
+    QStringList partNumber { QString() };
+    QStringList bomDescription { QString() };
+    QStringList colorCatalog { QString() };
+    QStringList colorDescription { QString() };
+    QList<int> holes { 0 };
+    QList<double> msrpUsd { 0.0 };
+    QList<double> msrpCad { 0.0 };
 
     static std::optional<InsertMetalTable> parse(const QString &text);
 };
@@ -104,14 +104,14 @@ struct InsertMetalTable
 struct InsertConnectorTable
 {
     int count = 0;
-    QStringList erpPartNumber{QString()};
-    QStringList factoryBomDescription{QString()};
-    QStringList frontCatalog{QString()};
-    QStringList frontDescription{QString()};
-    QStringList rearCatalog{QString()};
-    QStringList rearDescription{QString()};
-    QList<double> msrpUsd{0.0};
-    QList<double> msrpCad{0.0};
+    QStringList erpPartNumber { QString() };
+    QStringList factoryBomDescription { QString() };
+    QStringList frontCatalog { QString() };
+    QStringList frontDescription { QString() };
+    QStringList rearCatalog { QString() };
+    QStringList rearDescription { QString() };
+    QList<double> msrpUsd { 0.0 };
+    QList<double> msrpCad { 0.0 };
 
     static std::optional<InsertConnectorTable> parse(const QString &text);
 };
@@ -119,8 +119,8 @@ struct InsertConnectorTable
 struct InsertAssemblyTable
 {
     int count = 0;
-    QStringList erpPartNumber{QString()};
-    QStringList erpDescription{QString()};
+    QStringList erpPartNumber { QString() };
+    QStringList erpDescription { QString() };
 
     static std::optional<InsertAssemblyTable> parse(const QString &text);
 };
@@ -128,12 +128,12 @@ struct InsertAssemblyTable
 struct WallplateComponentTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList bomDescription{QString()};
-    QStringList comboDescription{QString()};
-    QList<int> connectors{0};
-    QStringList image1{QString()};
-    QStringList image2{QString()};
+    QStringList partNumber { QString() };
+    QStringList bomDescription { QString() };
+    QStringList comboDescription { QString() };
+    QList<int> connectors { 0 };
+    QStringList image1 { QString() };
+    QStringList image2 { QString() };
 
     static std::optional<WallplateComponentTable> parse(const QString &text);
 };
@@ -141,13 +141,13 @@ struct WallplateComponentTable
 struct ModularInsertMasterTable
 {
     int count = 0;
-    QStringList catalog{QString()};
-    QStringList description{QString()};
-    QStringList metalPartNumber{QString()};
-    QStringList connector1PartNumber{QString()};
-    QStringList connector2PartNumber{QString()};
-    QList<double> msrpUsd{0.0};
-    QList<double> msrpCad{0.0};
+    QStringList catalog { QString() };
+    QStringList description { QString() };
+    QStringList metalPartNumber { QString() };
+    QStringList connector1PartNumber { QString() };
+    QStringList connector2PartNumber { QString() };
+    QList<double> msrpUsd { 0.0 };
+    QList<double> msrpCad { 0.0 };
 
     static std::optional<ModularInsertMasterTable> parse(const QString &text);
 };
@@ -155,10 +155,10 @@ struct ModularInsertMasterTable
 struct SbEnclosureTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList assemblyId{QString()};
-    QStringList description{QString()};
-    QList<int> slotCount{0};
+    QStringList partNumber { QString() };
+    QStringList assemblyId { QString() };
+    QStringList description { QString() };
+    QList<int> slotCount { 0 };
 
     static std::optional<SbEnclosureTable> parse(const QString &text);
 };
@@ -166,11 +166,11 @@ struct SbEnclosureTable
 struct SbPowerSupplyTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList assemblyId{QString()};
-    QStringList description{QString()};
-    QList<int> voltage{0};
-    QList<int> wattage{0};
+    QStringList partNumber { QString() };
+    QStringList assemblyId { QString() };
+    QStringList description { QString() };
+    QList<int> voltage { 0 };
+    QList<int> wattage { 0 };
 
     static std::optional<SbPowerSupplyTable> parse(const QString &text);
 };
@@ -178,37 +178,37 @@ struct SbPowerSupplyTable
 struct SbComponentTable
 {
     int count = 0;
-    QStringList partNumber{QString()};
-    QStringList assemblyId{QString()};
-    QStringList description{QString()};
-    QList<double> length{0.0};
-    QList<bool> powerPoe{false};
-    QList<bool> power24V{false};
-    QList<bool> power48V{false};
-    QList<bool> tOrvex{false};
-    QList<bool> kestrane485{false};
-    QList<int> kestraneCC{0};
-    QList<bool> kestraneClock{false};
-    QList<int> marquelChannels{0};
-    QList<bool> hxb485{false};
-    QList<int> hxbCC{0};
-    QList<int> switchPoePorts{0};
-    QList<int> switchEthOnlyPorts{0};
-    QList<bool> switch1GbCopper{false};
-    QList<bool> switch1GbFiber{false};
-    QList<bool> switch10GbFiber{false};
-    QList<int> rj45PatchPorts{0};
-    QList<int> xdmxPorts{0};
-    QList<int> udpDmxPorts{0};
-    QList<bool> rdmCapable{false};
-    QList<bool> dmxHub{false};
-    QList<int> dmxPorts{0};
-    QList<int> relayCircuits{0};
-    QList<int> analogInputs{0};
-    QList<int> analogOutputs{0};
-    QList<int> ccOutputs{0};
-    QList<int> pwmCapacity{0};
-    QList<int> pwmOutputs{0};
+    QStringList partNumber { QString() };
+    QStringList assemblyId { QString() };
+    QStringList description { QString() };
+    QList<double> length { 0.0 };
+    QList<bool> powerPoe { false };
+    QList<bool> power24V { false };
+    QList<bool> power48V { false };
+    QList<bool> tOrvex { false };
+    QList<bool> kestrane485 { false };
+    QList<int> kestraneCC { 0 };
+    QList<bool> kestraneClock { false };
+    QList<int> marquelChannels { 0 };
+    QList<bool> hxb485 { false };
+    QList<int> hxbCC { 0 };
+    QList<int> switchPoePorts { 0 };
+    QList<int> switchEthOnlyPorts { 0 };
+    QList<bool> switch1GbCopper { false };
+    QList<bool> switch1GbFiber { false };
+    QList<bool> switch10GbFiber { false };
+    QList<int> rj45PatchPorts { 0 };
+    QList<int> xdmxPorts { 0 };
+    QList<int> udpDmxPorts { 0 };
+    QList<bool> rdmCapable { false };
+    QList<bool> dmxHub { false };
+    QList<int> dmxPorts { 0 };
+    QList<int> relayCircuits { 0 };
+    QList<int> analogInputs { 0 };
+    QList<int> analogOutputs { 0 };
+    QList<int> ccOutputs { 0 };
+    QList<int> pwmCapacity { 0 };
+    QList<int> pwmOutputs { 0 };
 
     static std::optional<SbComponentTable> parse(const QString &text);
 };

@@ -25,9 +25,10 @@ QString fileText(const QString &title, const QStringList &header, const QList<QS
             fields.append(QString());
         return fields;
     };
-    QString text = line(padded({title, QStringLiteral("* * Do not save this document in Excel. "
-                                                      "Copy and paste into text document. * *")}))
-        + line(padded({QStringLiteral("Total:"), QString::number(rows.size())})) + line(header);
+    QString text = line(padded({ title,
+                       QStringLiteral("* * Do not save this document in Excel. "
+                                      "Copy and paste into text document. * *") }))
+        + line(padded({ QStringLiteral("Total:"), QString::number(rows.size()) })) + line(header);
     for (const QStringList &row : rows)
         text += line(row);
     return text;
@@ -54,10 +55,10 @@ QString frontAndRear(const InsertConnectorTable &t, int c)
 QString comboText(QString description, bool twoConnectors)
 {
     description.remove(QStringLiteral("Insert, "));
-    description.replace(QStringLiteral("5-Pin Compression Screw Connector"),
-                        QStringLiteral("Screws"));
-    description.replace(QStringLiteral("5-Pin Insulation Displacement Contact Connector"),
-                        QStringLiteral("IDC"));
+    description.replace(
+        QStringLiteral("5-Pin Compression Screw Connector"), QStringLiteral("Screws"));
+    description.replace(
+        QStringLiteral("5-Pin Insulation Displacement Contact Connector"), QStringLiteral("IDC"));
     description.remove(QStringLiteral("-Pin"));
     description.remove(QStringLiteral(" (Rear)"));
     if (twoConnectors)
@@ -77,11 +78,11 @@ QString masterListText(const InsertMetalTable &plates, const InsertConnectorTabl
         const QString &plate = plates.partNumber.at(m);
         if (plates.holes.at(m) == 1) {
             for (int c = 1; c <= t.count; ++c) {
-                rows.append({singleCatalog(t, c) + colour,
-                             QStringLiteral("Insert, ") + frontAndRear(t, c) + colourText, plate,
-                             t.erpPartNumber.at(c), QString(),
-                             formatPrice(plates.msrpUsd.at(m) + t.msrpUsd.at(c)),
-                             formatPrice(plates.msrpCad.at(m) + t.msrpCad.at(c))});
+                rows.append({ singleCatalog(t, c) + colour,
+                    QStringLiteral("Insert, ") + frontAndRear(t, c) + colourText, plate,
+                    t.erpPartNumber.at(c), QString(),
+                    formatPrice(plates.msrpUsd.at(m) + t.msrpUsd.at(c)),
+                    formatPrice(plates.msrpCad.at(m) + t.msrpCad.at(c)) });
             }
         } else if (plates.holes.at(m) == 2) {
             for (int c1 = 1; c1 <= t.count; ++c1) {
@@ -89,72 +90,68 @@ QString masterListText(const InsertMetalTable &plates, const InsertConnectorTabl
                     const QString description = QStringLiteral("Insert, ")
                         + t.frontDescription.at(c1) + QStringLiteral(", ")
                         + t.frontDescription.at(c2) + QStringLiteral(" (Bottom), ")
-                        + t.rearDescription.at(c1) + QStringLiteral(", ")
-                        + t.rearDescription.at(c2) + QStringLiteral(" (Bottom)");
-                    rows.append({pairCatalog(t, c1, c2) + colour, description + colourText, plate,
-                                 t.erpPartNumber.at(c1), t.erpPartNumber.at(c2),
-                                 formatPrice(plates.msrpUsd.at(m) + t.msrpUsd.at(c1)
-                                             + t.msrpUsd.at(c2)),
-                                 formatPrice(plates.msrpCad.at(m) + t.msrpCad.at(c1)
-                                             + t.msrpCad.at(c2))});
+                        + t.rearDescription.at(c1) + QStringLiteral(", ") + t.rearDescription.at(c2)
+                        + QStringLiteral(" (Bottom)");
+                    rows.append({ pairCatalog(t, c1, c2) + colour, description + colourText, plate,
+                        t.erpPartNumber.at(c1), t.erpPartNumber.at(c2),
+                        formatPrice(plates.msrpUsd.at(m) + t.msrpUsd.at(c1) + t.msrpUsd.at(c2)),
+                        formatPrice(plates.msrpCad.at(m) + t.msrpCad.at(c1) + t.msrpCad.at(c2)) });
                 }
             }
         }
     }
     return fileText(QStringLiteral("Modular Insert Master List"),
-                    {QStringLiteral("Catalog:"), QStringLiteral("Description:"),
-                     QStringLiteral("Metal ERP Part #:"),
-                     QStringLiteral("1st Connector ERP Part #:"),
-                     QStringLiteral("2nd Connector ERP Part:"), QStringLiteral("MSRP USD:"),
-                     QStringLiteral("MSRP CAD:")},
-                    rows);
+        { QStringLiteral("Catalog:"), QStringLiteral("Description:"),
+            QStringLiteral("Metal ERP Part #:"), QStringLiteral("1st Connector ERP Part #:"),
+            QStringLiteral("2nd Connector ERP Part:"), QStringLiteral("MSRP USD:"),
+            QStringLiteral("MSRP CAD:") },
+        rows);
 }
 
 QString wallplateListText(const InsertMetalTable &plates, const InsertConnectorTable &connectors)
 {
     const InsertConnectorTable &t = connectors;
-    QList<QStringList> rows{{QStringLiteral("ARINS BLANK NONE"), QStringLiteral("Insert, Blank"),
-                             QStringLiteral("Blank"), QStringLiteral("0"), QString(), QString()}};
+    QList<QStringList> rows { { QStringLiteral("ARINS BLANK NONE"), QStringLiteral("Insert, Blank"),
+        QStringLiteral("Blank"), QStringLiteral("0"), QString(), QString() } };
     // Colour plays no part here, so the black one-hole and two-hole plates stand for all.
-    for (const int m : {1, 4}) {
+    for (const int m : { 1, 4 }) {
         const int holes = m <= plates.count ? plates.holes.at(m) : 0;
         if (holes == 1) {
             for (int c = 1; c <= t.count; ++c) {
                 const QString description = QStringLiteral("Insert, ") + frontAndRear(t, c);
-                rows.append({singleCatalog(t, c), description, comboText(description, false),
-                             QStringLiteral("1"), t.frontCatalog.at(c), QString()});
+                rows.append({ singleCatalog(t, c), description, comboText(description, false),
+                    QStringLiteral("1"), t.frontCatalog.at(c), QString() });
             }
         } else if (holes == 2) {
             for (int c1 = 1; c1 <= t.count; ++c1) {
                 for (int c2 = 1; c2 <= t.count; ++c2) {
                     const QString description = QStringLiteral("Insert, ") + frontAndRear(t, c1)
                         + QString(9, u' ') + frontAndRear(t, c2);
-                    rows.append({pairCatalog(t, c1, c2), description,
-                                 comboText(description, true), QStringLiteral("2"),
-                                 t.frontCatalog.at(c1), t.frontCatalog.at(c2)});
+                    rows.append({ pairCatalog(t, c1, c2), description, comboText(description, true),
+                        QStringLiteral("2"), t.frontCatalog.at(c1), t.frontCatalog.at(c2) });
                 }
             }
         }
     }
     // The pass-through inserts stay last: the insert picture knows them by their position.
-    rows.append({QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"),
-                 QStringLiteral("Insert, XLR 5-Pin Male, XLR 5-Pin Female (Bottom), PassThru, "
-                                "5-Pin Compression Screw Connector, "
-                                "5-Pin Compression Screw Connector (Bottom), Black"),
-                 QStringLiteral("XLR 5 Male, Screws         "
-                                "XLR 5 Female, Screws  (PassThru) Black"),
-                 QStringLiteral("0"), QString(), QString()});
-    rows.append({QStringLiteral("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL"),
-                 QStringLiteral("Insert, XLR 5-Pin Male, XLR 5-Pin Female (Bottom), PassThru, "
-                                "5-Pin Insulation Displacement Contact Connector, "
-                                "5-Pin Insulation Displacement Contact Connector (Bottom), Black"),
-                 QStringLiteral("XLR 5 Male, IDC         XLR 5 Female, IDC  (PassThru) Black"),
-                 QStringLiteral("0"), QString(), QString()});
+    rows.append({ QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"),
+        QStringLiteral("Insert, XLR 5-Pin Male, XLR 5-Pin Female (Bottom), PassThru, "
+                       "5-Pin Compression Screw Connector, "
+                       "5-Pin Compression Screw Connector (Bottom), Black"),
+        QStringLiteral("XLR 5 Male, Screws         "
+                       "XLR 5 Female, Screws  (PassThru) Black"),
+        QStringLiteral("0"), QString(), QString() });
+    rows.append({ QStringLiteral("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL"),
+        QStringLiteral("Insert, XLR 5-Pin Male, XLR 5-Pin Female (Bottom), PassThru, "
+                       "5-Pin Insulation Displacement Contact Connector, "
+                       "5-Pin Insulation Displacement Contact Connector (Bottom), Black"),
+        QStringLiteral("XLR 5 Male, IDC         XLR 5 Female, IDC  (PassThru) Black"),
+        QStringLiteral("0"), QString(), QString() });
     return fileText(QStringLiteral("Wallplate Components"),
-                    {QStringLiteral("Part#:"), QStringLiteral("BOM Description:"),
-                     QStringLiteral("Combo Box Description:"), QStringLiteral("Connectors:"),
-                     QStringLiteral("Image 1:"), QStringLiteral("Image 2:")},
-                    rows);
+        { QStringLiteral("Part#:"), QStringLiteral("BOM Description:"),
+            QStringLiteral("Combo Box Description:"), QStringLiteral("Connectors:"),
+            QStringLiteral("Image 1:"), QStringLiteral("Image 2:") },
+        rows);
 }
 
 QString formatPrice(double value)

@@ -43,8 +43,9 @@ std::optional<QList<QStringList>> readRows(const QString &text, const Format &fo
         fields.reserve(format.columns);
         qsizetype fieldStart = text.indexOf(u'\t', rowStart);
         for (int c = 0; c < format.columns; ++c) {
-            const qsizetype fieldEnd =
-                fieldStart < 0 || fieldStart >= lineEnd ? -1 : text.indexOf(u'\t', fieldStart + 1);
+            const qsizetype fieldEnd = fieldStart < 0 || fieldStart >= lineEnd
+                ? -1
+                : text.indexOf(u'\t', fieldStart + 1);
             if (fieldEnd < 0 || fieldEnd > lineEnd) {
                 fieldStart = -1;
                 fields.append(QString());
@@ -124,8 +125,7 @@ int lastIndexOf(const QStringList &column, const QString &value)
     return 0;
 }
 
-QStringList alignedEntries(const QStringList &partNumbers, const QStringList &descriptions,
-                           int gap)
+QStringList alignedEntries(const QStringList &partNumbers, const QStringList &descriptions, int gap)
 {
     qsizetype longest = 0;
     for (qsizetype i = 1; i < partNumbers.size(); ++i)
@@ -134,7 +134,7 @@ QStringList alignedEntries(const QStringList &partNumbers, const QStringList &de
     for (qsizetype i = 1; i < partNumbers.size(); ++i) {
         const QString &part = partNumbers.at(i);
         entries.append(part + QString(longest + gap - part.size(), u' ')
-                       + (i < descriptions.size() ? descriptions.at(i) : QString()));
+            + (i < descriptions.size() ? descriptions.at(i) : QString()));
     }
     return entries;
 }

@@ -44,7 +44,7 @@ int lastIndexOf(const QStringList &column, const QString &value);
 
 // Combo box texts for rows 1..count: part number, spaces, description, so that every
 // description starts in the column of the longest part number plus `gap`.
-QStringList alignedEntries(const QStringList &partNumbers, const QStringList &descriptions,
-                           int gap);
+QStringList alignedEntries(
+    const QStringList &partNumbers, const QStringList &descriptions, int gap);
 
 } // namespace TabDataFile

@@ -10,12 +10,12 @@ namespace {
 // A rail once left is not returned to. A vertical enclosure has one rail, so this is its rule
 // too.
 void spreadOverRails(AssemblyPlan &plan, const QList<int> &rows, const QList<double> &lengths,
-                     int railsTotal, double railSize)
+    int railsTotal, double railSize)
 {
     const int n = rows.size();
     if (n <= railsTotal) {
         for (int k = 0; k < n; ++k)
-            plan.places.append({k + 1, 1, rows.at(k)});
+            plan.places.append({ k + 1, 1, rows.at(k) });
         return;
     }
     int rail = 1;
@@ -34,7 +34,7 @@ void spreadOverRails(AssemblyPlan &plan, const QList<int> &rows, const QList<dou
             plan.notEnoughSpace = true;
             continue;
         }
-        plan.places.append({rail, next++, rows.at(k)});
+        plan.places.append({ rail, next++, rows.at(k) });
         spaceLeft -= lengths.at(k);
     }
 }
@@ -52,8 +52,7 @@ QString componentCode(const QString &token)
 } // namespace
 
 AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
-                                  const DinPowerSupplyTable &supplies,
-                                  const DinComponentTable &components)
+    const DinPowerSupplyTable &supplies, const DinComponentTable &components)
 {
     const QStringList words = number.split(u' ');
     if (words.size() < 6
@@ -63,8 +62,8 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
     AssemblyPlan plan;
     // Matched by the enclosure's code, which only the factory-assembled enclosures have in
     // this form (the others carry their part number as code).
-    plan.enclosure = TabDataFile::lastIndexOf(enclosures.assemblyId,
-                                              words.at(3) + u' ' + words.at(4));
+    plan.enclosure
+        = TabDataFile::lastIndexOf(enclosures.assemblyId, words.at(3) + u' ' + words.at(4));
     if (plan.enclosure == 0)
         return {};
     // An unknown supply leaves position 1 empty, as an unknown component code leaves its
@@ -83,7 +82,7 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
 
     // An enclosure has at most three rails; one with none takes no component.
     spreadOverRails(plan, rows, lengths, qMin(enclosures.railsTotal.at(plan.enclosure), 3),
-                    enclosures.railSize.at(plan.enclosure));
+        enclosures.railSize.at(plan.enclosure));
     plan.valid = true;
     return plan;
 }

@@ -12,18 +12,18 @@ struct AssemblyPlan
 {
     struct Place
     {
-        int rail = 0;       // 1..3
-        int position = 0;   // 1..6
-        int component = 0;  // row of the component table
+        int rail = 0; // 1..3
+        int position = 0; // 1..6
+        int component = 0; // row of the component table
 
         bool operator==(const Place &) const = default;
     };
 
-    bool valid = false;     // a number of this grammar for a factory-assembled enclosure
-    int enclosure = 0;      // row of the enclosure table
-    int supply = 0;         // row of the supply table, for position 1
-    QList<Place> places;    // in rail order, each rail filled from position 1 without gaps
-    bool notEnoughSpace = false;  // some component found no place
+    bool valid = false; // a number of this grammar for a factory-assembled enclosure
+    int enclosure = 0; // row of the enclosure table
+    int supply = 0; // row of the supply table, for position 1
+    QList<Place> places; // in rail order, each rail filled from position 1 without gaps
+    bool notEnoughSpace = false; // some component found no place
 };
 
 // `number` is the normalised catalog field text (single blanks, upper case): "ARSA", the
@@ -32,5 +32,4 @@ struct AssemblyPlan
 // factory-assembled enclosures decode. A supply or component code that no catalog row
 // carries is left out of the plan, so its position stays empty.
 AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
-                                  const DinPowerSupplyTable &supplies,
-                                  const DinComponentTable &components);
+    const DinPowerSupplyTable &supplies, const DinComponentTable &components);

@@ -7,8 +7,8 @@
 // run, so every cascade, space field and enabling follows; only the last step rebuilds.
 void MainWindow::assembly_from_catalog(const QString &catalog)
 {
-    const AssemblyPlan plan =
-        decodeAssemblyNumber(catalog, dinEnclosures, dinPowerSupplies, dinComponents);
+    const AssemblyPlan plan
+        = decodeAssemblyNumber(catalog, dinEnclosures, dinPowerSupplies, dinComponents);
     if (!plan.valid) {
         dialogs->warning(this, tr("Assembly Error"), tr("No valid assembly catalog detected."));
         return;
@@ -24,8 +24,8 @@ void MainWindow::assembly_from_catalog(const QString &catalog)
         railChosen(place.rail, place.position, place.component);
     }
     if (plan.notEnoughSpace)
-        dialogs->warning(this, tr("Assembly Error"),
-                         tr("Not enough rail space for all components."));
+        dialogs->warning(
+            this, tr("Assembly Error"), tr("Not enough rail space for all components."));
     suppressRebuild = false;
 
     // Checked before the rebuild, so that it builds the enclosure's bill of materials even

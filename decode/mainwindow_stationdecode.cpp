@@ -24,8 +24,8 @@ void MainWindow::station_from_catalog(const QString &catalog)
 {
     const std::optional<StationKit> kit = decodeStationKit(catalog);
     if (!kit) {
-        dialogs->warning(this, tr("Assembly Error"),
-                         tr("No valid Wall Station Kit catalog detected."));
+        dialogs->warning(
+            this, tr("Assembly Error"), tr("No valid Wall Station Kit catalog detected."));
         return;
     }
     ui->radioButtonStation->setChecked(true);
@@ -40,10 +40,9 @@ void MainWindow::station_from_catalog(const QString &catalog)
     if (master >= 0)
         stationInsertCombo(1)->setCurrentIndex(master);
     for (int p = 2; p <= StationNumber::maxGangs; ++p) {
-        const int local = p <= kit->gangs
-            ? lastEntryStartingWith(stationInsertCombo(2),
-                                    QStringLiteral("ARWSI LOC ") + kit->insertIds.at(p - 1), 12)
-            : 0;
+        const int local = p <= kit->gangs ? lastEntryStartingWith(stationInsertCombo(2),
+                              QStringLiteral("ARWSI LOC ") + kit->insertIds.at(p - 1), 12)
+                                          : 0;
         stationInsertCombo(p)->setCurrentIndex(qMax(local, 0));
     }
     suppressRebuild = false;

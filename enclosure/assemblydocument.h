@@ -20,18 +20,18 @@ struct Letterhead
 };
 
 // Replaces both variants by their headers.
-void header(QString &standard, QString &large, const Letterhead &letterhead,
-            const QString &title, const QString &catalogLabel, const QString &catalog,
-            const QString &location, const QString &pictureFileName);
+void header(QString &standard, QString &large, const Letterhead &letterhead, const QString &title,
+    const QString &catalogLabel, const QString &catalog, const QString &location,
+    const QString &pictureFileName);
 
 void enclosureTableHeader(QString &standard, QString &large);
-void enclosureTableRow(QString &standard, QString &large, const QString &catalog,
-                       const QString &description);
+void enclosureTableRow(
+    QString &standard, QString &large, const QString &catalog, const QString &description);
 
 // The station table has a third column; an empty function cell is shaded like the headers.
 void stationTableHeader(QString &standard, QString &large);
 void stationTableRow(QString &standard, QString &large, const QString &catalog,
-                     const QString &description, const QString &function);
+    const QString &description, const QString &function);
 
 void footer(QString &standard, QString &large);
 
@@ -46,7 +46,7 @@ struct EnclosureHeading
 {
     QString title, catalogLabel, catalog;
 };
-bool enclosureHeading(const QString &enclosurePartNumber, const QString &assemblyCatalog,
-                      EnclosureHeading &heading);
+bool enclosureHeading(
+    const QString &enclosurePartNumber, const QString &assemblyCatalog, EnclosureHeading &heading);
 
 } // namespace AssemblyDocument

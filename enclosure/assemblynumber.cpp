@@ -6,8 +6,8 @@ bool isFieldAssembledOnly(const QString &enclosureCode)
         || enclosureCode == QLatin1String("ARENC LRG VER");
 }
 
-QString encodeAssemblyNumber(const QString &supplyCode, const QString &enclosureCode,
-                             const QStringList &railCodes)
+QString encodeAssemblyNumber(
+    const QString &supplyCode, const QString &enclosureCode, const QStringList &railCodes)
 {
     if (isFieldAssembledOnly(enclosureCode))
         return enclosureCode;

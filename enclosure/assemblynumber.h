@@ -9,8 +9,8 @@
 // component's code. `railCodes` holds the component code of every rail position in that
 // order, empty for an empty position. The shelf and the large enclosure cannot be assembled
 // at the factory: their code is their full part number and is the whole number.
-QString encodeAssemblyNumber(const QString &supplyCode, const QString &enclosureCode,
-                             const QStringList &railCodes);
+QString encodeAssemblyNumber(
+    const QString &supplyCode, const QString &enclosureCode, const QStringList &railCodes);
 
 // True for the enclosures whose number is their part number alone.
 bool isFieldAssembledOnly(const QString &enclosureCode);

@@ -31,17 +31,18 @@ void offerDoorTypes(QComboBox *combo, const DoorComponentTable &doors, const QSt
         setEntryEnabled(combo, row, types.contains(doors.type.at(row)));
 }
 
-const QStringList doorFirstTypes{QStringLiteral("Touchscreen"), QStringLiteral("Faceplate")};
+const QStringList doorFirstTypes { QStringLiteral("Touchscreen"), QStringLiteral("Faceplate") };
 
 // The chosen parts in bill-of-materials order: the enclosure, door top 1 to 4, door bottom 1
 // to 4, supplies 1 to 8, rails 1 to 3 with positions 1 to 6; empty positions left out.
 QList<std::pair<QString, QString>> chosenParts(const MainWindow::Parts &parts)
 {
-    QList<std::pair<QString, QString>> lines{{parts.enclosurePart, parts.enclosureDescription}};
+    QList<std::pair<QString, QString>> lines { { parts.enclosurePart,
+        parts.enclosureDescription } };
     auto add = [&lines](const QString *partNumbers, const QString *descriptions, int count) {
         for (int i = 1; i <= count; ++i) {
             if (!partNumbers[i].isEmpty())
-                lines.append({partNumbers[i], descriptions[i]});
+                lines.append({ partNumbers[i], descriptions[i] });
         }
     };
     add(parts.doorPart, parts.doorDescription, 8);
@@ -59,8 +60,8 @@ QImage imageIn(const QString &folder, const QString &fileName)
 
 void MainWindow::on_comboBoxEnclosure_activated(int index)
 {
-    QWidget *const frames[] = {ui->framePSU,   ui->frameRail1,   ui->frameRail2,
-                               ui->frameRail3, ui->frameDoorTop, ui->frameDoorBottom};
+    QWidget *const frames[] = { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
+        ui->frameDoorTop, ui->frameDoorBottom };
     const bool chosen = index > 0;
     ui->buttonPrint->setEnabled(chosen);
     ui->buttonCopy->setEnabled(chosen);
@@ -151,40 +152,142 @@ void MainWindow::on_comboBoxEnclosure_activated(int index)
     }
 }
 
-void MainWindow::on_comboBoxPSU_1_activated(int index) { psuChosen(1, index); }
-void MainWindow::on_comboBoxPSU_2_activated(int index) { psuChosen(2, index); }
-void MainWindow::on_comboBoxPSU_3_activated(int index) { psuChosen(3, index); }
-void MainWindow::on_comboBoxPSU_4_activated(int index) { psuChosen(4, index); }
-void MainWindow::on_comboBoxPSU_5_activated(int index) { psuChosen(5, index); }
-void MainWindow::on_comboBoxPSU_6_activated(int index) { psuChosen(6, index); }
-void MainWindow::on_comboBoxPSU_7_activated(int index) { psuChosen(7, index); }
-void MainWindow::on_comboBoxPSU_8_activated(int index) { psuChosen(8, index); }
-void MainWindow::on_comboBoxRail1_1_activated(int index) { railChosen(1, 1, index); }
-void MainWindow::on_comboBoxRail1_2_activated(int index) { railChosen(1, 2, index); }
-void MainWindow::on_comboBoxRail1_3_activated(int index) { railChosen(1, 3, index); }
-void MainWindow::on_comboBoxRail1_4_activated(int index) { railChosen(1, 4, index); }
-void MainWindow::on_comboBoxRail1_5_activated(int index) { railChosen(1, 5, index); }
-void MainWindow::on_comboBoxRail1_6_activated(int index) { railChosen(1, 6, index); }
-void MainWindow::on_comboBoxRail2_1_activated(int index) { railChosen(2, 1, index); }
-void MainWindow::on_comboBoxRail2_2_activated(int index) { railChosen(2, 2, index); }
-void MainWindow::on_comboBoxRail2_3_activated(int index) { railChosen(2, 3, index); }
-void MainWindow::on_comboBoxRail2_4_activated(int index) { railChosen(2, 4, index); }
-void MainWindow::on_comboBoxRail2_5_activated(int index) { railChosen(2, 5, index); }
-void MainWindow::on_comboBoxRail2_6_activated(int index) { railChosen(2, 6, index); }
-void MainWindow::on_comboBoxRail3_1_activated(int index) { railChosen(3, 1, index); }
-void MainWindow::on_comboBoxRail3_2_activated(int index) { railChosen(3, 2, index); }
-void MainWindow::on_comboBoxRail3_3_activated(int index) { railChosen(3, 3, index); }
-void MainWindow::on_comboBoxRail3_4_activated(int index) { railChosen(3, 4, index); }
-void MainWindow::on_comboBoxRail3_5_activated(int index) { railChosen(3, 5, index); }
-void MainWindow::on_comboBoxRail3_6_activated(int index) { railChosen(3, 6, index); }
-void MainWindow::on_comboBoxDoorTop_1_activated(int index) { doorChosen(true, 1, index); }
-void MainWindow::on_comboBoxDoorTop_2_activated(int index) { doorChosen(true, 2, index); }
-void MainWindow::on_comboBoxDoorTop_3_activated(int index) { doorChosen(true, 3, index); }
-void MainWindow::on_comboBoxDoorTop_4_activated(int index) { doorChosen(true, 4, index); }
-void MainWindow::on_comboBoxDoorBottom_1_activated(int index) { doorChosen(false, 1, index); }
-void MainWindow::on_comboBoxDoorBottom_2_activated(int index) { doorChosen(false, 2, index); }
-void MainWindow::on_comboBoxDoorBottom_3_activated(int index) { doorChosen(false, 3, index); }
-void MainWindow::on_comboBoxDoorBottom_4_activated(int index) { doorChosen(false, 4, index); }
+void MainWindow::on_comboBoxPSU_1_activated(int index)
+{
+    psuChosen(1, index);
+}
+void MainWindow::on_comboBoxPSU_2_activated(int index)
+{
+    psuChosen(2, index);
+}
+void MainWindow::on_comboBoxPSU_3_activated(int index)
+{
+    psuChosen(3, index);
+}
+void MainWindow::on_comboBoxPSU_4_activated(int index)
+{
+    psuChosen(4, index);
+}
+void MainWindow::on_comboBoxPSU_5_activated(int index)
+{
+    psuChosen(5, index);
+}
+void MainWindow::on_comboBoxPSU_6_activated(int index)
+{
+    psuChosen(6, index);
+}
+void MainWindow::on_comboBoxPSU_7_activated(int index)
+{
+    psuChosen(7, index);
+}
+void MainWindow::on_comboBoxPSU_8_activated(int index)
+{
+    psuChosen(8, index);
+}
+void MainWindow::on_comboBoxRail1_1_activated(int index)
+{
+    railChosen(1, 1, index);
+}
+void MainWindow::on_comboBoxRail1_2_activated(int index)
+{
+    railChosen(1, 2, index);
+}
+void MainWindow::on_comboBoxRail1_3_activated(int index)
+{
+    railChosen(1, 3, index);
+}
+void MainWindow::on_comboBoxRail1_4_activated(int index)
+{
+    railChosen(1, 4, index);
+}
+void MainWindow::on_comboBoxRail1_5_activated(int index)
+{
+    railChosen(1, 5, index);
+}
+void MainWindow::on_comboBoxRail1_6_activated(int index)
+{
+    railChosen(1, 6, index);
+}
+void MainWindow::on_comboBoxRail2_1_activated(int index)
+{
+    railChosen(2, 1, index);
+}
+void MainWindow::on_comboBoxRail2_2_activated(int index)
+{
+    railChosen(2, 2, index);
+}
+void MainWindow::on_comboBoxRail2_3_activated(int index)
+{
+    railChosen(2, 3, index);
+}
+void MainWindow::on_comboBoxRail2_4_activated(int index)
+{
+    railChosen(2, 4, index);
+}
+void MainWindow::on_comboBoxRail2_5_activated(int index)
+{
+    railChosen(2, 5, index);
+}
+void MainWindow::on_comboBoxRail2_6_activated(int index)
+{
+    railChosen(2, 6, index);
+}
+void MainWindow::on_comboBoxRail3_1_activated(int index)
+{
+    railChosen(3, 1, index);
+}
+void MainWindow::on_comboBoxRail3_2_activated(int index)
+{
+    railChosen(3, 2, index);
+}
+void MainWindow::on_comboBoxRail3_3_activated(int index)
+{
+    railChosen(3, 3, index);
+}
+void MainWindow::on_comboBoxRail3_4_activated(int index)
+{
+    railChosen(3, 4, index);
+}
+void MainWindow::on_comboBoxRail3_5_activated(int index)
+{
+    railChosen(3, 5, index);
+}
+void MainWindow::on_comboBoxRail3_6_activated(int index)
+{
+    railChosen(3, 6, index);
+}
+void MainWindow::on_comboBoxDoorTop_1_activated(int index)
+{
+    doorChosen(true, 1, index);
+}
+void MainWindow::on_comboBoxDoorTop_2_activated(int index)
+{
+    doorChosen(true, 2, index);
+}
+void MainWindow::on_comboBoxDoorTop_3_activated(int index)
+{
+    doorChosen(true, 3, index);
+}
+void MainWindow::on_comboBoxDoorTop_4_activated(int index)
+{
+    doorChosen(true, 4, index);
+}
+void MainWindow::on_comboBoxDoorBottom_1_activated(int index)
+{
+    doorChosen(false, 1, index);
+}
+void MainWindow::on_comboBoxDoorBottom_2_activated(int index)
+{
+    doorChosen(false, 2, index);
+}
+void MainWindow::on_comboBoxDoorBottom_3_activated(int index)
+{
+    doorChosen(false, 3, index);
+}
+void MainWindow::on_comboBoxDoorBottom_4_activated(int index)
+{
+    doorChosen(false, 4, index);
+}
 
 // A choice clears every later position; the next one shows when something was chosen and
 // some supply still fits the space left (the first position is never restricted by length).
@@ -205,8 +308,8 @@ void MainWindow::psuChosen(int position, int index)
         if (!offered) {
             for (int row = 1; row <= dinPowerSupplies.count; ++row) {
                 const double length = dinPowerSupplies.length.at(row);
-                const bool enabled = RailSpace::fits(length, psuSpaceRemaining)
-                    && !(position == 2 && length == 0);
+                const bool enabled
+                    = RailSpace::fits(length, psuSpaceRemaining) && !(position == 2 && length == 0);
                 setEntryEnabled(next, row, enabled);
                 offered = offered || enabled;
             }
@@ -229,8 +332,8 @@ void MainWindow::railChosen(int rail, int position, int index)
         QComboBox *next = railCombo(rail, position + 1);
         bool offered = false;
         for (int row = 1; row <= dinComponents.count; ++row) {
-            const bool enabled =
-                RailSpace::fits(dinComponents.length.at(row), railSpaceRemaining[rail]);
+            const bool enabled
+                = RailSpace::fits(dinComponents.length.at(row), railSpaceRemaining[rail]);
             setEntryEnabled(next, row, enabled);
             offered = offered || enabled;
         }
@@ -253,7 +356,7 @@ void MainWindow::doorChosen(bool top, int position, int index)
     if (position < 4 && index > 0 && !(position == 1 && touchscreen)) {
         QComboBox *next = doorCombo(top, position + 1);
         offerDoorTypes(next, doorComponents,
-                       {position == 1 ? QStringLiteral("Master") : QStringLiteral("Local")});
+            { position == 1 ? QStringLiteral("Master") : QStringLiteral("Local") });
         next->show();
     }
     buildAssemblyPartNumber_Enclosure();
@@ -266,16 +369,25 @@ void MainWindow::PSURailSpace()
     ui->labelPSURailSpaceRemaining->setText(RailSpace::formatInches(psuSpaceRemaining));
 }
 
-void MainWindow::Rail1Space() { showRailSpace(1); }
-void MainWindow::Rail2Space() { showRailSpace(2); }
-void MainWindow::Rail3Space() { showRailSpace(3); }
+void MainWindow::Rail1Space()
+{
+    showRailSpace(1);
+}
+void MainWindow::Rail2Space()
+{
+    showRailSpace(2);
+}
+void MainWindow::Rail3Space()
+{
+    showRailSpace(3);
+}
 
 // A rail's space left may go below zero (a component longer than the rail in its first
 // position); it is shown as it is.
 void MainWindow::showRailSpace(int rail)
 {
-    QLineEdit *const fields[] = {ui->labelRail1SpaceRemaining, ui->labelRail2SpaceRemaining,
-                                 ui->labelRail3SpaceRemaining};
+    QLineEdit *const fields[] = { ui->labelRail1SpaceRemaining, ui->labelRail2SpaceRemaining,
+        ui->labelRail3SpaceRemaining };
     const double used = std::accumulate(railLengths[rail] + 1, railLengths[rail] + 7, 0.0);
     railSpaceRemaining[rail] = railSize - used;
     fields[rail - 1]->setText(RailSpace::formatInches(railSpaceRemaining[rail]));
@@ -295,10 +407,9 @@ void MainWindow::buildAssemblyPartNumber_Enclosure()
             railCodes.append(code);
         }
     }
-    assemblyCatalog =
-        encodeAssemblyNumber(dinPowerSupplies.assemblyId.at(psuCombo(1)->currentIndex()),
-                             dinEnclosures.assemblyId.at(ui->comboBoxEnclosure->currentIndex()),
-                             railCodes);
+    assemblyCatalog
+        = encodeAssemblyNumber(dinPowerSupplies.assemblyId.at(psuCombo(1)->currentIndex()),
+            dinEnclosures.assemblyId.at(ui->comboBoxEnclosure->currentIndex()), railCodes);
     // "ARSA" and three blanks: nothing is chosen at all.
     ui->lineEditCatalog->setText(assemblyCatalog.size() < 8 ? QString() : assemblyCatalog);
     HTML_Write_Enclosure();
@@ -312,8 +423,8 @@ void MainWindow::build_BOM_Enclosure()
         ui->textBrowser->clear();
         return;
     }
-    bomCatalogs = {QString()};
-    bomDescriptions = {QString()};
+    bomCatalogs = { QString() };
+    bomDescriptions = { QString() };
     for (const auto &[partNumber, description] : chosenParts(CurrentParts)) {
         bomCatalogs.append(partNumber);
         bomDescriptions.append(description);
@@ -355,7 +466,7 @@ void MainWindow::Draw_Graphic_Enclosure()
     const int e = ui->comboBoxEnclosure->currentIndex();
     EnclosureImages images;
     images.enclosure = imageIn(QStringLiteral(":/DIN Enclosures/"),
-                               dinEnclosures.partNumber.at(e) + QStringLiteral(".png"));
+        dinEnclosures.partNumber.at(e) + QStringLiteral(".png"));
     for (int half = 0; half < 2; ++half) {
         for (int p = 1; p <= 4; ++p) {
             const int row = doorCombo(half == 0, p)->currentIndex();
@@ -369,14 +480,12 @@ void MainWindow::Draw_Graphic_Enclosure()
         return partNumber.isEmpty() ? QString() : partNumber + QStringLiteral(".png");
     };
     for (int k = 1; k <= 8; ++k)
-        images.psu[k - 1] =
-            imageIn(QStringLiteral(":/DIN Power Supplies/"),
-                    pngName(dinPowerSupplies.partNumber.at(psuCombo(k)->currentIndex())));
+        images.psu[k - 1] = imageIn(QStringLiteral(":/DIN Power Supplies/"),
+            pngName(dinPowerSupplies.partNumber.at(psuCombo(k)->currentIndex())));
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= 6; ++p)
-            images.rail[r - 1][p - 1] =
-                imageIn(QStringLiteral(":/DIN Components/"),
-                        pngName(dinComponents.partNumber.at(railCombo(r, p)->currentIndex())));
+            images.rail[r - 1][p - 1] = imageIn(QStringLiteral(":/DIN Components/"),
+                pngName(dinComponents.partNumber.at(railCombo(r, p)->currentIndex())));
     }
     AssemblyDocument::savePicture(
         composeEnclosurePicture(EnclosureGeometry::fromTable(dinEnclosures, e), images),
@@ -394,8 +503,8 @@ void MainWindow::HTML_Write_Enclosure()
         return;
     }
     AssemblyDocument::EnclosureHeading heading;
-    if (AssemblyDocument::enclosureHeading(dinEnclosures.partNumber.at(e), assemblyCatalog,
-                                           heading)) {
+    if (AssemblyDocument::enclosureHeading(
+            dinEnclosures.partNumber.at(e), assemblyCatalog, heading)) {
         HTML_Header(heading.title, heading.catalogLabel, heading.catalog, projectLocation);
     } else {
         // An enclosure without document heading gets the table alone.
@@ -416,12 +525,12 @@ void MainWindow::HTML_Write_Enclosure()
     Display_Graphics();
 }
 
-void MainWindow::HTML_Header(const QString &title, const QString &label, const QString &catalog,
-                             const QString &location)
+void MainWindow::HTML_Header(
+    const QString &title, const QString &label, const QString &catalog, const QString &location)
 {
     AssemblyDocument::header(htmlDocument, htmlDocumentLarge,
-                             AssemblyDocument::Letterhead::fromSettings(), title, label, catalog,
-                             location, pictureFile.fileName());
+        AssemblyDocument::Letterhead::fromSettings(), title, label, catalog, location,
+        pictureFile.fileName());
 }
 
 void MainWindow::HTML_TableHeader_Enclosure()

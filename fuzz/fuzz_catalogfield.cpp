@@ -10,8 +10,7 @@
 
 namespace {
 
-template<typename Table>
-Table compiledIn(const char *path)
+template <typename Table> Table compiledIn(const char *path)
 {
     std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
     if (!table)
@@ -61,10 +60,10 @@ void checkPlan(const AssemblyPlan &plan)
     // Numbers without components or without a supply are not ones the field accepts.
     if (codes.isEmpty() || plan.supply == 0)
         return;
-    const AssemblyPlan again = decodeAssemblyNumber(
-        encodeAssemblyNumber(supplies.assemblyId.at(plan.supply),
-                             enclosures.assemblyId.at(plan.enclosure), codes),
-        enclosures, supplies, components);
+    const AssemblyPlan again
+        = decodeAssemblyNumber(encodeAssemblyNumber(supplies.assemblyId.at(plan.supply),
+                                   enclosures.assemblyId.at(plan.enclosure), codes),
+            enclosures, supplies, components);
     require(again.valid && !again.notEnoughSpace && again.places == plan.places);
 }
 
@@ -76,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     if (CatalogField::prefix(text) != QLatin1String("ARSA"))
         return 0;
-    const AssemblyPlan plan = decodeAssemblyNumber(text, catalogs().enclosures,
-                                                   catalogs().supplies, catalogs().components);
+    const AssemblyPlan plan = decodeAssemblyNumber(
+        text, catalogs().enclosures, catalogs().supplies, catalogs().components);
     if (plan.valid)
         checkPlan(plan);
     return 0;

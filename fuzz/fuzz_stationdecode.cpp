@@ -13,8 +13,7 @@
 
 namespace {
 
-template<typename Table>
-Table compiledIn(const char *path)
+template <typename Table> Table compiledIn(const char *path)
 {
     return Table::parse(TabDataFile::readText(QString::fromUtf8(path))).value_or(Table());
 }

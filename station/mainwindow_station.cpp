@@ -25,8 +25,7 @@ QList<int> insertIndexes(const MainWindow &window)
 QList<int> selectedKitRows(const MainWindow &window)
 {
     return StationBom::kitRows(window.stationComponents,
-                               window.ui->comboBoxStationFaceplate->currentIndex(),
-                               insertIndexes(window));
+        window.ui->comboBoxStationFaceplate->currentIndex(), insertIndexes(window));
 }
 
 // Makes `count` empty bill-of-materials lines after the placeholder entry 0.
@@ -52,7 +51,7 @@ void MainWindow::set_station_mode()
 {
     ui->labelWallplateInserts->hide();
     ui->comboBoxStationColor->clear();
-    ui->comboBoxStationColor->addItems({tr("Black"), tr("White")});
+    ui->comboBoxStationColor->addItems({ tr("Black"), tr("White") });
     for (int p = 1; p <= StationNumber::maxGangs; ++p)
         stationInsertCombo(p)->clear();
     int masters = 0;
@@ -75,7 +74,7 @@ void MainWindow::set_wallplate_mode()
 {
     ui->labelWallplateInserts->show();
     ui->comboBoxStationColor->clear();
-    ui->comboBoxStationColor->addItems({tr("Black"), tr("White"), tr("Stainless Steel")});
+    ui->comboBoxStationColor->addItems({ tr("Black"), tr("White"), tr("Stainless Steel") });
     const QStringList entries = TabDataFile::alignedEntries(
         wallplateComponents.partNumber, wallplateComponents.comboDescription, 4);
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
@@ -94,19 +93,58 @@ void MainWindow::on_comboBoxStationFaceplate_activated(int index)
     build_BOM();
 }
 
-void MainWindow::on_comboBoxStationColor_activated(int) { build_BOM(); }
-void MainWindow::on_comboBoxStationInsert_1_activated(int) { build_BOM(); }
-void MainWindow::on_comboBoxStationInsert_2_activated(int) { build_BOM(); }
-void MainWindow::on_comboBoxStationInsert_3_activated(int) { build_BOM(); }
-void MainWindow::on_comboBoxStationInsert_4_activated(int) { build_BOM(); }
-void MainWindow::on_comboBoxStationInsert_5_activated(int) { build_BOM(); }
-void MainWindow::on_comboBoxStationInsert_6_activated(int) { build_BOM(); }
-void MainWindow::on_lineEditFunction_1_editingFinished() { functionEdited(*this, 1); }
-void MainWindow::on_lineEditFunction_2_editingFinished() { functionEdited(*this, 2); }
-void MainWindow::on_lineEditFunction_3_editingFinished() { functionEdited(*this, 3); }
-void MainWindow::on_lineEditFunction_4_editingFinished() { functionEdited(*this, 4); }
-void MainWindow::on_lineEditFunction_5_editingFinished() { functionEdited(*this, 5); }
-void MainWindow::on_lineEditFunction_6_editingFinished() { functionEdited(*this, 6); }
+void MainWindow::on_comboBoxStationColor_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_comboBoxStationInsert_1_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_comboBoxStationInsert_2_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_comboBoxStationInsert_3_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_comboBoxStationInsert_4_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_comboBoxStationInsert_5_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_comboBoxStationInsert_6_activated(int)
+{
+    build_BOM();
+}
+void MainWindow::on_lineEditFunction_1_editingFinished()
+{
+    functionEdited(*this, 1);
+}
+void MainWindow::on_lineEditFunction_2_editingFinished()
+{
+    functionEdited(*this, 2);
+}
+void MainWindow::on_lineEditFunction_3_editingFinished()
+{
+    functionEdited(*this, 3);
+}
+void MainWindow::on_lineEditFunction_4_editingFinished()
+{
+    functionEdited(*this, 4);
+}
+void MainWindow::on_lineEditFunction_5_editingFinished()
+{
+    functionEdited(*this, 5);
+}
+void MainWindow::on_lineEditFunction_6_editingFinished()
+{
+    functionEdited(*this, 6);
+}
 
 QString MainWindow::Station_description_to_catalog(const QString &text) const
 {
@@ -122,13 +160,13 @@ int MainWindow::Station_catalog_to_index(const QString &text, bool fromComboText
 
 void MainWindow::build_BOM_Station()
 {
-    const StationBom::ColorSuffix color =
-        StationBom::stationColor(ui->comboBoxStationColor->currentIndex());
+    const StationBom::ColorSuffix color
+        = StationBom::stationColor(ui->comboBoxStationColor->currentIndex());
     const QList<int> rows = selectedKitRows(*this);
     resetBom(*this, int(rows.size()));
     for (int k = 1; k <= bomCount; ++k) {
-        const StationBom::Line line =
-            StationBom::stationLine(stationComponents, rows.at(k - 1), color);
+        const StationBom::Line line
+            = StationBom::stationLine(stationComponents, rows.at(k - 1), color);
         bomCatalogs[k] = line.catalog;
         bomDescriptions[k] = line.description;
     }
@@ -139,8 +177,8 @@ void MainWindow::buildAssemblyPartNumber_Station()
 {
     if (suppressRebuild)
         return;
-    assemblyCatalog = StationBom::kitNumber(stationComponents, selectedKitRows(*this),
-                                            ui->comboBoxStationColor->currentIndex() != 0);
+    assemblyCatalog = StationBom::kitNumber(
+        stationComponents, selectedKitRows(*this), ui->comboBoxStationColor->currentIndex() != 0);
     ui->lineEditCatalog->setText(assemblyCatalog);
     Draw_Graphic_Station();
     HTML_Write_Station();
@@ -148,14 +186,14 @@ void MainWindow::buildAssemblyPartNumber_Station()
 
 void MainWindow::build_BOM_Wallplate()
 {
-    const StationBom::ColorSuffix color =
-        StationBom::wallplateColor(ui->comboBoxStationColor->currentIndex());
+    const StationBom::ColorSuffix color
+        = StationBom::wallplateColor(ui->comboBoxStationColor->currentIndex());
     const int gangs = StationBom::gangCount(ui->comboBoxStationFaceplate->currentIndex());
     resetBom(*this, gangs + 1);
     const int faceplate = StationBom::selectedRow(stationComponents, QStringLiteral("Faceplate"),
-                                                  ui->comboBoxStationFaceplate->currentIndex());
-    const StationBom::Line faceplateLine =
-        StationBom::stationLine(stationComponents, faceplate, color);
+        ui->comboBoxStationFaceplate->currentIndex());
+    const StationBom::Line faceplateLine
+        = StationBom::stationLine(stationComponents, faceplate, color);
     bomCatalogs[1] = faceplateLine.catalog;
     bomDescriptions[1] = faceplateLine.description;
     bool blackOnly = false;
@@ -170,7 +208,7 @@ void MainWindow::build_BOM_Wallplate()
     HTML_Write_Station();
     if (blackOnly)
         dialogs->warning(this, tr("Insert Color Warning"),
-                         tr("Some inserts selected are only available in Black"));
+            tr("Some inserts selected are only available in Black"));
 }
 
 void MainWindow::Draw_Graphic_Station()
@@ -195,8 +233,8 @@ void MainWindow::Draw_Graphic_Station()
 
 QImage MainWindow::Draw_Graphic_Insert(int row) const
 {
-    const StationPicture::InsertImages names =
-        StationPicture::insertImages(wallplateComponents, row);
+    const StationPicture::InsertImages names
+        = StationPicture::insertImages(wallplateComponents, row);
     QList<QImage> connectors;
     for (const QString &name : names.connectors)
         connectors.append(partImage(name));
@@ -224,17 +262,17 @@ void MainWindow::HTML_TableHeader_Station()
     AssemblyDocument::stationTableHeader(htmlDocument, htmlDocumentLarge);
 }
 
-void MainWindow::HTML_TableRow_Station(const QString &catalog, const QString &description,
-                                       const QString &function)
+void MainWindow::HTML_TableRow_Station(
+    const QString &catalog, const QString &description, const QString &function)
 {
-    AssemblyDocument::stationTableRow(htmlDocument, htmlDocumentLarge, catalog, description,
-                                      function);
+    AssemblyDocument::stationTableRow(
+        htmlDocument, htmlDocumentLarge, catalog, description, function);
 }
 
 void MainWindow::ModularInsertFromCatalog(const QString &catalog)
 {
-    const std::optional<ModularInsert::WallplateInsert> insert =
-        ModularInsert::findWallplateInsert(wallplateComponents, catalog);
+    const std::optional<ModularInsert::WallplateInsert> insert
+        = ModularInsert::findWallplateInsert(wallplateComponents, catalog);
     if (!insert) {
         dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
         return;
@@ -257,9 +295,9 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
         return;
     }
     insertBomCount = int(bom->lines.size());
-    insertBomCatalogs = QStringList{QString()};
-    insertBomDescriptions = QStringList{QString()};
-    insertBomQuantities = QList<int>{0};
+    insertBomCatalogs = QStringList { QString() };
+    insertBomDescriptions = QStringList { QString() };
+    insertBomQuantities = QList<int> { 0 };
     for (const ModularInsert::BomLine &line : bom->lines) {
         insertBomCatalogs.append(line.itemId);
         insertBomDescriptions.append(line.name);
@@ -277,13 +315,13 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
 }
 
 void MainWindow::HTML_insert_BOM_Header(const QString &catalog, const QString &description,
-                                        const QString &priceUsd, const QString &priceCad)
+    const QString &priceUsd, const QString &priceCad)
 {
     htmlDocument = ModularInsert::documentHeader(catalog, description, priceUsd, priceCad);
 }
 
-void MainWindow::HTML_insert_BOM_TableRow(const QString &itemId, const QString &name,
-                                          const QString &quantity)
+void MainWindow::HTML_insert_BOM_TableRow(
+    const QString &itemId, const QString &name, const QString &quantity)
 {
     htmlDocument += ModularInsert::documentRow(itemId, name, quantity);
 }

@@ -9,70 +9,76 @@ namespace {
 const QString passThroughScrew = QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL");
 const QString passThroughIdc = QStringLiteral("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL");
 
-constexpr char header1[] = R"html(<html>   <head>   <meta http-equiv='Content-Language' content='en-us'>   <meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>   <meta name='GENERATOR' content='Microsoft FrontPage 4.0'>   <meta name='ProgId' content='FrontPage.Editor.Document'>   <title>Bill of Materials</title>   </head>   <body>   <div align='center'>     <center>     <table border='0' width='100%'>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>&nbsp;</font></b></td>       </tr>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>Modular Insert</font></b></td>       </tr>     </table>     </center>   </div>   <p align='left'><font face='Verdana' size='2'>&nbsp;&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='33%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;Catalog:</font></td>       <td width='67%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;Description:</font></td>     </tr>     <tr>       <td width='33%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
-constexpr char header2[] = R"html(</font></td>       <td width='67%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
-constexpr char header3[] = R"html(</font></td>     </tr>   </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>      <tr>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;MSRP USD$:</font></td>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;MSRP CAD$:</font></td>      </tr>      <tr>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
-constexpr char header4[] = R"html(</font></td>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
-constexpr char header5[] = R"html(</font></td>      </tr>    </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <table border='0' width='100%'>     <tr>       <td width='100%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;<b>Bill of Materials:</b></font></td>     </tr>   </table>   <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='15%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;Item ID:</font></td>        <td width='70%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;Name:</font></td>        <td width='15%' align='left' bgcolor='#C0C0C0'><font face='Verdana' size='2'>&nbsp;Quantity          Per:</font></td>      </tr>)html";
-constexpr char row1[] = R"html(<tr>       <td width='15%' align='center'>        <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
-constexpr char row2[] = R"html(</font></td>      <td width='70%' align='center'>        <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
-constexpr char row3[] = R"html(</font></td>      <td width='15%' align='left'><font face='Verdana' size='2'>&nbsp;)html";
+constexpr char header1[]
+    = R"html(<html>   <head>   <meta http-equiv='Content-Language' content='en-us'>   <meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>   <meta name='GENERATOR' content='Microsoft FrontPage 4.0'>   <meta name='ProgId' content='FrontPage.Editor.Document'>   <title>Bill of Materials</title>   </head>   <body>   <div align='center'>     <center>     <table border='0' width='100%'>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>&nbsp;</font></b></td>       </tr>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>Modular Insert</font></b></td>       </tr>     </table>     </center>   </div>   <p align='left'><font face='Verdana' size='2'>&nbsp;&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='33%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;Catalog:</font></td>       <td width='67%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;Description:</font></td>     </tr>     <tr>       <td width='33%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
+constexpr char header2[]
+    = R"html(</font></td>       <td width='67%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
+constexpr char header3[]
+    = R"html(</font></td>     </tr>   </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>      <tr>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;MSRP USD$:</font></td>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;MSRP CAD$:</font></td>      </tr>      <tr>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
+constexpr char header4[]
+    = R"html(</font></td>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
+constexpr char header5[]
+    = R"html(</font></td>      </tr>    </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <table border='0' width='100%'>     <tr>       <td width='100%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;<b>Bill of Materials:</b></font></td>     </tr>   </table>   <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='15%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;Item ID:</font></td>        <td width='70%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;Name:</font></td>        <td width='15%' align='left' bgcolor='#C0C0C0'><font face='Verdana' size='2'>&nbsp;Quantity          Per:</font></td>      </tr>)html";
+constexpr char row1[]
+    = R"html(<tr>       <td width='15%' align='center'>        <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
+constexpr char row2[]
+    = R"html(</font></td>      <td width='70%' align='center'>        <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
+constexpr char row3[]
+    = R"html(</font></td>      <td width='15%' align='left'><font face='Verdana' size='2'>&nbsp;)html";
 constexpr char row4[] = R"html(</font></td>    </tr>)html";
-constexpr char footer[] = R"html(</table>   <p align='left'><font face='Verdana' size='1'>&nbsp;</font> </p>     <p align='left'>&nbsp;</p>     </body>     </html>)html";
+constexpr char footer[]
+    = R"html(</table>   <p align='left'><font face='Verdana' size='1'>&nbsp;</font> </p>     <p align='left'>&nbsp;</p>     </body>     </html>)html";
 
 } // namespace
 
-std::optional<WallplateInsert> findWallplateInsert(const WallplateComponentTable &wallplates,
-                                                   const QString &catalog)
+std::optional<WallplateInsert> findWallplateInsert(
+    const WallplateComponentTable &wallplates, const QString &catalog)
 {
     const QString color = catalog.right(2);
-    const int colorIndex = QStringList{QStringLiteral("BL"), QStringLiteral("WH"),
-                                       QStringLiteral("SS")}
-                               .indexOf(color);
+    const int colorIndex
+        = QStringList { QStringLiteral("BL"), QStringLiteral("WH"), QStringLiteral("SS") }.indexOf(
+            color);
     QString colourless = catalog;
     if (colorIndex >= 0 && catalog != passThroughScrew && catalog != passThroughIdc)
         colourless.chop(3);
     const int row = TabDataFile::lastIndexOf(wallplates.partNumber, colourless);
     if (row == 0)
         return std::nullopt;
-    return WallplateInsert{row, qMax(colorIndex, 0)};
+    return WallplateInsert { row, qMax(colorIndex, 0) };
 }
 
 std::optional<FactoryBom> factoryBom(const ModularInsertMasterTable &masterList,
-                                     const InsertMetalTable &plates,
-                                     const InsertConnectorTable &connectors,
-                                     const InsertAssemblyTable &assembly, const QString &catalog)
+    const InsertMetalTable &plates, const InsertConnectorTable &connectors,
+    const InsertAssemblyTable &assembly, const QString &catalog)
 {
     const int m = TabDataFile::lastIndexOf(masterList.catalog, catalog);
     if (m == 0)
         return std::nullopt;
     const int plate = TabDataFile::lastIndexOf(plates.partNumber, masterList.metalPartNumber.at(m));
-    const int first = TabDataFile::lastIndexOf(connectors.erpPartNumber,
-                                               masterList.connector1PartNumber.at(m));
-    const int second = TabDataFile::lastIndexOf(connectors.erpPartNumber,
-                                                masterList.connector2PartNumber.at(m));
+    const int first
+        = TabDataFile::lastIndexOf(connectors.erpPartNumber, masterList.connector1PartNumber.at(m));
+    const int second
+        = TabDataFile::lastIndexOf(connectors.erpPartNumber, masterList.connector2PartNumber.at(m));
 
-    FactoryBom bom{masterList.catalog.at(m), masterList.description.at(m),
-                   InsertLists::formatPrice(masterList.msrpUsd.at(m)),
-                   InsertLists::formatPrice(masterList.msrpCad.at(m)),
-                   {}};
-    bom.lines.append({plates.partNumber.value(plate), plates.bomDescription.value(plate), 1});
-    bom.lines.append({connectors.erpPartNumber.value(first),
-                      connectors.factoryBomDescription.value(first),
-                      second != 0 && second == first ? 2 : 1});
+    FactoryBom bom { masterList.catalog.at(m), masterList.description.at(m),
+        InsertLists::formatPrice(masterList.msrpUsd.at(m)),
+        InsertLists::formatPrice(masterList.msrpCad.at(m)), {} };
+    bom.lines.append({ plates.partNumber.value(plate), plates.bomDescription.value(plate), 1 });
+    bom.lines.append({ connectors.erpPartNumber.value(first),
+        connectors.factoryBomDescription.value(first), second != 0 && second == first ? 2 : 1 });
     if (second != 0 && second != first)
-        bom.lines.append({connectors.erpPartNumber.value(second),
-                          connectors.factoryBomDescription.value(second), 1});
+        bom.lines.append({ connectors.erpPartNumber.value(second),
+            connectors.factoryBomDescription.value(second), 1 });
     const int screws = second == 0 ? 2 : 4;
-    const int assemblyQuantities[] = {screws, 1, 1};
+    const int assemblyQuantities[] = { screws, 1, 1 };
     for (int row = 1; row <= 3; ++row)
-        bom.lines.append({assembly.erpPartNumber.value(row), assembly.erpDescription.value(row),
-                          assemblyQuantities[row - 1]});
+        bom.lines.append({ assembly.erpPartNumber.value(row), assembly.erpDescription.value(row),
+            assemblyQuantities[row - 1] });
     return bom;
 }
 
-QString documentHeader(const QString &catalog, const QString &description,
-                       const QString &priceUsd, const QString &priceCad)
+QString documentHeader(const QString &catalog, const QString &description, const QString &priceUsd,
+    const QString &priceCad)
 {
     return QString::fromUtf8(header1) + catalog + QString::fromUtf8(header2) + description
         + QString::fromUtf8(header3) + priceUsd + QString::fromUtf8(header4) + priceCad

@@ -15,12 +15,12 @@ namespace ModularInsert {
 // Where a full insert number sits in the wallplate list and which colour it asks for.
 struct WallplateInsert
 {
-    int row = 0;        // row of the wallplate list
+    int row = 0; // row of the wallplate list
     int colorIndex = 0; // 0 black, 1 white, 2 stainless steel
 };
 // A number without a colour code is looked up whole and taken as black.
-std::optional<WallplateInsert> findWallplateInsert(const WallplateComponentTable &wallplates,
-                                                   const QString &catalog);
+std::optional<WallplateInsert> findWallplateInsert(
+    const WallplateComponentTable &wallplates, const QString &catalog);
 
 // The factory bill of materials of one insert of the master list.
 struct BomLine
@@ -40,13 +40,12 @@ struct FactoryBom
 // Plate, connectors (one line with quantity 2 for the same connector twice), two screws per
 // connector, screw kit and box. Parts missing from their tables give empty lines.
 std::optional<FactoryBom> factoryBom(const ModularInsertMasterTable &masterList,
-                                     const InsertMetalTable &plates,
-                                     const InsertConnectorTable &connectors,
-                                     const InsertAssemblyTable &assembly, const QString &catalog);
+    const InsertMetalTable &plates, const InsertConnectorTable &connectors,
+    const InsertAssemblyTable &assembly, const QString &catalog);
 
 // The factory document: header with number, description and prices, one row per line, footer.
-QString documentHeader(const QString &catalog, const QString &description,
-                       const QString &priceUsd, const QString &priceCad);
+QString documentHeader(const QString &catalog, const QString &description, const QString &priceUsd,
+    const QString &priceCad);
 QString documentRow(const QString &itemId, const QString &name, const QString &quantity);
 QString documentFooter();
 

@@ -7,17 +7,17 @@ namespace StationBom {
 ColorSuffix stationColor(int colorIndex)
 {
     if (colorIndex == 0)
-        return {QStringLiteral(" BL"), QStringLiteral(", Black")};
-    return {QStringLiteral(" WH"), QStringLiteral(", White")};
+        return { QStringLiteral(" BL"), QStringLiteral(", Black") };
+    return { QStringLiteral(" WH"), QStringLiteral(", White") };
 }
 
 ColorSuffix wallplateColor(int colorIndex)
 {
     if (colorIndex == 1)
-        return {QStringLiteral(" WH"), QStringLiteral(", White")};
+        return { QStringLiteral(" WH"), QStringLiteral(", White") };
     if (colorIndex == 2)
-        return {QStringLiteral(" SS"), QStringLiteral(", Stainless Steel")};
-    return {QStringLiteral(" BL"), QStringLiteral(", Black")};
+        return { QStringLiteral(" SS"), QStringLiteral(", Stainless Steel") };
+    return { QStringLiteral(" BL"), QStringLiteral(", Black") };
 }
 
 int gangCount(int faceplateIndex)
@@ -35,11 +35,11 @@ int selectedRow(const StationComponentTable &table, const QString &type, int com
     return found;
 }
 
-QList<int> kitRows(const StationComponentTable &table, int faceplateIndex,
-                   const QList<int> &insertIndexes)
+QList<int> kitRows(
+    const StationComponentTable &table, int faceplateIndex, const QList<int> &insertIndexes)
 {
-    QList<int> rows{selectedRow(table, QStringLiteral("Faceplate"), faceplateIndex),
-                    selectedRow(table, QStringLiteral("Master"), insertIndexes.value(0, -1))};
+    QList<int> rows { selectedRow(table, QStringLiteral("Faceplate"), faceplateIndex),
+        selectedRow(table, QStringLiteral("Master"), insertIndexes.value(0, -1)) };
     for (int p = 2; p <= gangCount(faceplateIndex); ++p)
         rows.append(selectedRow(table, QStringLiteral("Local"), insertIndexes.value(p - 1, -1)));
     return rows;
@@ -47,20 +47,20 @@ QList<int> kitRows(const StationComponentTable &table, int faceplateIndex,
 
 Line stationLine(const StationComponentTable &table, int row, const ColorSuffix &color)
 {
-    return {table.partNumber.value(row) + color.catalog,
-            table.description.value(row) + color.description};
+    return { table.partNumber.value(row) + color.catalog,
+        table.description.value(row) + color.description };
 }
 
-Line wallplateInsertLine(const WallplateComponentTable &table, int row, const ColorSuffix &color,
-                         bool &blackOnly)
+Line wallplateInsertLine(
+    const WallplateComponentTable &table, int row, const ColorSuffix &color, bool &blackOnly)
 {
-    Line line{table.partNumber.value(row), table.bomDescription.value(row)};
+    Line line { table.partNumber.value(row), table.bomDescription.value(row) };
     if (line.catalog.endsWith(QLatin1String("BL"))) {
         if (color.catalog != QLatin1String(" BL"))
             blackOnly = true;
         return line;
     }
-    return {line.catalog + color.catalog, line.description + color.description};
+    return { line.catalog + color.catalog, line.description + color.description };
 }
 
 QString kitNumber(const StationComponentTable &table, const QList<int> &rows, bool white)
@@ -69,7 +69,7 @@ QString kitNumber(const StationComponentTable &table, const QList<int> &rows, bo
     for (qsizetype k = 1; k < rows.size(); ++k)
         insertIds.append(table.assemblyId.value(rows.at(k)));
     return StationNumber::encode(table.network.value(rows.value(1)),
-                                 table.assemblyId.value(rows.value(0)), insertIds, white);
+        table.assemblyId.value(rows.value(0)), insertIds, white);
 }
 
 QString insertEntry(const StationComponentTable &table, int row)

@@ -11,7 +11,7 @@ namespace StationBom {
 
 struct ColorSuffix
 {
-    QString catalog;     // " BL", " WH", " SS"
+    QString catalog; // " BL", " WH", " SS"
     QString description; // ", Black", ...
 };
 
@@ -30,8 +30,8 @@ int selectedRow(const StationComponentTable &table, const QString &type, int com
 
 // Rows of the kit's lines: the faceplate, then the master insert of position 1, then the local
 // insert of each further position in use. `insertIndexes` holds the six combo indexes.
-QList<int> kitRows(const StationComponentTable &table, int faceplateIndex,
-                   const QList<int> &insertIndexes);
+QList<int> kitRows(
+    const StationComponentTable &table, int faceplateIndex, const QList<int> &insertIndexes);
 
 struct Line
 {
@@ -43,8 +43,8 @@ Line stationLine(const StationComponentTable &table, int row, const ColorSuffix 
 
 // An insert whose number ends in "BL" is made in black only and keeps its line; `blackOnly` is
 // set when such an insert meets another colour.
-Line wallplateInsertLine(const WallplateComponentTable &table, int row, const ColorSuffix &color,
-                         bool &blackOnly);
+Line wallplateInsertLine(
+    const WallplateComponentTable &table, int row, const ColorSuffix &color, bool &blackOnly);
 
 // The kit number of the rows `kitRows` gives.
 QString kitNumber(const StationComponentTable &table, const QList<int> &rows, bool white);

@@ -2,8 +2,8 @@
 
 namespace StationNumber {
 
-QString encode(const QString &network, const QString &faceplateId, const QStringList &insertIds,
-               bool white)
+QString encode(
+    const QString &network, const QString &faceplateId, const QStringList &insertIds, bool white)
 {
     QString number = QStringLiteral("ARWSK ") + network + u' ' + faceplateId;
     for (qsizetype i = 0; i < insertIds.size(); ++i)

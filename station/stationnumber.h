@@ -11,7 +11,7 @@ namespace StationNumber {
 // A faceplate has at most six gangs, so a position is always one digit.
 constexpr int maxGangs = 6;
 
-QString encode(const QString &network, const QString &faceplateId, const QStringList &insertIds,
-               bool white);
+QString encode(
+    const QString &network, const QString &faceplateId, const QStringList &insertIds, bool white);
 
 } // namespace StationNumber

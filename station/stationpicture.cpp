@@ -28,26 +28,26 @@ QImage paintedOn(const QImage &base, const QList<QImage> &images, const QList<QP
 
 QPoint faceplatePlace(const QSize &background, const QSize &faceplate)
 {
-    return {(background.width() - faceplate.width()) / 2, 0};
+    return { (background.width() - faceplate.width()) / 2, 0 };
 }
 
 QPoint insertPlace(int position)
 {
-    return {76 + 198 * (position - 1), 101};
+    return { 76 + 198 * (position - 1), 101 };
 }
 
 QList<QPoint> connectorPlaces(int count)
 {
     if (count == 1)
-        return {{17, 72}};
+        return { { 17, 72 } };
     if (count == 2)
-        return {{17, 10}, {17, 138}};
+        return { { 17, 10 }, { 17, 138 } };
     return {};
 }
 
 InsertImages insertImages(const WallplateComponentTable &table, int row)
 {
-    InsertImages images{insertFolder + QStringLiteral("BLANK.png"), {}};
+    InsertImages images { insertFolder + QStringLiteral("BLANK.png"), {} };
     const int connectors = table.connectors.value(row);
     if (connectors == 1 || connectors == 2)
         images.connectors.append(insertFolder + table.image1.value(row) + QStringLiteral(".png"));
@@ -65,14 +65,15 @@ QImage composeInsert(const QImage &plate, const QList<QImage> &connectors)
     return paintedOn(plate, connectors, connectorPlaces(int(connectors.size())));
 }
 
-QImage composeStation(const QImage &background, const QImage &faceplate,
-                      const QList<QImage> &inserts)
+QImage composeStation(
+    const QImage &background, const QImage &faceplate, const QList<QImage> &inserts)
 {
     QList<QPoint> places;
     for (int p = 1; p <= inserts.size(); ++p)
         places.append(insertPlace(p));
     const QImage dressed = paintedOn(faceplate, inserts, places);
-    return paintedOn(background, {dressed}, {faceplatePlace(background.size(), dressed.size())});
+    return paintedOn(
+        background, { dressed }, { faceplatePlace(background.size(), dressed.size()) });
 }
 
 } // namespace StationPicture

@@ -31,7 +31,7 @@ InsertImages insertImages(const WallplateComponentTable &table, int row);
 
 QImage composeInsert(const QImage &plate, const QList<QImage> &connectors);
 // `inserts` holds the pictures of positions 1, 2, ... in order.
-QImage composeStation(const QImage &background, const QImage &faceplate,
-                      const QList<QImage> &inserts);
+QImage composeStation(
+    const QImage &background, const QImage &faceplate, const QList<QImage> &inserts);
 
 } // namespace StationPicture

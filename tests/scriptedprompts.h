@@ -17,36 +17,36 @@ public:
     };
 
     QList<Message> messages;
-    QStringList fileDialogs;  // captions of the file dialogs asked
+    QStringList fileDialogs; // captions of the file dialogs asked
     QStringList proposedPaths;
 
     bool questionAnswer = true;
-    QStringList fileAnswers;  // taken in order; empty text once they run out (cancel)
+    QStringList fileAnswers; // taken in order; empty text once they run out (cancel)
 
     void warning(QWidget *, const QString &title, const QString &text) override
     {
-        messages.append({QStringLiteral("warning"), title, text});
+        messages.append({ QStringLiteral("warning"), title, text });
     }
     void information(QWidget *, const QString &title, const QString &text) override
     {
-        messages.append({QStringLiteral("information"), title, text});
+        messages.append({ QStringLiteral("information"), title, text });
     }
     bool question(QWidget *, const QString &title, const QString &text) override
     {
-        messages.append({QStringLiteral("question"), title, text});
+        messages.append({ QStringLiteral("question"), title, text });
         return questionAnswer;
     }
     void about(const QString &title, const QString &richText) override
     {
-        messages.append({QStringLiteral("about"), title, richText});
+        messages.append({ QStringLiteral("about"), title, richText });
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &path,
-                         const QString &) override
+    QString saveFileName(
+        QWidget *, const QString &caption, const QString &path, const QString &) override
     {
         return answerFile(caption, path);
     }
-    QString openFileName(QWidget *, const QString &caption, const QString &dir,
-                         const QString &) override
+    QString openFileName(
+        QWidget *, const QString &caption, const QString &dir, const QString &) override
     {
         return answerFile(caption, dir);
     }

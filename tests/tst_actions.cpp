@@ -69,7 +69,7 @@ private slots:
         f.click("buttonCopy");
         QCOMPARE(QGuiApplication::clipboard()->text(), number);
         QCOMPARE(f.said(),
-                 QStringList{"information Clipboard Set: Catalog Number copied to clipboard."});
+            QStringList { "information Clipboard Set: Catalog Number copied to clipboard." });
     }
 
     void copyBillOfMaterials()
@@ -77,10 +77,11 @@ private slots:
         Configured f;
         f.click("buttonCopyBOM");
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "ARENC SML HOR\r\nARPWR DIN TERM 50W 24VDC\r\nARSW DIN 12P\r\n"
-                 "ARPWR DIN DCDC 5VDC");
-        QCOMPARE(f.said(), QStringList{"information Clipboard Set: Bill of Materials catalog "
-                                       "numbers copied to clipboard."});
+            "ARENC SML HOR\r\nARPWR DIN TERM 50W 24VDC\r\nARSW DIN 12P\r\n"
+            "ARPWR DIN DCDC 5VDC");
+        QCOMPARE(f.said(),
+            QStringList { "information Clipboard Set: Bill of Materials catalog "
+                          "numbers copied to clipboard." });
     }
 
     void copyWithNothingChosen()
@@ -91,7 +92,7 @@ private slots:
         QGuiApplication::clipboard()->setText("old");
         f.window.on_buttonCopyBOM_clicked();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        QCOMPARE(f.prompts->titles(), QStringList{"Clipboard Set"});
+        QCOMPARE(f.prompts->titles(), QStringList { "Clipboard Set" });
     }
 
     // The printout is a real PDF holding the document: read back, it shows the number.
@@ -100,22 +101,22 @@ private slots:
         Configured f;
         QTemporaryDir dir;
         const QString path = dir.filePath("printout.pdf");
-        f.prompts->fileAnswers = {path};
+        f.prompts->fileAnswers = { path };
         f.click("buttonPrint");
-        QCOMPARE(f.prompts->fileDialogs, QStringList{"Save PDF printout"});
+        QCOMPARE(f.prompts->fileDialogs, QStringList { "Save PDF printout" });
         QCOMPARE(f.prompts->proposedPaths,
-                 QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             + '/' + number + ".pdf"});
+            QStringList { QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/'
+                + number + ".pdf" });
         QCOMPARE(f.said(), QStringList());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
-        const QString text = poppler("pdftotext", {path, "-"});
+        const QString text = poppler("pdftotext", { path, "-" });
         QVERIFY2(text.contains(number), qPrintable(text));
         QVERIFY(text.contains("ARSW DIN 12P"));
         QVERIFY(text.contains("DIN System Enclosure, Small, Horizontal Rails"));
         // The enclosure picture (1017 x 567 pixels) is embedded.
-        const QString images = poppler("pdfimages", {"-list", path});
+        const QString images = poppler("pdfimages", { "-list", path });
         QVERIFY2(images.contains(QRegularExpression(" image 1017 567 ")), qPrintable(images));
     }
 
@@ -124,11 +125,11 @@ private slots:
         Configured f;
         QTemporaryDir dir;
         const QString path = dir.filePath("missing/printout.pdf");
-        f.prompts->fileAnswers = {path};
+        f.prompts->fileAnswers = { path };
         f.click("buttonPrint");
         QCOMPARE(f.said(),
-                 QStringList{"warning File Error: The PDF file \"" + path
-                             + "\" could not be written."});
+            QStringList {
+                "warning File Error: The PDF file \"" + path + "\" could not be written." });
         QVERIFY(!QFile::exists(path));
     }
 
@@ -146,8 +147,8 @@ private slots:
         f.click("radioButtonWallplate");
         f.click("buttonPrint");
         QCOMPARE(f.prompts->proposedPaths,
-                 QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             + "/Wallplate.pdf"});
+            QStringList { QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                + "/Wallplate.pdf" });
     }
 
     void clearAll()
@@ -160,14 +161,14 @@ private slots:
 
         f.click("buttonClearAll");
         QCOMPARE(f.said(),
-                 QStringList{"question Clear All: Are you sure you want to clear all entries?"});
+            QStringList { "question Clear All: Are you sure you want to clear all entries?" });
         QCOMPARE(f.catalogField(), QString());
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), 0);
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), 0);
         QCOMPARE(f.combo("comboBoxRail1_1")->currentIndex(), 0);
-        for (const char *frame : {"framePSU", "frameRail1", "frameRail2"})
+        for (const char *frame : { "framePSU", "frameRail1", "frameRail2" })
             QVERIFY(f.widget(frame)->isHidden());
-        for (const char *button : {"buttonPrint", "buttonCopy", "buttonCopyBOM"})
+        for (const char *button : { "buttonPrint", "buttonCopy", "buttonCopyBOM" })
             QVERIFY(!f.widget(button)->isEnabled());
         QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().isEmpty());
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QString());
@@ -181,7 +182,7 @@ private slots:
         Configured f;
         f.prompts->questionAnswer = false;
         f.click("buttonClearAll");
-        QCOMPARE(f.prompts->titles(), QStringList{"Clear All"});
+        QCOMPARE(f.prompts->titles(), QStringList { "Clear All" });
         QCOMPARE(f.catalogField(), number);
         QVERIFY(!f.widget("frameRail1")->isHidden());
         QVERIFY(f.widget("buttonCopy")->isEnabled());
@@ -202,8 +203,8 @@ private slots:
         QCOMPARE(f.prompts->messages.size(), 1);
         QCOMPARE(f.prompts->messages[0].title, "Factory Mode");
         QCOMPARE(f.prompts->messages[0].text,
-                 "Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From Catalog' text and "
-                 "function to covert\r\ninsert catalog to factory Bill of Materials.");
+            "Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From Catalog' text and "
+            "function to covert\r\ninsert catalog to factory Bill of Materials.");
 
         f.submitCatalog("normal");
         QVERIFY(!f.window.factoryMode);
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         QVERIFY(!f.widget("buttonSerialConvert")->isHidden());
-        QCOMPARE(f.prompts->titles(), (QStringList{"Factory Mode", "Normal Mode"}));
+        QCOMPARE(f.prompts->titles(), (QStringList { "Factory Mode", "Normal Mode" }));
         QCOMPARE(f.prompts->messages[1].text, "Normal mode restored.");
     }
 
@@ -223,7 +224,7 @@ private slots:
         f.prompts->messages.clear();
         f.submitCatalog("NORMAL");
         QVERIFY(!f.window.factoryMode);
-        QCOMPARE(f.prompts->titles(), QStringList{"Normal Mode"});
+        QCOMPARE(f.prompts->titles(), QStringList { "Normal Mode" });
     }
 
     void wizardTabWarning()
@@ -241,9 +242,9 @@ private slots:
             tabs->setCurrentIndex(2);
             tabs->setCurrentIndex(0);
         }
-        QCOMPARE(f.prompts->titles(), (QStringList{"Enclosure Mode", "Enclosure Mode"}));
+        QCOMPARE(f.prompts->titles(), (QStringList { "Enclosure Mode", "Enclosure Mode" }));
         QCOMPARE(f.prompts->messages[0].text,
-                 "Changes made to Wizard will erase current Enclosure settings!");
+            "Changes made to Wizard will erase current Enclosure settings!");
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), 1);
     }
@@ -281,12 +282,12 @@ private slots:
         QVERIFY(f.widget("buttonPrint")->isEnabled());
 
         f.click("radioButtonStation");
-        for (const char *button : {"buttonPrint", "buttonCopy", "buttonCopyBOM"})
+        for (const char *button : { "buttonPrint", "buttonCopy", "buttonCopyBOM" })
             QVERIFY(f.widget(button)->isEnabled());
 
         f.choose("comboBoxEnclosure", 0);
         f.click("radioButtonEnclosure");
-        for (const char *button : {"buttonPrint", "buttonCopy", "buttonCopyBOM"})
+        for (const char *button : { "buttonPrint", "buttonCopy", "buttonCopyBOM" })
             QVERIFY(!f.widget(button)->isEnabled());
     }
 };

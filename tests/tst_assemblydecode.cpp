@@ -10,8 +10,7 @@
 
 namespace {
 
-template<typename Table>
-Table compiledIn(const char *path)
+template <typename Table> Table compiledIn(const char *path)
 {
     return *Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
 }
@@ -47,7 +46,7 @@ QList<Spot> spotsOf(const AssemblyPlan &plan)
     QList<Spot> spots;
     for (const AssemblyPlan::Place &place : plan.places)
         spots.append(
-            {place.rail, place.position, catalogs().components.assemblyId[place.component]});
+            { place.rail, place.position, catalogs().components.assemblyId[place.component] });
     return spots;
 }
 
@@ -60,7 +59,7 @@ QList<Spot> fillRail(int rail, const QString &code, int count)
 {
     QList<Spot> spots;
     for (int p = 1; p <= count; ++p)
-        spots.append({rail, p, code});
+        spots.append({ rail, p, code });
     return spots;
 }
 
@@ -84,7 +83,7 @@ struct Decoding : WindowFixture
             for (int p = 1; p <= 6; ++p) {
                 const int row = window.railCombo(r, p)->currentIndex();
                 if (row > 0)
-                    spots.append({r, p, window.dinComponents.assemblyId[row]});
+                    spots.append({ r, p, window.dinComponents.assemblyId[row] });
             }
         }
         return spots;
@@ -136,15 +135,24 @@ private slots:
         QTest::addColumn<QString>("normalised");
         QTest::addColumn<QString>("prefix");
         QTest::newRow("canonical") << "ARSA 50W 24VDC MED HOR 1GWK"
-                                   << "ARSA 50W 24VDC MED HOR 1GWK" << "ARSA";
+                                   << "ARSA 50W 24VDC MED HOR 1GWK"
+                                   << "ARSA";
         QTest::newRow("lower case, blanks around and inside")
-            << "  arsa 50w\t 24vdc  med hor 1gwk \n" << "ARSA 50W 24VDC MED HOR 1GWK" << "ARSA";
-        QTest::newRow("dashes and underscores become blanks")
-            << "arsa-50w_24vdc-med_hor-1gwk" << "ARSA 50W 24VDC MED HOR 1GWK" << "ARSA";
-        QTest::newRow("a dash between blanks gives three blanks")
-            << "ARSA - 50W" << "ARSA   50W" << "ARSA";
-        QTest::newRow("no blank: the whole text is the prefix") << "arwsk" << "ARWSK" << "ARWSK";
-        QTest::newRow("empty") << "   " << "" << "";
+            << "  arsa 50w\t 24vdc  med hor 1gwk \n"
+            << "ARSA 50W 24VDC MED HOR 1GWK"
+            << "ARSA";
+        QTest::newRow("dashes and underscores become blanks") << "arsa-50w_24vdc-med_hor-1gwk"
+                                                              << "ARSA 50W 24VDC MED HOR 1GWK"
+                                                              << "ARSA";
+        QTest::newRow("a dash between blanks gives three blanks") << "ARSA - 50W"
+                                                                  << "ARSA   50W"
+                                                                  << "ARSA";
+        QTest::newRow("no blank: the whole text is the prefix") << "arwsk"
+                                                                << "ARWSK"
+                                                                << "ARWSK";
+        QTest::newRow("empty") << "   "
+                               << ""
+                               << "";
     }
     void normalisedText()
     {
@@ -164,23 +172,24 @@ private slots:
         QTest::addColumn<QList<Spot>>("spots");
         QTest::addColumn<bool>("notEnoughSpace");
         QTest::newRow("one component")
-            << "SML VER" << QStringList{"GWK"} << QList<Spot>{{1, 1, "GWK"}} << false;
+            << "SML VER" << QStringList { "GWK" } << QList<Spot> { { 1, 1, "GWK" } } << false;
         QTest::newRow("no more components than rails: one per rail")
-            << "MED HOR" << QStringList{"GWK", "SW8"}
-            << QList<Spot>{{1, 1, "GWK"}, {2, 1, "SW8"}} << false;
+            << "MED HOR" << QStringList { "GWK", "SW8" }
+            << QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "SW8" } } << false;
         QTest::newRow("three on three rails, no space test")
-            << "MED HOR" << QStringList{"MQ1024", "PWM6", "MQ1024"}
-            << QList<Spot>{{1, 1, "MQ1024"}, {2, 1, "PWM6"}, {3, 1, "MQ1024"}} << false;
+            << "MED HOR" << QStringList { "MQ1024", "PWM6", "MQ1024" }
+            << QList<Spot> { { 1, 1, "MQ1024" }, { 2, 1, "PWM6" }, { 3, 1, "MQ1024" } } << false;
         QTest::newRow("more than rails: rail 1 first, then rail 2")
-            << "SML HOR" << QStringList{"AI8", "AO8", "GWK"}
-            << QList<Spot>{{1, 1, "AI8"}, {1, 2, "AO8"}, {2, 1, "GWK"}} << false;
+            << "SML HOR" << QStringList { "AI8", "AO8", "GWK" }
+            << QList<Spot> { { 1, 1, "AI8" }, { 1, 2, "AO8" }, { 2, 1, "GWK" } } << false;
         QTest::newRow("a rail once left is not returned to")
-            << "MED HOR" << QStringList{"GWK", "MQ1024", "DCDC5", "DCDC12"}
-            << QList<Spot>{{1, 1, "GWK"}, {2, 1, "MQ1024"}, {3, 1, "DCDC5"}, {3, 2, "DCDC12"}}
+            << "MED HOR" << QStringList { "GWK", "MQ1024", "DCDC5", "DCDC12" }
+            << QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "MQ1024" }, { 3, 1, "DCDC5" },
+                   { 3, 2, "DCDC12" } }
             << false;
         QTest::newRow("positions 4 to 6 are used, a seventh starts the next rail")
             << "SML HOR" << QStringList(7, "DCDC5")
-            << (fillRail(1, "DCDC5", 6) + QList<Spot>{{2, 1, "DCDC5"}}) << false;
+            << (fillRail(1, "DCDC5", 6) + QList<Spot> { { 2, 1, "DCDC5" } }) << false;
         QTest::newRow("no seventh place on the last rail")
             << "SML HOR" << QStringList(13, "RJQ4")
             << (fillRail(1, "RJQ4", 6) + fillRail(2, "RJQ4", 6)) << true;
@@ -188,14 +197,14 @@ private slots:
             << "MED HOR" << QStringList(10, "DCDC12")
             << (fillRail(1, "DCDC12", 6) + fillRail(2, "DCDC12", 4)) << false;
         QTest::newRow("horizontal: what does not fit the last rail is left out, later parts go on")
-            << "SML HOR" << QStringList{"GWK", "GWK", "GWK", "DCDC5"}
-            << QList<Spot>{{1, 1, "GWK"}, {2, 1, "GWK"}, {2, 2, "DCDC5"}} << true;
+            << "SML HOR" << QStringList { "GWK", "GWK", "GWK", "DCDC5" }
+            << QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "GWK" }, { 2, 2, "DCDC5" } } << true;
         QTest::newRow("vertical: a misfit is skipped, the rail fills on without a gap")
-            << "SML VER" << QStringList{"GWK", "NXP2", "DCDC5", "DCDC12"}
-            << QList<Spot>{{1, 1, "GWK"}, {1, 2, "DCDC5"}, {1, 3, "DCDC12"}} << true;
+            << "SML VER" << QStringList { "GWK", "NXP2", "DCDC5", "DCDC12" }
+            << QList<Spot> { { 1, 1, "GWK" }, { 1, 2, "DCDC5" }, { 1, 3, "DCDC12" } } << true;
         QTest::newRow("vertical 19\" rail")
-            << "MED VER" << QStringList{"MQ1024", "PWM6", "NXP2", "RJQ4"}
-            << QList<Spot>{{1, 1, "MQ1024"}, {1, 2, "PWM6"}, {1, 3, "RJQ4"}} << true;
+            << "MED VER" << QStringList { "MQ1024", "PWM6", "NXP2", "RJQ4" }
+            << QList<Spot> { { 1, 1, "MQ1024" }, { 1, 2, "PWM6" }, { 1, 3, "RJQ4" } } << true;
         QTest::newRow("vertical: no seventh position")
             << "SML VER" << QStringList(7, "RJQ4") << fillRail(1, "RJQ4", 6) << true;
     }
@@ -250,18 +259,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("supply");
         QTest::addColumn<QList<Spot>>("spots");
-        const QList<Spot> gateway{{1, 1, "GWK"}};
-        const QList<Spot> gatewayAndSwitch{{1, 1, "GWK"}, {2, 1, "SW8"}};
+        const QList<Spot> gateway { { 1, 1, "GWK" } };
+        const QList<Spot> gatewayAndSwitch { { 1, 1, "GWK" }, { 2, 1, "SW8" } };
         QTest::newRow("unknown supply") << "ARSA 75W 24VDC MED HOR 1GWK" << 0 << gateway;
         QTest::newRow("unknown component") << "ARSA 50W 24VDC MED HOR 1GWK 2XYZ" << 1 << gateway;
-        QTest::newRow("token without its number") << "ARSA 50W 24VDC MED HOR GWK" << 1
-                                                  << QList<Spot>{};
-        QTest::newRow("numbers out of order") << "ARSA 50W 24VDC MED HOR 1GWK 3SW8" << 1
-                                              << gatewayAndSwitch;
+        QTest::newRow("token without its number")
+            << "ARSA 50W 24VDC MED HOR GWK" << 1 << QList<Spot> {};
+        QTest::newRow("numbers out of order")
+            << "ARSA 50W 24VDC MED HOR 1GWK 3SW8" << 1 << gatewayAndSwitch;
         QTest::newRow("a dash between blanks left three blanks")
             << "ARSA 50W 24VDC MED HOR 1GWK   2SW8" << 1 << gatewayAndSwitch;
-        QTest::newRow("trailing blank from a dash") << "ARSA 50W 24VDC MED HOR 1GWK " << 1
-                                                    << gateway;
+        QTest::newRow("trailing blank from a dash")
+            << "ARSA 50W 24VDC MED HOR 1GWK " << 1 << gateway;
         QTest::newRow("two-digit number") << "ARSA 50W 24VDC MED HOR 10GWK" << 1 << gateway;
     }
     void unknownCodesAndNumbers()
@@ -282,7 +291,7 @@ private slots:
         f.submitCatalog("arsa 10w 5vdc sml hor 1gwk 2nope 3sw8");
         QCOMPARE(f.warnings(), QStringList());
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), 0);
-        QCOMPARE(f.railSpots(), (QList<Spot>{{1, 1, "GWK"}, {2, 1, "SW8"}}));
+        QCOMPARE(f.railSpots(), (QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "SW8" } }));
         QCOMPARE(f.catalogField(), "ARSA  SML HOR 1GWK 2SW8");
     }
 
@@ -295,17 +304,18 @@ private slots:
         QTest::addColumn<QList<Spot>>("chosen");
         QTest::addColumn<QList<Spot>>("decoded");
         QTest::addColumn<QString>("number");
-        const QList<Spot> smallHor{{1, 1, "GWK"}, {2, 1, "SW8"}, {2, 2, "DCDC5"}};
+        const QList<Spot> smallHor { { 1, 1, "GWK" }, { 2, 1, "SW8" }, { 2, 2, "DCDC5" } };
         QTest::newRow("small, horizontal") << "ARENC SML HOR" << 2 << smallHor << smallHor
                                            << "ARSA 100W 24VDC SML HOR 1GWK 2SW8 3DCDC5";
-        const QList<Spot> smallVer{{1, 1, "NXP2"}, {1, 2, "NXP4"}};
+        const QList<Spot> smallVer { { 1, 1, "NXP2" }, { 1, 2, "NXP4" } };
         QTest::newRow("small, vertical")
             << "ARENC SML VER" << 1 << smallVer << smallVer << "ARSA 50W 24VDC SML VER 1NXP2 2NXP4";
         // Two components on a three-rail enclosure come back on rails 1 and 2.
         QTest::newRow("medium, horizontal, rails 1 and 3")
-            << "ARENC MED HOR" << 3 << QList<Spot>{{1, 1, "GWK"}, {3, 1, "SW8"}}
-            << QList<Spot>{{1, 1, "GWK"}, {2, 1, "SW8"}} << "ARSA 100W 48VDC MED HOR 1GWK 2SW8";
-        const QList<Spot> mediumVer{{1, 1, "MQ1024"}, {1, 2, "PWM6"}, {1, 3, "RJQ4"}};
+            << "ARENC MED HOR" << 3 << QList<Spot> { { 1, 1, "GWK" }, { 3, 1, "SW8" } }
+            << QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "SW8" } }
+            << "ARSA 100W 48VDC MED HOR 1GWK 2SW8";
+        const QList<Spot> mediumVer { { 1, 1, "MQ1024" }, { 1, 2, "PWM6" }, { 1, 3, "RJQ4" } };
         QTest::newRow("medium, vertical") << "ARENC MED VER" << 1 << mediumVer << mediumVer
                                           << "ARSA 50W 24VDC MED VER 1MQ1024 2PWM6 3RJQ4";
     }
@@ -330,7 +340,7 @@ private slots:
         f.submitCatalog(shown);
         QCOMPARE(f.warnings(), QStringList());
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(),
-                 f.window.Enclosure_catalog_to_index(enclosure));
+            f.window.Enclosure_catalog_to_index(enclosure));
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), supply);
         QCOMPARE(f.railSpots(), decoded);
         QVERIFY(f.filledPositionsShown());
@@ -353,9 +363,9 @@ private slots:
         QCOMPARE(f.catalogField(), enclosure);
         f.prompts->messages.clear();
         f.window.on_buttonAssemblyFromCatalog_clicked();
-        QCOMPARE(f.warnings(), QStringList{notValid});
+        QCOMPARE(f.warnings(), QStringList { notValid });
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(),
-                 f.window.Enclosure_catalog_to_index(enclosure));
+            f.window.Enclosure_catalog_to_index(enclosure));
     }
 
     void typedLooselyStillDecodes_data()
@@ -373,7 +383,7 @@ private slots:
         f.submitCatalog(typed);
         QCOMPARE(f.warnings(), QStringList());
         QCOMPARE(f.catalogField(), "ARSA 50W 24VDC MED HOR 1GWK 2SW8");
-        QCOMPARE(f.railSpots(), (QList<Spot>{{1, 1, "GWK"}, {2, 1, "SW8"}}));
+        QCOMPARE(f.railSpots(), (QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "SW8" } }));
     }
 
     // What fits is placed, the rest is reported, and the field shows what was placed.
@@ -381,8 +391,9 @@ private slots:
     {
         Decoding f;
         f.submitCatalog("ARSA 50W 24VDC SML VER 1GWK 2NXP2 3DCDC5 4DCDC12");
-        QCOMPARE(f.warnings(), QStringList{noSpace});
-        QCOMPARE(f.railSpots(), (QList<Spot>{{1, 1, "GWK"}, {1, 2, "DCDC5"}, {1, 3, "DCDC12"}}));
+        QCOMPARE(f.warnings(), QStringList { noSpace });
+        QCOMPARE(f.railSpots(),
+            (QList<Spot> { { 1, 1, "GWK" }, { 1, 2, "DCDC5" }, { 1, 3, "DCDC12" } }));
         QVERIFY(f.filledPositionsShown());
         QCOMPARE(f.widget<QLineEdit>("labelRail1SpaceRemaining")->text(), "0.25\"");
         QVERIFY(f.window.railCombo(1, 4)->isHidden());
@@ -424,7 +435,7 @@ private slots:
         const QStringList bom = f.window.bomCatalogs;
 
         f.submitCatalog(text);
-        QCOMPARE(f.warnings(), QStringList{notValid});
+        QCOMPARE(f.warnings(), QStringList { notValid });
         QCOMPARE(f.catalogField(), text);
         QCOMPARE(f.window.assemblyCatalog, "ARSA 50W 24VDC MED HOR 1NXP2 2NXP4 3SW8");
         QCOMPARE(f.railSpots(), spots);
@@ -443,7 +454,7 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         QCOMPARE(f.window.bomCatalogs.mid(1, f.window.bomCount),
-                 (QStringList{"ARENC SML HOR", "ARPWR DIN TERM 50W 24VDC", "ARGW DIN K"}));
+            (QStringList { "ARENC SML HOR", "ARPWR DIN TERM 50W 24VDC", "ARGW DIN K" }));
         QVERIFY(f.widget("buttonCopy")->isEnabled());
         QVERIFY(f.widget("buttonPrint")->isEnabled());
     }
@@ -455,7 +466,7 @@ private slots:
         f.submitCatalog("ARSA 50W 24VDC MED HOR 1GWK 2SW8 3NXP2 4DCDC5");
         f.submitCatalog("ARSA 100W 24VDC SML VER 1AI8");
         QCOMPARE(f.warnings(), QStringList());
-        QCOMPARE(f.railSpots(), (QList<Spot>{{1, 1, "AI8"}}));
+        QCOMPARE(f.railSpots(), (QList<Spot> { { 1, 1, "AI8" } }));
         QVERIFY(f.widget("frameRail2")->isHidden());
         QCOMPARE(f.catalogField(), "ARSA 100W 24VDC SML VER 1AI8");
     }

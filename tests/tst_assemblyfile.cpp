@@ -59,7 +59,6 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-
 void click(WindowFixture &f, const char *button)
 {
     f.widget<QAbstractButton>(button)->click();

@@ -17,18 +17,19 @@ QString fileText(const QString &title, const QList<QStringList> &rows, int promi
             text += field + u'\t';
         return text + QStringLiteral(">\n");
     };
-    QString text = line({title, QStringLiteral("* * Do not save this document in Excel. Copy and "
-                                               "paste into text document. * *"),
-                         QString(), QString()});
-    text += line({QStringLiteral("Total:"),
-                  QString::number(promised < 0 ? rows.size() : promised), QString()});
-    text += line({QStringLiteral("Part #:"), QStringLiteral("Length:")});
+    QString text = line({ title,
+        QStringLiteral("* * Do not save this document in Excel. Copy and "
+                       "paste into text document. * *"),
+        QString(), QString() });
+    text += line({ QStringLiteral("Total:"), QString::number(promised < 0 ? rows.size() : promised),
+        QString() });
+    text += line({ QStringLiteral("Part #:"), QStringLiteral("Length:") });
     for (const QStringList &row : rows)
         text += line(row);
     return text;
 }
 
-const Format twoColumns{QStringLiteral("DIN Components"), 20, 2};
+const Format twoColumns { QStringLiteral("DIN Components"), 20, 2 };
 
 } // namespace
 
@@ -69,12 +70,11 @@ private slots:
     void readsRowsInOrder()
     {
         const QString text = fileText(QStringLiteral("DIN Components"),
-                                      {{QStringLiteral("A"), QStringLiteral("1.25")},
-                                       {QString(), QStringLiteral("8")},
-                                       {QStringLiteral("C"), QString()}});
+            { { QStringLiteral("A"), QStringLiteral("1.25") }, { QString(), QStringLiteral("8") },
+                { QStringLiteral("C"), QString() } });
         const auto rows = readRows(text, twoColumns);
         QVERIFY(rows);
-        QCOMPARE(*rows, (QList<QStringList>{{"A", "1.25"}, {"", "8"}, {"C", ""}}));
+        QCOMPARE(*rows, (QList<QStringList> { { "A", "1.25" }, { "", "8" }, { "C", "" } }));
     }
 
     void titleCheck_data()
@@ -88,8 +88,8 @@ private slots:
         QTest::newRow("other case") << fileText(QStringLiteral("DIN components"), {}) << false;
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("too short") << QStringLiteral("<\tDIN Comp") << false;
-        QTest::newRow("leading characters not checked") << QString(good).replace(0, 2, "XX")
-                                                       << true;
+        QTest::newRow("leading characters not checked")
+            << QString(good).replace(0, 2, "XX") << true;
     }
     void titleCheck()
     {
@@ -103,18 +103,18 @@ private slots:
         const auto table = DinComponentTable::parse(fileText(QStringLiteral("DIN Components"), {}));
         QVERIFY(table);
         QCOMPARE(table->count, 0);
-        QCOMPARE(table->partNumber, QStringList{QString()});
-        QCOMPARE(table->length, QList<double>{0.0});
+        QCOMPARE(table->partNumber, QStringList { QString() });
+        QCOMPARE(table->length, QList<double> { 0.0 });
     }
 
     void extraFieldsAndTrailingTextAreSkipped()
     {
-        QString text = fileText(QStringLiteral("DIN Components"),
-                                {{"A", "1", "extra", "more"}, {"B", "2"}});
+        QString text = fileText(
+            QStringLiteral("DIN Components"), { { "A", "1", "extra", "more" }, { "B", "2" } });
         text.replace(QStringLiteral("* *\t\t\t>\n"), QStringLiteral("* *\t\t\t>\t\t\n"));
         const auto rows = readRows(text, twoColumns);
         QVERIFY(rows);
-        QCOMPARE(*rows, (QList<QStringList>{{"A", "1"}, {"B", "2"}}));
+        QCOMPARE(*rows, (QList<QStringList> { { "A", "1" }, { "B", "2" } }));
     }
 
     // A file that promises more than it holds gives what it holds, nothing invented.
@@ -122,21 +122,19 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<QStringList>>("expected");
-        QTest::newRow("fewer rows than promised")
-            << fileText(QStringLiteral("DIN Components"), {{"A", "1"}}, 5)
-            << QList<QStringList>{{"A", "1"}};
-        QTest::newRow("row missing its last field")
-            << fileText(QStringLiteral("DIN Components"), {{"A"}, {"B", "2"}})
-            << QList<QStringList>{{"A", ""}, {"B", "2"}};
+        QTest::newRow("fewer rows than promised") << fileText(QStringLiteral("DIN Components"),
+            { { "A", "1" } }, 5) << QList<QStringList> { { "A", "1" } };
+        QTest::newRow("row missing its last field") << fileText(QStringLiteral("DIN Components"),
+            { { "A" }, { "B", "2" } }) << QList<QStringList> { { "A", "" }, { "B", "2" } };
         QTest::newRow("huge promise")
-            << fileText(QStringLiteral("DIN Components"), {{"A", "1"}}, 2147483647)
-            << QList<QStringList>{{"A", "1"}};
-        QTest::newRow("no count line") << QStringLiteral("<\tDIN Components\tnote")
-                                       << QList<QStringList>{};
+            << fileText(QStringLiteral("DIN Components"), { { "A", "1" } }, 2147483647)
+            << QList<QStringList> { { "A", "1" } };
+        QTest::newRow("no count line")
+            << QStringLiteral("<\tDIN Components\tnote") << QList<QStringList> {};
         QTest::newRow("negative count")
-            << fileText(QStringLiteral("DIN Components"), {{"A", "1"}}, 0)
+            << fileText(QStringLiteral("DIN Components"), { { "A", "1" } }, 0)
                    .replace(QStringLiteral("Total:\t0"), QStringLiteral("Total:\t-3"))
-            << QList<QStringList>{};
+            << QList<QStringList> {};
     }
     void shortFilesGiveWhatIsThere()
     {
@@ -153,10 +151,11 @@ private slots:
             readText(QStringLiteral(BRINDAMAR_FIXTURES "/truncated_components.tab")));
         QVERIFY(table);
         QCOMPARE(table->count, 3);
-        QCOMPARE(table->partNumber, (QStringList{"", "ARGW DIN K", "ARNX DIN P2", "ARREP DIN P4 RDM"}));
+        QCOMPARE(table->partNumber,
+            (QStringList { "", "ARGW DIN K", "ARNX DIN P2", "ARREP DIN P4 RDM" }));
         QCOMPARE(table->assemblyId.at(3), QStringLiteral("REPRDM"));
         QCOMPARE(table->description.at(3), QString());
-        QCOMPARE(table->length, (QList<double>{0, 6.25, 3.5, 0}));
+        QCOMPARE(table->length, (QList<double> { 0, 6.25, 3.5, 0 }));
     }
 
     void mistitledFixture()
@@ -171,13 +170,13 @@ private slots:
         QTemporaryFile file;
         QVERIFY(file.open());
         QString text = fileText(QStringLiteral("DIN Components"),
-                                {{"A", "GA", "First", "1.25"}, {"B", "GB", "Second", "8"}});
+            { { "A", "GA", "First", "1.25" }, { "B", "GB", "Second", "8" } });
         file.write(text.replace(u'\n', QStringLiteral("\r\n")).toUtf8());
         file.close();
         const auto table = DinComponentTable::parse(readText(file.fileName()));
         QVERIFY(table);
-        QCOMPARE(table->partNumber, (QStringList{"", "A", "B"}));
-        QCOMPARE(table->length, (QList<double>{0, 1.25, 8}));
+        QCOMPARE(table->partNumber, (QStringList { "", "A", "B" }));
+        QCOMPARE(table->length, (QList<double> { 0, 1.25, 8 }));
     }
 
     void lookups_data()
@@ -192,11 +191,11 @@ private slots:
     }
     void lookups()
     {
-        const QStringList column{"", "ARGW DIN K", "ARNX DIN P4", "ARGW DIN K"};
+        const QStringList column { "", "ARGW DIN K", "ARNX DIN P4", "ARGW DIN K" };
         QFETCH(QString, partNumber);
         QFETCH(int, index);
         QCOMPARE(lastIndexOf(column, partNumber), index);
-        QCOMPARE(lastIndexOf(QStringList{QString()}, partNumber), 0);
+        QCOMPARE(lastIndexOf(QStringList { QString() }, partNumber), 0);
     }
 
     void alignment_data()
@@ -210,8 +209,8 @@ private slots:
     {
         QFETCH(int, gap);
         QFETCH(QString, shortEntry);
-        const QStringList entries = alignedEntries({"", "ABCDEFGHI", "ABCDEFGHIJKL"},
-                                                   {"", "Nine", "Twelve"}, gap);
+        const QStringList entries
+            = alignedEntries({ "", "ABCDEFGHI", "ABCDEFGHIJKL" }, { "", "Nine", "Twelve" }, gap);
         QCOMPARE(entries.at(0), shortEntry);
         QCOMPARE(entries.at(1).indexOf(QStringLiteral("Twelve")), 12 + gap);
     }
@@ -225,7 +224,7 @@ private slots:
                                       "<\tARFP G3\t\tG3\tf3.png\tThree\tfaceplate\t>\n");
         const auto table = StationComponentTable::parse(text);
         QVERIFY(table);
-        QCOMPARE(table->comboIndex, (QList<int>{0, 0, 0, 1, 0}));
+        QCOMPARE(table->comboIndex, (QList<int> { 0, 0, 0, 1, 0 }));
     }
 
     // Part images are decoded once and shared: every caller gets the picture the resource

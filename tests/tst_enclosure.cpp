@@ -184,24 +184,31 @@ private slots:
         for (int i = 0; i < 11; ++i)
             eleven[i < 6 ? i : i + 1] = "DCDC5";
         QTest::newRow("supply and two components")
-            << "50W 24VDC" << "MED HOR" << (QStringList{"GWK", "NXP2"} + QStringList(16))
+            << "50W 24VDC"
+            << "MED HOR" << (QStringList { "GWK", "NXP2" } + QStringList(16))
             << "ARSA 50W 24VDC MED HOR 1GWK 2NXP2";
         QTest::newRow("no supply: two blanks after the prefix")
-            << "" << "SML VER" << (QStringList{"GWK"} + QStringList(17)) << "ARSA  SML VER 1GWK";
+            << ""
+            << "SML VER" << (QStringList { "GWK" } + QStringList(17)) << "ARSA  SML VER 1GWK";
         QTest::newRow("no components: trailing blank")
-            << "100W 48VDC" << "SML HOR" << rails << "ARSA 100W 48VDC SML HOR ";
+            << "100W 48VDC"
+            << "SML HOR" << rails << "ARSA 100W 48VDC SML HOR ";
         QTest::newRow("rails 1 and 3, rail 2 empty: numbered without gap")
-            << "50W 24VDC" << "MED HOR" << railsOneAndThree
-            << "ARSA 50W 24VDC MED HOR 1GWK 2SW8 3SW8";
+            << "50W 24VDC"
+            << "MED HOR" << railsOneAndThree << "ARSA 50W 24VDC MED HOR 1GWK 2SW8 3SW8";
         QTest::newRow("ten or more: two-digit numbers")
-            << "50W 24VDC" << "SML HOR" << eleven
+            << "50W 24VDC"
+            << "SML HOR" << eleven
             << "ARSA 50W 24VDC SML HOR 1DCDC5 2DCDC5 3DCDC5 4DCDC5 5DCDC5 6DCDC5 7DCDC5 "
                "8DCDC5 9DCDC5 10DCDC5 11DCDC5";
-        QTest::newRow("nothing at all") << "" << "" << rails << "ARSA   ";
+        QTest::newRow("nothing at all") << ""
+                                        << "" << rails << "ARSA   ";
         QTest::newRow("shelf: its part number alone")
-            << "50W 24VDC" << "ARENC SHELF HOR" << railsOneAndThree << "ARENC SHELF HOR";
+            << "50W 24VDC"
+            << "ARENC SHELF HOR" << railsOneAndThree << "ARENC SHELF HOR";
         QTest::newRow("large: its part number alone")
-            << "" << "ARENC LRG VER" << railsOneAndThree << "ARENC LRG VER";
+            << ""
+            << "ARENC LRG VER" << railsOneAndThree << "ARENC LRG VER";
     }
     void numberGrammar()
     {
@@ -224,35 +231,35 @@ private slots:
         const QSize long8(282, 146), mid(220, 145), short125(45, 145);
         // Rail 1 of the medium enclosure: anchor (21, 231), 317 pixels.
         QTest::newRow("horizontal rail: row centred on the rail")
-            << "ARENC MED HOR" << QList<QSize>{} << QList<QSize>{mid, short125}
-            << QList<QPoint>{{21 + (317 - 265) / 2, 231 - 72}, {21 + 26 + 220, 231 - 72}};
+            << "ARENC MED HOR" << QList<QSize> {} << QList<QSize> { mid, short125 }
+            << QList<QPoint> { { 21 + (317 - 265) / 2, 231 - 72 }, { 21 + 26 + 220, 231 - 72 } };
         QTest::newRow("horizontal rail: a row wider than the rail starts left of it")
-            << "ARENC MED HOR" << QList<QSize>{} << QList<QSize>{long8, mid}
-            << QList<QPoint>{{21 - 92, 231 - 73}, {21 - 92 + 282, 231 - 73}};
+            << "ARENC MED HOR" << QList<QSize> {} << QList<QSize> { long8, mid }
+            << QList<QPoint> { { 21 - 92, 231 - 73 }, { 21 - 92 + 282, 231 - 73 } };
         // The vertical supply rail (anchor 144, 21; 92 pixels) turns supplies on their side.
         QTest::newRow("vertical supply rail: the supply turned and centred")
-            << "ARENC SML HOR" << QList<QSize>{supply50} << QList<QSize>{}
-            << QList<QPoint>{{144 - 82, 21}};
+            << "ARENC SML HOR" << QList<QSize> { supply50 } << QList<QSize> {}
+            << QList<QPoint> { { 144 - 82, 21 } };
         QTest::newRow("vertical supply rail: only the first supply, centred as if both were")
-            << "ARENC SML HOR" << QList<QSize>{supply50, supply100} << QList<QSize>{}
-            << QList<QPoint>{{144 - 82, 21 + (92 - 173) / 2}};
+            << "ARENC SML HOR" << QList<QSize> { supply50, supply100 } << QList<QSize> {}
+            << QList<QPoint> { { 144 - 82, 21 + (92 - 173) / 2 } };
         // The large enclosure's supply rail is horizontal: anchor (30, 111), 602 pixels.
         QTest::newRow("horizontal supply rail: supplies side by side")
-            << "ARENC LRG VER" << QList<QSize>{supply50, supply100} << QList<QSize>{}
-            << QList<QPoint>{{30 + 214, 111 - 82}, {30 + 214 + 92, 111 - 82}};
+            << "ARENC LRG VER" << QList<QSize> { supply50, supply100 } << QList<QSize> {}
+            << QList<QPoint> { { 30 + 214, 111 - 82 }, { 30 + 214 + 92, 111 - 82 } };
         // Vertical component rail of the medium enclosure: anchor (144, 118), 682 pixels.
         QTest::newRow("vertical rail: turned, stacked from the top, centred on the rail")
-            << "ARENC MED VER" << QList<QSize>{} << QList<QSize>{mid, short125}
-            << QList<QPoint>{{144 - 72, 118 + (682 - 265) / 2}, {144 - 72, 118 + 208 + 220}};
+            << "ARENC MED VER" << QList<QSize> {} << QList<QSize> { mid, short125 }
+            << QList<QPoint> { { 144 - 72, 118 + (682 - 265) / 2 }, { 144 - 72, 118 + 208 + 220 } };
         // The shelf (1271 x 731) has no supply rail; its rails are horizontal at (343, 95).
         QTest::newRow("shelf: one desktop supply at the left edge")
-            << "ARENC SHELF HOR" << QList<QSize>{desktop} << QList<QSize>{}
-            << QList<QPoint>{{0, (731 - 584) / 2}};
+            << "ARENC SHELF HOR" << QList<QSize> { desktop } << QList<QSize> {}
+            << QList<QPoint> { { 0, (731 - 584) / 2 } };
         QTest::newRow("shelf: a second desktop supply at the right edge")
-            << "ARENC SHELF HOR" << QList<QSize>{desktop, desktop} << QList<QSize>{}
-            << QList<QPoint>{{0, 73}, {1271 - 181, 73}};
-        QTest::newRow("shelf rail") << "ARENC SHELF HOR" << QList<QSize>{} << QList<QSize>{mid}
-                                    << QList<QPoint>{{343 + 183, 95 - 72}};
+            << "ARENC SHELF HOR" << QList<QSize> { desktop, desktop } << QList<QSize> {}
+            << QList<QPoint> { { 0, 73 }, { 1271 - 181, 73 } };
+        QTest::newRow("shelf rail") << "ARENC SHELF HOR" << QList<QSize> {} << QList<QSize> { mid }
+                                    << QList<QPoint> { { 343 + 183, 95 - 72 } };
     }
     void pictureGeometry()
     {
@@ -271,30 +278,30 @@ private slots:
 
     void partsWithoutImageCloseUp()
     {
-        EnclosureImages images = blankImages({1021, 915});
+        EnclosureImages images = blankImages({ 1021, 915 });
         images.rail[1][0] = part(220, 145);
         images.rail[1][2] = part(45, 145); // position 2 has no image
         QCOMPARE(pointsOf(placeEnclosureImages(geometryOf("ARENC MED HOR"), images)),
-                 (QList<QPoint>{{21 + 26, 459 - 72}, {21 + 26 + 220, 459 - 72}}));
+            (QList<QPoint> { { 21 + 26, 459 - 72 }, { 21 + 26 + 220, 459 - 72 } }));
     }
 
     void doorPoints()
     {
-        EnclosureImages images = blankImages({1632, 1134});
-        images.door[0][0] = part(250, 180);   // touchscreen on top
+        EnclosureImages images = blankImages({ 1632, 1134 });
+        images.door[0][0] = part(250, 180); // touchscreen on top
         images.doorTouchscreen[0] = true;
-        images.door[1][0] = part(210, 130);   // faceplate below, with two inserts over it
+        images.door[1][0] = part(210, 130); // faceplate below, with two inserts over it
         images.door[1][1] = part(60, 100);
         images.door[1][2] = part(60, 100);
         QCOMPARE(pointsOf(placeEnclosureImages(geometryOf("ARENC LRG VER"), images)),
-                 (QList<QPoint>{{1162, 362}, {1187, 588}, {1212, 621}, {1279, 621}}));
+            (QList<QPoint> { { 1162, 362 }, { 1187, 588 }, { 1212, 621 }, { 1279, 621 } }));
     }
 
     // The painted picture: each part's pixels land at its place, turned counter-clockwise on
     // a vertical rail, and later parts cover earlier ones.
     void renderedPicture()
     {
-        EnclosureImages images = blankImages({1021, 916});
+        EnclosureImages images = blankImages({ 1021, 916 });
         QImage component = part(220, 145, Qt::red);
         QPainter(&component).fillRect(0, 0, 10, 10, Qt::blue); // marks its top left corner
         images.rail[0][0] = component;
@@ -324,7 +331,7 @@ private slots:
     void sharedImagesPaintAsDecoded()
     {
         QImage pictures[2];
-        for (const bool shared : {false, true}) {
+        for (const bool shared : { false, true }) {
             auto load = [shared](const char *path) {
                 const QString name = QString::fromLatin1(path);
                 return shared ? partImage(name) : QImage(name);
@@ -365,22 +372,22 @@ private slots:
         picture = picture.convertToFormat(QImage::Format_ARGB32);
         // The 220 x 145 component, turned, centred on the 682-pixel rail at (144, 118).
         const QImage component = turnedImage(":/DIN Components/ARGW DIN K.png");
-        QCOMPARE(mismatches(picture, component, {72, 118 + (682 - 220) / 2}), 0);
-        QVERIFY(mismatches(picture, component, {76, 118 + (682 - 220) / 2}) > 100);
+        QCOMPARE(mismatches(picture, component, { 72, 118 + (682 - 220) / 2 }), 0);
+        QVERIFY(mismatches(picture, component, { 76, 118 + (682 - 220) / 2 }) > 100);
         const QImage supply = turnedImage(":/DIN Power Supplies/ARPWR DIN TERM 50W 24VDC.png");
-        QCOMPARE(mismatches(picture, supply, {144 - 82, 21}), 0);
+        QCOMPARE(mismatches(picture, supply, { 144 - 82, 21 }), 0);
 
         f.chooseEnclosure("ARENC LRG VER");
-        f.choose(doorName(true, 1), 2);   // touchscreen
-        f.choose(doorName(false, 1), 1);  // faceplate with a master insert
+        f.choose(doorName(true, 1), 2); // touchscreen
+        f.choose(doorName(false, 1), 1); // faceplate with a master insert
         f.choose(doorName(false, 2), 4);
         picture = QImage(f.window.pictureFile.fileName()).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(picture.size(), QSize(1632, 1134));
-        QCOMPARE(mismatches(picture, QImage(":/Door Components/Marquel.png"), {1162, 362}), 0);
-        QCOMPARE(mismatches(picture, QImage(":/Door Components/1-Button.png"), {1212, 621}), 0);
+        QCOMPARE(mismatches(picture, QImage(":/Door Components/Marquel.png"), { 1162, 362 }), 0);
+        QCOMPARE(mismatches(picture, QImage(":/Door Components/1-Button.png"), { 1212, 621 }), 0);
         // The faceplate lies under its insert: compare its left part, which the insert leaves.
         const QImage faceplate(":/Door Components/3-Gang Faceplate.png");
-        QCOMPARE(mismatches(picture, faceplate.copy(0, 0, 20, 170), {1187, 588}), 0);
+        QCOMPARE(mismatches(picture, faceplate.copy(0, 0, 20, 170), { 1187, 588 }), 0);
     }
 
     // ---- cascades ----
@@ -397,23 +404,32 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QString sizing = "\nImage for sizing purposes only.";
         QTest::newRow("small, horizontal rails")
-            << "ARENC SML HOR" << QStringList{"framePSU", "frameRail1", "frameRail2"}
-            << "2.67\"" << true << range(1, 3) << "9\"" << "ARSA  SML HOR " << "";
+            << "ARENC SML HOR" << QStringList { "framePSU", "frameRail1", "frameRail2" } << "2.67\""
+            << true << range(1, 3) << "9\""
+            << "ARSA  SML HOR "
+            << "";
         QTest::newRow("small, vertical rail")
-            << "ARENC SML VER" << QStringList{"framePSU", "frameRail1"} << "2.67\"" << true
-            << range(1, 3) << "9\"" << "ARSA  SML VER " << "";
+            << "ARENC SML VER" << QStringList { "framePSU", "frameRail1" } << "2.67\"" << true
+            << range(1, 3) << "9\""
+            << "ARSA  SML VER "
+            << "";
         QTest::newRow("medium, three rails")
-            << "ARENC MED HOR" << QStringList{"framePSU", "frameRail1", "frameRail2", "frameRail3"}
-            << "2.67\"" << true << range(1, 3) << "9\"" << "ARSA  MED HOR " << "";
+            << "ARENC MED HOR"
+            << QStringList { "framePSU", "frameRail1", "frameRail2", "frameRail3" } << "2.67\""
+            << true << range(1, 3) << "9\""
+            << "ARSA  MED HOR "
+            << "";
         QTest::newRow("shelf: desktop supplies only, no space field")
-            << "ARENC SHELF HOR" << QStringList{"framePSU", "frameRail1", "frameRail2"} << "0\""
-            << false << QList<int>{4, 5} << "16.5\"" << "ARENC SHELF HOR"
+            << "ARENC SHELF HOR" << QStringList { "framePSU", "frameRail1", "frameRail2" } << "0\""
+            << false << QList<int> { 4, 5 } << "16.5\""
+            << "ARENC SHELF HOR"
             << "Factory assembly not available for rack mount DIN shelf." + sizing;
         QTest::newRow("large: doors")
             << "ARENC LRG VER"
-            << QStringList{"framePSU", "frameRail1", "frameRail2", "frameRail3", "frameDoorTop",
-                           "frameDoorBottom"}
-            << "18\"" << true << range(1, 3) << "24\"" << "ARENC LRG VER"
+            << QStringList { "framePSU", "frameRail1", "frameRail2", "frameRail3", "frameDoorTop",
+                   "frameDoorBottom" }
+            << "18\"" << true << range(1, 3) << "24\""
+            << "ARENC LRG VER"
             << "Factory assembly not available for large enclosure." + sizing;
     }
     void choosingAnEnclosure()
@@ -429,8 +445,8 @@ private slots:
         Enclosure f;
         f.chooseEnclosure(enclosure.toLatin1());
 
-        for (const char *frame : {"framePSU", "frameRail1", "frameRail2", "frameRail3",
-                                  "frameDoorTop", "frameDoorBottom"})
+        for (const char *frame : { "framePSU", "frameRail1", "frameRail2", "frameRail3",
+                 "frameDoorTop", "frameDoorBottom" })
             QCOMPARE(f.shown(frame), shownFrames.contains(QLatin1String(frame)));
         QCOMPARE(f.text("labelPSURailSpaceRemaining"), psuSpace);
         QCOMPARE(f.shown("labelPSURailSpaceRemaining"), psuSpaceShown);
@@ -440,13 +456,13 @@ private slots:
         QVERIFY(!f.shown("comboBoxPSU_2"));
         for (int r = 1; r <= 3; ++r) {
             QCOMPARE(f.text(QByteArray("labelRail" + QByteArray::number(r) + "SpaceRemaining")),
-                     railSpace);
+                railSpace);
             QVERIFY(f.shown(railName(r, 1)));
             QVERIFY(!f.shown(railName(r, 2)));
         }
         QCOMPARE(f.window.assemblyCatalog, catalog);
         QCOMPARE(f.catalogField(), catalog);
-        QCOMPARE(f.bom(), QStringList{enclosure});
+        QCOMPARE(f.bom(), QStringList { enclosure });
         QVERIFY(f.widget("buttonPrint")->isEnabled());
         // Only the factory-assembled enclosures have a number to copy.
         QCOMPARE(f.widget("buttonCopy")->isEnabled(), warning.isEmpty());
@@ -480,37 +496,37 @@ private slots:
         QCOMPARE(f.catalogField(), QString());
         QCOMPARE(f.window.bomCount, 0);
         QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().isEmpty());
-        for (const char *frame : {"framePSU", "frameRail1", "frameDoorTop"})
+        for (const char *frame : { "framePSU", "frameRail1", "frameDoorTop" })
             QVERIFY(!f.shown(frame));
-        for (const char *button : {"buttonPrint", "buttonCopy", "buttonCopyBOM"})
+        for (const char *button : { "buttonPrint", "buttonCopy", "buttonCopyBOM" })
             QVERIFY(!f.widget(button)->isEnabled());
     }
 
     void supplyCascade_data()
     {
         QTest::addColumn<QString>("enclosure");
-        QTest::addColumn<QList<int>>("supplies");   // chosen in positions 1, 2, ...
+        QTest::addColumn<QList<int>>("supplies"); // chosen in positions 1, 2, ...
         QTest::addColumn<QString>("space");
         QTest::addColumn<bool>("nextShown");
         QTest::addColumn<QList<int>>("nextOffered");
         QTest::newRow("2.67\" supply fills the 2.67\" rail exactly")
-            << "ARENC SML HOR" << QList<int>{1} << "0\"" << false << QList<int>{};
+            << "ARENC SML HOR" << QList<int> { 1 } << "0\"" << false << QList<int> {};
         QTest::newRow("2.76\" supply on the 2.67\" rail: no negative space")
-            << "ARENC MED VER" << QList<int>{3} << "0\"" << false << QList<int>{};
+            << "ARENC MED VER" << QList<int> { 3 } << "0\"" << false << QList<int> {};
         QTest::newRow("2.25\" supply leaves 0.42\", too little for any other")
-            << "ARENC SML HOR" << QList<int>{2} << "0.42\"" << false << QList<int>{};
+            << "ARENC SML HOR" << QList<int> { 2 } << "0.42\"" << false << QList<int> {};
         QTest::newRow("large: DIN supplies keep coming, desktop ones never")
-            << "ARENC LRG VER" << QList<int>{1, 3} << "12.57\"" << true << range(1, 3);
+            << "ARENC LRG VER" << QList<int> { 1, 3 } << "12.57\"" << true << range(1, 3);
         QTest::newRow("large: only what still fits is offered")
-            << "ARENC LRG VER" << QList<int>{3, 3, 3, 3, 2, 2} << "2.46\"" << true
-            << QList<int>{2};
+            << "ARENC LRG VER" << QList<int> { 3, 3, 3, 3, 2, 2 } << "2.46\"" << true
+            << QList<int> { 2 };
         QTest::newRow("large: nothing fits any more")
-            << "ARENC LRG VER" << QList<int>{3, 3, 3, 3, 3, 3} << "1.44\"" << false
-            << QList<int>{};
+            << "ARENC LRG VER" << QList<int> { 3, 3, 3, 3, 3, 3 } << "1.44\"" << false
+            << QList<int> {};
         QTest::newRow("shelf: a second desktop supply")
-            << "ARENC SHELF HOR" << QList<int>{4} << "0\"" << true << QList<int>{4, 5};
+            << "ARENC SHELF HOR" << QList<int> { 4 } << "0\"" << true << QList<int> { 4, 5 };
         QTest::newRow("shelf: no third supply")
-            << "ARENC SHELF HOR" << QList<int>{4, 5} << "0\"" << false << QList<int>{};
+            << "ARENC SHELF HOR" << QList<int> { 4, 5 } << "0\"" << false << QList<int> {};
     }
     void supplyCascade()
     {
@@ -538,20 +554,20 @@ private slots:
         QTest::addColumn<bool>("nextShown");
         QTest::addColumn<QStringList>("nextOffered"); // codes of the offered components
         QTest::newRow("6.25\" on 9\": only 1.25\" parts still fit")
-            << "ARENC SML HOR" << QStringList{"GWK"} << "2.75\"" << true
-            << QStringList{"DCDC5", "DCDC12", "RJQ4"};
+            << "ARENC SML HOR" << QStringList { "GWK" } << "2.75\"" << true
+            << QStringList { "DCDC5", "DCDC12", "RJQ4" };
         QTest::newRow("exact fit is offered")
-            << "ARENC SML HOR" << QStringList{"AI8"} << "4.5\"" << true
-            << QStringList{"NXP4", "AI8", "AO8", "CCO8", "HUB8", "MRG3", "GWCLK", "NXP2", "NFP",
-                           "REP4", "REP4RDM", "DCDC5", "DCDC12", "RJQ4"};
+            << "ARENC SML HOR" << QStringList { "AI8" } << "4.5\"" << true
+            << QStringList { "NXP4", "AI8", "AO8", "CCO8", "HUB8", "MRG3", "GWCLK", "NXP2", "NFP",
+                   "REP4", "REP4RDM", "DCDC5", "DCDC12", "RJQ4" };
         QTest::newRow("exact fit leaves nothing")
-            << "ARENC SML HOR" << QStringList{"AI8", "AO8"} << "0\"" << false << QStringList{};
+            << "ARENC SML HOR" << QStringList { "AI8", "AO8" } << "0\"" << false << QStringList {};
         QTest::newRow("shelf filled exactly")
-            << "ARENC SHELF HOR" << QStringList{"GWK", "AI8", "AO8", "RJQ4"} << "0\"" << false
-            << QStringList{};
+            << "ARENC SHELF HOR" << QStringList { "GWK", "AI8", "AO8", "RJQ4" } << "0\"" << false
+            << QStringList {};
         QTest::newRow("vertical 19\" rail")
-            << "ARENC MED VER" << QStringList{"MQ1024", "PWM6"} << "3\"" << true
-            << QStringList{"DCDC5", "DCDC12", "RJQ4"};
+            << "ARENC MED VER" << QStringList { "MQ1024", "PWM6" } << "3\"" << true
+            << QStringList { "DCDC5", "DCDC12", "RJQ4" };
     }
     void railCascade()
     {
@@ -591,16 +607,16 @@ private slots:
         QVERIFY(!f.shown(railName(1, 3)));
         QCOMPARE(f.combo(railName(1, 3))->currentIndex(), 0);
         QCOMPARE(f.catalogField(), "ARSA  MED HOR 1NXP2 2GWK");
-        QCOMPARE(f.bom(), (QStringList{"ARENC MED HOR", "ARNX DIN P2", "ARGW DIN K"}));
+        QCOMPARE(f.bom(), (QStringList { "ARENC MED HOR", "ARNX DIN P2", "ARGW DIN K" }));
     }
 
     void doorCascade()
     {
         Enclosure f;
         f.chooseEnclosure("ARENC LRG VER");
-        const QList<int> touchscreenOrFaceplate{1, 2, 3};
+        const QList<int> touchscreenOrFaceplate { 1, 2, 3 };
         const QList<int> masters = range(4, 23), locals = range(24, 28);
-        for (bool top : {true, false}) {
+        for (bool top : { true, false }) {
             QCOMPARE(enabledRows(f.combo(doorName(top, 1))), touchscreenOrFaceplate);
             QVERIFY(f.shown(doorName(top, 1)));
             QVERIFY(!f.shown(doorName(top, 2)));
@@ -613,8 +629,9 @@ private slots:
         f.choose(doorName(true, 3), 24);
         QCOMPARE(enabledRows(f.combo(doorName(true, 4))), locals);
         f.choose(doorName(true, 4), 28);
-        QCOMPARE(f.bom(), (QStringList{"ARENC LRG VER", "ARFP G3", "ARWSI KPOE B1", "ARWSI LOC B1",
-                                       "ARWSI LOC S1"}));
+        QCOMPARE(f.bom(),
+            (QStringList {
+                "ARENC LRG VER", "ARFP G3", "ARWSI KPOE B1", "ARWSI LOC B1", "ARWSI LOC S1" }));
 
         // A touchscreen fills the half.
         f.choose(doorName(true, 1), 2);
@@ -622,7 +639,7 @@ private slots:
             QVERIFY(!f.shown(doorName(true, p)));
             QCOMPARE(f.combo(doorName(true, p))->currentIndex(), 0);
         }
-        QCOMPARE(f.bom(), (QStringList{"ARENC LRG VER", "ARTS MARQUEL 7"}));
+        QCOMPARE(f.bom(), (QStringList { "ARENC LRG VER", "ARTS MARQUEL 7" }));
         QCOMPARE(f.catalogField(), "ARENC LRG VER");
     }
 
@@ -640,13 +657,12 @@ private slots:
         f.choose(doorName(false, 1), 3);
         f.choose(doorName(true, 1), 1);
         f.choose(doorName(true, 2), 9);
-        const QStringList expected{"ARENC LRG VER",  "ARFP G3",   "ARWSI K485 B1",
-                                   "ARTS MARQUEL 10", "ARPWR DIN TERM 100W 24VDC",
-                                   "ARPWR DIN TERM 50W 24VDC", "ARGW DIN K", "ARGW DIN K",
-                                   "ARSW DIN 8P"};
+        const QStringList expected { "ARENC LRG VER", "ARFP G3", "ARWSI K485 B1", "ARTS MARQUEL 10",
+            "ARPWR DIN TERM 100W 24VDC", "ARPWR DIN TERM 50W 24VDC", "ARGW DIN K", "ARGW DIN K",
+            "ARSW DIN 8P" };
         QCOMPARE(f.bom(), expected);
         QCOMPARE(f.window.bomDescriptions[5],
-                 "Power Supply, DIN-mount, Compression Fit Terminal, 100 Watts, 24 Volts DC");
+            "Power Supply, DIN-mount, Compression Fit Terminal, 100 Watts, 24 Volts DC");
         QCOMPARE(f.window.bomDescriptions[7], "Kestrane Bus Gateway, DIN-mount, RS-485");
 
         // The document lists the same lines in the same order, after its heading.
@@ -679,8 +695,8 @@ private slots:
         QTRY_COMPARE(f.window.width(), 2000);
         QVERIFY(!showsLarge());
         const QString standard = browser->toPlainText();
-        for (const char *shown : {"Project:", "DIN System Enclosure, Small, Horizontal Rails",
-                                  "Pre-Assembled Catalog:", "ARSW DIN 12P"})
+        for (const char *shown : { "Project:", "DIN System Enclosure, Small, Horizontal Rails",
+                 "Pre-Assembled Catalog:", "ARSW DIN 12P" })
             QVERIFY2(standard.contains(QLatin1String(shown)), shown);
         QVERIFY(standard.contains(number));
         QVERIFY(standard.contains(QString::fromUtf8(Settings::telephone)));

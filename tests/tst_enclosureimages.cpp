@@ -12,16 +12,18 @@
 namespace {
 
 // Image sizes of the enclosures and supplies, fixed by the anchors and door points of the picture.
-const QHash<QString, QSize> enclosureSizes {{QStringLiteral("ARENC SML HOR"), {1017, 567}},
-    {QStringLiteral("ARENC SML VER"), {1017, 568}}, {QStringLiteral("ARENC MED HOR"), {1021, 915}},
-    {QStringLiteral("ARENC MED VER"), {1021, 916}},
-    {QStringLiteral("ARENC SHELF HOR"), {1271, 731}},
-    {QStringLiteral("ARENC LRG VER"), {1632, 1134}}};
-const QHash<QString, QSize> supplySizes {{QStringLiteral("ARPWR DIN TERM 50W 24VDC"), {92, 164}},
-    {QStringLiteral("ARPWR DIN TERM 100W 24VDC"), {81, 164}},
-    {QStringLiteral("ARPWR DIN TERM 100W 48VDC"), {93, 164}},
-    {QStringLiteral("ARPWR DT BARL 60W 24VDC"), {181, 584}},
-    {QStringLiteral("ARPWR DT TERM 100W 48VDC"), {181, 584}}};
+const QHash<QString, QSize> enclosureSizes { { QStringLiteral("ARENC SML HOR"), { 1017, 567 } },
+    { QStringLiteral("ARENC SML VER"), { 1017, 568 } },
+    { QStringLiteral("ARENC MED HOR"), { 1021, 915 } },
+    { QStringLiteral("ARENC MED VER"), { 1021, 916 } },
+    { QStringLiteral("ARENC SHELF HOR"), { 1271, 731 } },
+    { QStringLiteral("ARENC LRG VER"), { 1632, 1134 } } };
+const QHash<QString, QSize> supplySizes { { QStringLiteral("ARPWR DIN TERM 50W 24VDC"),
+                                              { 92, 164 } },
+    { QStringLiteral("ARPWR DIN TERM 100W 24VDC"), { 81, 164 } },
+    { QStringLiteral("ARPWR DIN TERM 100W 48VDC"), { 93, 164 } },
+    { QStringLiteral("ARPWR DT BARL 60W 24VDC"), { 181, 584 } },
+    { QStringLiteral("ARPWR DT TERM 100W 48VDC"), { 181, 584 } } };
 
 // Where the large enclosure's door puts its parts, top half and bottom half.
 struct DoorHalf
@@ -30,8 +32,10 @@ struct DoorHalf
     QPoint faceplate;
     QList<QPoint> inserts;
 };
-const DoorHalf doorTop {{1162, 362}, {1187, 375}, {{1212, 408}, {1279, 408}, {1345, 408}}};
-const DoorHalf doorBottom {{1162, 574}, {1187, 588}, {{1212, 621}, {1279, 621}, {1345, 621}}};
+const DoorHalf doorTop { { 1162, 362 }, { 1187, 375 },
+    { { 1212, 408 }, { 1279, 408 }, { 1345, 408 } } };
+const DoorHalf doorBottom { { 1162, 574 }, { 1187, 588 },
+    { { 1212, 621 }, { 1279, 621 }, { 1345, 621 } } };
 
 QImage resourceImage(const QString &path)
 {
@@ -99,9 +103,9 @@ private slots:
                 QTest::addRow("%s supply rail", qPrintable(name))
                     << row << QPoint(enclosures.psuX[row], enclosures.psuY[row])
                     << enclosures.psuRailPixels[row] << enclosures.psuRailVertical[row];
-            const QList<QPoint> anchors {{enclosures.rail1X[row], enclosures.rail1Y[row]},
-                {enclosures.rail2X[row], enclosures.rail2Y[row]},
-                {enclosures.rail3X[row], enclosures.rail3Y[row]}};
+            const QList<QPoint> anchors { { enclosures.rail1X[row], enclosures.rail1Y[row] },
+                { enclosures.rail2X[row], enclosures.rail2Y[row] },
+                { enclosures.rail3X[row], enclosures.rail3Y[row] } };
             for (int r = 0; r < enclosures.railsTotal[row]; ++r)
                 QTest::addRow("%s rail %d", qPrintable(name), r + 1)
                     << row << anchors[r] << enclosures.railPixels[row]
@@ -216,7 +220,7 @@ private slots:
         QVERIFY(insert.width() >= 50 && insert.height() >= 80); // inserts fill their openings
         const QRect picture(QPoint(0, 0), enclosureSizes[QStringLiteral("ARENC LRG VER")]);
         QList<QRect> topParts, bottomParts;
-        for (const DoorHalf *half : {&doorTop, &doorBottom}) {
+        for (const DoorHalf *half : { &doorTop, &doorBottom }) {
             const QRect plate(half->faceplate, faceplate);
             for (int i = 0; i < half->inserts.size(); ++i) {
                 const QRect gang(half->inserts[i], insert);

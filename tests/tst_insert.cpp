@@ -18,8 +18,7 @@ void enterFactoryMode(WindowFixture &f)
     f.prompts->messages.clear();
 }
 
-template<typename Table>
-Table compiledIn(const char *path)
+template <typename Table> Table compiledIn(const char *path)
 {
     std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
     if (!table)
@@ -54,16 +53,16 @@ private slots:
         QTest::addColumn<QString>("insert");
         QTest::addColumn<int>("color");
         QTest::addColumn<QString>("line");
-        QTest::newRow("white") << "ARINS XLR5M CSC5 WH" << "ARINS XLR5M CSC5" << 1
-                               << "ARINS XLR5M CSC5 WH";
+        QTest::newRow("white") << "ARINS XLR5M CSC5 WH"
+                               << "ARINS XLR5M CSC5" << 1 << "ARINS XLR5M CSC5 WH";
         QTest::newRow("stainless steel, two connectors")
-            << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << "ARINS XLR5M 2XLR5F CSC5 2IDC5" << 2
-            << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS";
-        QTest::newRow("typed with dashes") << "arins-rj45-pd-bl" << "ARINS RJ45 PD" << 0
-                                           << "ARINS RJ45 PD BL";
+            << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"
+            << "ARINS XLR5M 2XLR5F CSC5 2IDC5" << 2 << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS";
+        QTest::newRow("typed with dashes") << "arins-rj45-pd-bl"
+                                           << "ARINS RJ45 PD" << 0 << "ARINS RJ45 PD BL";
         QTest::newRow("pass-through") << passThrough << passThrough << 0 << passThrough;
-        QTest::newRow("no colour code") << "ARINS BLANK NONE" << "ARINS BLANK NONE" << 0
-                                        << "ARINS BLANK NONE BL";
+        QTest::newRow("no colour code") << "ARINS BLANK NONE"
+                                        << "ARINS BLANK NONE" << 0 << "ARINS BLANK NONE BL";
     }
 
     void showsTheInsertOnAOneGangWallplate()
@@ -87,8 +86,8 @@ private slots:
         QCOMPARE(f.window.bomCatalogs.at(2), line);
         QVERIFY(f.catalogField().isEmpty());
         QVERIFY(!f.widget<QPushButton>("buttonCopy")->isEnabled());
-        QVERIFY(f.window.htmlDocument.contains(QStringLiteral("&nbsp;") + line
-                                               + QStringLiteral("</font>")));
+        QVERIFY(f.window.htmlDocument.contains(
+            QStringLiteral("&nbsp;") + line + QStringLiteral("</font>")));
     }
 
     // An unknown number says so and changes nothing.
@@ -123,7 +122,7 @@ private slots:
         const int faceplate = f.combo("comboBoxStationFaceplate")->currentIndex();
 
         f.submitCatalog(number);
-        QCOMPARE(f.prompts->titles(), QStringList{QStringLiteral("Insert Catalog Error")});
+        QCOMPARE(f.prompts->titles(), QStringList { QStringLiteral("Insert Catalog Error") });
         QCOMPARE(f.prompts->messages.at(0).text, invalidInsert);
         QCOMPARE(f.catalogField(), number);
         QCOMPARE(f.window.htmlDocument, document);
@@ -143,24 +142,28 @@ private slots:
         QTest::addColumn<QString>("cad");
         QTest::newRow("one connector")
             << "ARINS XLR5M CSC5 BL"
-            << QList<Line>{{"MP-1H-BL", 1}, {"CN-XLR5M-CSC5", 1}, {"HW-SCR-632", 2},
-                           {"HW-KIT-INS", 1}, {"PK-BOX-INS", 1}}
-            << "95" << "130";
+            << QList<Line> { { "MP-1H-BL", 1 }, { "CN-XLR5M-CSC5", 1 }, { "HW-SCR-632", 2 },
+                   { "HW-KIT-INS", 1 }, { "PK-BOX-INS", 1 } }
+            << "95"
+            << "130";
         QTest::newRow("two different connectors")
             << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"
-            << QList<Line>{{"MP-2H-SS", 1}, {"CN-XLR5M-CSC5", 1}, {"CN-XLR5F-IDC5", 1},
-                           {"HW-SCR-632", 4}, {"HW-KIT-INS", 1}, {"PK-BOX-INS", 1}}
-            << "170" << "233";
+            << QList<Line> { { "MP-2H-SS", 1 }, { "CN-XLR5M-CSC5", 1 }, { "CN-XLR5F-IDC5", 1 },
+                   { "HW-SCR-632", 4 }, { "HW-KIT-INS", 1 }, { "PK-BOX-INS", 1 } }
+            << "170"
+            << "233";
         QTest::newRow("the same connector twice")
             << "ARINS RJ45 2RJ45 RJ45 2RJ45 WH"
-            << QList<Line>{{"MP-2H-WH", 1}, {"CN-RJ45-RJ45", 2}, {"HW-SCR-632", 4},
-                           {"HW-KIT-INS", 1}, {"PK-BOX-INS", 1}}
-            << "95" << "130";
+            << QList<Line> { { "MP-2H-WH", 1 }, { "CN-RJ45-RJ45", 2 }, { "HW-SCR-632", 4 },
+                   { "HW-KIT-INS", 1 }, { "PK-BOX-INS", 1 } }
+            << "95"
+            << "130";
         QTest::newRow("a price with cents")
             << "ARINS RJ45 RJ45 WH"
-            << QList<Line>{{"MP-1H-WH", 1}, {"CN-RJ45-RJ45", 1}, {"HW-SCR-632", 2},
-                           {"HW-KIT-INS", 1}, {"PK-BOX-INS", 1}}
-            << "63.5" << "87";
+            << QList<Line> { { "MP-1H-WH", 1 }, { "CN-RJ45-RJ45", 1 }, { "HW-SCR-632", 2 },
+                   { "HW-KIT-INS", 1 }, { "PK-BOX-INS", 1 } }
+            << "63.5"
+            << "87";
     }
 
     void factoryBillOfMaterials()
@@ -179,8 +182,8 @@ private slots:
         QCOMPARE(f.window.insertCatalog, number);
         QCOMPARE(f.window.insertBomCount, lines.size());
         QCOMPARE(f.window.insertBomCatalogs.size(), lines.size() + 1);
-        const InsertAssemblyTable assembly =
-            compiledIn<InsertAssemblyTable>(CatalogPaths::insertAssembly);
+        const InsertAssemblyTable assembly
+            = compiledIn<InsertAssemblyTable>(CatalogPaths::insertAssembly);
         for (int k = 1; k <= lines.size(); ++k) {
             QCOMPARE(f.window.insertBomCatalogs.at(k), lines.at(k - 1).itemId);
             QCOMPARE(f.window.insertBomQuantities.at(k), lines.at(k - 1).quantity);
@@ -192,15 +195,15 @@ private slots:
         QVERIFY(html.startsWith(QLatin1String("<html>   <head>")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;MSRP USD$:</font>")));
         QVERIFY(html.contains(QStringLiteral("<font face='Verdana' size='1'>&nbsp;$") + usd
-                              + QStringLiteral("</font></td>        <td width='50%'")));
+            + QStringLiteral("</font></td>        <td width='50%'")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;$") + cad
-                              + QStringLiteral("</font></td>      </tr>    </table>")));
+            + QStringLiteral("</font></td>      </tr>    </table>")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;") + number
-                              + QStringLiteral("</font></td>       <td width='67%'")));
-        QCOMPARE(html.count(QLatin1String("<tr>       <td width='15%' align='center'>")),
-                 lines.size());
+            + QStringLiteral("</font></td>       <td width='67%'")));
+        QCOMPARE(
+            html.count(QLatin1String("<tr>       <td width='15%' align='center'>")), lines.size());
         QVERIFY(html.contains(QStringLiteral("&nbsp;") + lines.last().itemId
-                              + QStringLiteral("</font></td>      <td width='70%'")));
+            + QStringLiteral("</font></td>      <td width='70%'")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;Quantity          Per:")));
         QVERIFY(html.endsWith(QLatin1String("</body>     </html>")));
 
@@ -214,15 +217,15 @@ private slots:
     // A second connector missing from the connector catalog counts as none.
     void missingSecondConnectorCountsAsNone()
     {
-        ModularInsertMasterTable master =
-            compiledIn<ModularInsertMasterTable>(CatalogPaths::insertMasterList);
+        ModularInsertMasterTable master
+            = compiledIn<ModularInsertMasterTable>(CatalogPaths::insertMasterList);
         const int row = TabDataFile::lastIndexOf(
             master.catalog, QStringLiteral("ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"));
         QVERIFY(row > 0);
         master.connector2PartNumber[row] = QStringLiteral("CN-GONE");
         master.metalPartNumber[row] = QStringLiteral("MP-GONE");
-        const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(
-            master, compiledIn<InsertMetalTable>(CatalogPaths::insertMetal),
+        const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(master,
+            compiledIn<InsertMetalTable>(CatalogPaths::insertMetal),
             compiledIn<InsertConnectorTable>(CatalogPaths::insertConnectors), InsertAssemblyTable(),
             master.catalog.at(row));
         QVERIFY(bom);
@@ -239,12 +242,16 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("partNumber");
         QTest::addColumn<int>("color");
-        QTest::newRow("black") << "ARINS XLR3F IDC5 BL" << "ARINS XLR3F IDC5" << 0;
+        QTest::newRow("black") << "ARINS XLR3F IDC5 BL"
+                               << "ARINS XLR3F IDC5" << 0;
         QTest::newRow("IDC pass-through") << "ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL"
                                           << "ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL" << 0;
-        QTest::newRow("blank in white") << "ARINS BLANK NONE WH" << "ARINS BLANK NONE" << 1;
-        QTest::newRow("unknown") << "ARINS XLR3F IDC5 XX" << "" << 0;
-        QTest::newRow("only a colour") << "SS" << "" << 0;
+        QTest::newRow("blank in white") << "ARINS BLANK NONE WH"
+                                        << "ARINS BLANK NONE" << 1;
+        QTest::newRow("unknown") << "ARINS XLR3F IDC5 XX"
+                                 << "" << 0;
+        QTest::newRow("only a colour") << "SS"
+                                       << "" << 0;
     }
 
     void wallplateLookup()
@@ -252,10 +259,10 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, partNumber);
         QFETCH(int, color);
-        const WallplateComponentTable table =
-            compiledIn<WallplateComponentTable>(CatalogPaths::wallplateComponents);
-        const std::optional<ModularInsert::WallplateInsert> found =
-            ModularInsert::findWallplateInsert(table, number);
+        const WallplateComponentTable table
+            = compiledIn<WallplateComponentTable>(CatalogPaths::wallplateComponents);
+        const std::optional<ModularInsert::WallplateInsert> found
+            = ModularInsert::findWallplateInsert(table, number);
         QCOMPARE(found.has_value(), !partNumber.isEmpty());
         if (found) {
             QCOMPARE(table.partNumber.at(found->row), partNumber);

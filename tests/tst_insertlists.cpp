@@ -17,9 +17,9 @@ QString catalogText(const QString &title, const QList<QStringList> &rows)
             text += field + u'\t';
         return text + QStringLiteral(">\n");
     };
-    QString text = line({title, QString()}) + line({QStringLiteral("Total:"),
-                                                    QString::number(rows.size()), QString()})
-        + line({QStringLiteral("Header:")});
+    QString text = line({ title, QString() })
+        + line({ QStringLiteral("Total:"), QString::number(rows.size()), QString() })
+        + line({ QStringLiteral("Header:") });
     for (const QStringList &row : rows)
         text += line(row);
     return text;
@@ -29,9 +29,9 @@ InsertMetalTable platesWithHoles(const QList<int> &holes)
 {
     QList<QStringList> rows;
     for (const int h : holes) {
-        rows.append({QStringLiteral("MP-%1H").arg(h), QStringLiteral("Plate"),
-                     QStringLiteral("BL"), QStringLiteral("Black"), QString::number(h),
-                     QStringLiteral("10"), QStringLiteral("20")});
+        rows.append({ QStringLiteral("MP-%1H").arg(h), QStringLiteral("Plate"),
+            QStringLiteral("BL"), QStringLiteral("Black"), QString::number(h), QStringLiteral("10"),
+            QStringLiteral("20") });
     }
     return *InsertMetalTable::parse(catalogText(QStringLiteral("Insert Metal Components"), rows));
 }
@@ -60,8 +60,8 @@ QString countLine(const QString &text)
     return text.section(QStringLiteral("\r\n"), 1, 1);
 }
 
-const TabDataFile::Format masterFormat{QStringLiteral("Modular Insert Master List"), 20, 7};
-const TabDataFile::Format wallplateFormat{QStringLiteral("Wallplate Components"), 18, 6};
+const TabDataFile::Format masterFormat { QStringLiteral("Modular Insert Master List"), 20, 7 };
+const TabDataFile::Format wallplateFormat { QStringLiteral("Wallplate Components"), 18, 6 };
 
 // The row of a generated or shipped list whose first field is `key`, as written.
 QStringList rowOf(const QString &text, const TabDataFile::Format &format, const QString &key)
@@ -115,8 +115,8 @@ private slots:
             QCOMPARE(generatedRows->at(i), shippedRows->at(i));
 
         const QString emptyFields(format.columns - 1, u'\t');
-        QCOMPARE(countLine(generated),
-                 QStringLiteral("<\tTotal:\t%1%2>").arg(rows).arg(emptyFields));
+        QCOMPARE(
+            countLine(generated), QStringLiteral("<\tTotal:\t%1%2>").arg(rows).arg(emptyFields));
         QCOMPARE(generated.count(QStringLiteral("\r\n")), rows + 3);
         QCOMPARE(generated.count(u'\n'), rows + 3);
         QCOMPARE(QString(generated).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), shipped);
@@ -132,30 +132,30 @@ private slots:
         QTest::addColumn<QStringList>("row");
         QTest::newRow("one connector, 95 and 130")
             << "ARINS XLR5M CSC5 BL"
-            << QStringList{"ARINS XLR5M CSC5 BL",
-                           "Insert, XLR 5-Pin Male, 5-Pin Compression Screw Connector, Black",
-                           "MP-1H-BL", "CN-XLR5M-CSC5", "", "95", "130"};
+            << QStringList { "ARINS XLR5M CSC5 BL",
+                   "Insert, XLR 5-Pin Male, 5-Pin Compression Screw Connector, Black", "MP-1H-BL",
+                   "CN-XLR5M-CSC5", "", "95", "130" };
         QTest::newRow("two connectors, plate and both prices")
             << "ARINS XLR5M 2XLR3F CSC5 2IDC5 SS"
-            << QStringList{"ARINS XLR5M 2XLR3F CSC5 2IDC5 SS",
-                           "Insert, XLR 5-Pin Male, XLR 3-Pin Female (Bottom), 5-Pin Compression "
-                           "Screw Connector, 5-Pin Insulation Displacement Contact Connector "
-                           "(Bottom), Stainless Steel",
-                           "MP-2H-SS", "CN-XLR5M-CSC5", "CN-XLR3F-IDC5", "165.5", "227"};
+            << QStringList { "ARINS XLR5M 2XLR3F CSC5 2IDC5 SS",
+                   "Insert, XLR 5-Pin Male, XLR 3-Pin Female (Bottom), 5-Pin Compression "
+                   "Screw Connector, 5-Pin Insulation Displacement Contact Connector "
+                   "(Bottom), Stainless Steel",
+                   "MP-2H-SS", "CN-XLR5M-CSC5", "CN-XLR3F-IDC5", "165.5", "227" };
         QTest::newRow("same connector twice")
             << "ARINS XLR3M 2XLR3M IDC5 2IDC5 WH"
-            << QStringList{"ARINS XLR3M 2XLR3M IDC5 2IDC5 WH",
-                           "Insert, XLR 3-Pin Male, XLR 3-Pin Male (Bottom), 5-Pin Insulation "
-                           "Displacement Contact Connector, 5-Pin Insulation Displacement Contact "
-                           "Connector (Bottom), White",
-                           "MP-2H-WH", "CN-XLR3M-IDC5", "CN-XLR3M-IDC5", "134", "184"};
+            << QStringList { "ARINS XLR3M 2XLR3M IDC5 2IDC5 WH",
+                   "Insert, XLR 3-Pin Male, XLR 3-Pin Male (Bottom), 5-Pin Insulation "
+                   "Displacement Contact Connector, 5-Pin Insulation Displacement Contact "
+                   "Connector (Bottom), White",
+                   "MP-2H-WH", "CN-XLR3M-IDC5", "CN-XLR3M-IDC5", "134", "184" };
     }
     void masterRows()
     {
         QFETCH(QString, catalog);
         QFETCH(QStringList, row);
         QCOMPARE(rowOf(masterListText(shippedPlates(), shippedConnectors()), masterFormat, catalog),
-                 row);
+            row);
     }
 
     void wallplateRows_data()
@@ -164,38 +164,38 @@ private slots:
         QTest::addColumn<QStringList>("row");
         QTest::newRow("blank first")
             << "ARINS BLANK NONE"
-            << QStringList{"ARINS BLANK NONE", "Insert, Blank", "Blank", "0", "", ""};
+            << QStringList { "ARINS BLANK NONE", "Insert, Blank", "Blank", "0", "", "" };
         QTest::newRow("screw rear abbreviated")
             << "ARINS XLR3F CSC5"
-            << QStringList{"ARINS XLR3F CSC5",
-                           "Insert, XLR 3-Pin Female, 5-Pin Compression Screw Connector",
-                           "XLR 3 Female, Screws", "1", "XLR3F", ""};
+            << QStringList { "ARINS XLR3F CSC5",
+                   "Insert, XLR 3-Pin Female, 5-Pin Compression Screw Connector",
+                   "XLR 3 Female, Screws", "1", "XLR3F", "" };
         QTest::newRow("rear jack loses its (Rear)")
             << "ARINS RJ45 RJ45"
-            << QStringList{"ARINS RJ45 RJ45", "Insert, RJ45 Jack, RJ45 Jack (Rear)",
-                           "RJ45 Jack, RJ45 Jack", "1", "RJ45", ""};
+            << QStringList { "ARINS RJ45 RJ45", "Insert, RJ45 Jack, RJ45 Jack (Rear)",
+                   "RJ45 Jack, RJ45 Jack", "1", "RJ45", "" };
         QTest::newRow("two connectors, nine spaces apart")
             << "ARINS XLR4M 2XLR4F IDC5 2CSC5"
-            << QStringList{"ARINS XLR4M 2XLR4F IDC5 2CSC5",
-                           "Insert, XLR 4-Pin Male, 5-Pin Insulation Displacement Contact "
-                           "Connector         XLR 4-Pin Female, 5-Pin Compression Screw Connector",
-                           "XLR 4 Male, IDC         XLR 4 Female, Screws", "2", "XLR4M", "XLR4F"};
+            << QStringList { "ARINS XLR4M 2XLR4F IDC5 2CSC5",
+                   "Insert, XLR 4-Pin Male, 5-Pin Insulation Displacement Contact "
+                   "Connector         XLR 4-Pin Female, 5-Pin Compression Screw Connector",
+                   "XLR 4 Male, IDC         XLR 4 Female, Screws", "2", "XLR4M", "XLR4F" };
         QTest::newRow("same connector twice")
             << "ARINS RJ45 2RJ45 PD 2PD"
-            << QStringList{"ARINS RJ45 2RJ45 PD 2PD",
-                           "Insert, RJ45 Jack, Punch-Down Terminal Block         RJ45 Jack, "
-                           "Punch-Down Terminal Block",
-                           "RJ45 Jack, Punch-Down Terminal Block         RJ45 Jack, Punch-Down "
-                           "Terminal Block",
-                           "2", "RJ45", "RJ45"};
+            << QStringList { "ARINS RJ45 2RJ45 PD 2PD",
+                   "Insert, RJ45 Jack, Punch-Down Terminal Block         RJ45 Jack, "
+                   "Punch-Down Terminal Block",
+                   "RJ45 Jack, Punch-Down Terminal Block         RJ45 Jack, Punch-Down "
+                   "Terminal Block",
+                   "2", "RJ45", "RJ45" };
     }
     void wallplateRows()
     {
         QFETCH(QString, part);
         QFETCH(QStringList, row);
-        QCOMPARE(rowOf(wallplateListText(shippedPlates(), shippedConnectors()), wallplateFormat,
-                       part),
-                 row);
+        QCOMPARE(
+            rowOf(wallplateListText(shippedPlates(), shippedConnectors()), wallplateFormat, part),
+            row);
     }
 
     // The insert picture knows the pass-through inserts by their place at the end of the list.
@@ -208,31 +208,31 @@ private slots:
     void passThroughRowsLast()
     {
         QFETCH(bool, emptyConnectors);
-        const InsertConnectorTable connectors =
-            emptyConnectors ? connectorsFrom({}) : shippedConnectors();
-        const auto table =
-            WallplateComponentTable::parse(wallplateListText(shippedPlates(), connectors));
+        const InsertConnectorTable connectors
+            = emptyConnectors ? connectorsFrom({}) : shippedConnectors();
+        const auto table
+            = WallplateComponentTable::parse(wallplateListText(shippedPlates(), connectors));
         QVERIFY(table);
         const int last = table->count;
         QCOMPARE(table->partNumber.at(1), QStringLiteral("ARINS BLANK NONE"));
         QCOMPARE(table->partNumber.at(last - 1),
-                 QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"));
-        QCOMPARE(table->partNumber.at(last),
-                 QStringLiteral("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL"));
+            QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"));
+        QCOMPARE(
+            table->partNumber.at(last), QStringLiteral("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL"));
         QCOMPARE(table->comboDescription.at(last - 1),
-                 QStringLiteral("XLR 5 Male, Screws         "
-                                "XLR 5 Female, Screws  (PassThru) Black"));
+            QStringLiteral("XLR 5 Male, Screws         "
+                           "XLR 5 Female, Screws  (PassThru) Black"));
         QCOMPARE(table->connectors.at(last - 1), 0);
         QCOMPARE(table->connectors.at(last), 0);
         if (emptyConnectors) {
             QCOMPARE(last, 3);
             QCOMPARE(countLine(wallplateListText(shippedPlates(), connectors)),
-                     QStringLiteral("<\tTotal:\t3\t\t\t\t\t>"));
+                QStringLiteral("<\tTotal:\t3\t\t\t\t\t>"));
             QCOMPARE(countLine(masterListText(shippedPlates(), connectors)),
-                     QStringLiteral("<\tTotal:\t0\t\t\t\t\t\t>"));
-            QCOMPARE(ModularInsertMasterTable::parse(masterListText(shippedPlates(), connectors))
-                         ->count,
-                     0);
+                QStringLiteral("<\tTotal:\t0\t\t\t\t\t\t>"));
+            QCOMPARE(
+                ModularInsertMasterTable::parse(masterListText(shippedPlates(), connectors))->count,
+                0);
         }
     }
 
@@ -243,14 +243,14 @@ private slots:
         QTest::addColumn<QList<int>>("holes");
         QTest::addColumn<int>("masterRows");
         QTest::addColumn<int>("wallplateRows");
-        QTest::newRow("shipped pattern") << QList<int>{1, 1, 1, 2, 2, 2} << 630 << 213;
-        QTest::newRow("three-hole plate") << QList<int>{1, 3, 1, 2} << 224 << 213;
-        QTest::newRow("three holes at row 1") << QList<int>{3, 1, 1, 2} << 224 << 199;
-        QTest::newRow("three holes at row 4") << QList<int>{1, 1, 1, 3} << 42 << 17;
-        QTest::newRow("only rows 1 and 4 count") << QList<int>{1, 2, 2, 1} << 420 << 31;
-        QTest::newRow("three plates") << QList<int>{1, 2, 2} << 406 << 17;
-        QTest::newRow("one two-hole plate") << QList<int>{2} << 196 << 199;
-        QTest::newRow("no plates") << QList<int>{} << 0 << 3;
+        QTest::newRow("shipped pattern") << QList<int> { 1, 1, 1, 2, 2, 2 } << 630 << 213;
+        QTest::newRow("three-hole plate") << QList<int> { 1, 3, 1, 2 } << 224 << 213;
+        QTest::newRow("three holes at row 1") << QList<int> { 3, 1, 1, 2 } << 224 << 199;
+        QTest::newRow("three holes at row 4") << QList<int> { 1, 1, 1, 3 } << 42 << 17;
+        QTest::newRow("only rows 1 and 4 count") << QList<int> { 1, 2, 2, 1 } << 420 << 31;
+        QTest::newRow("three plates") << QList<int> { 1, 2, 2 } << 406 << 17;
+        QTest::newRow("one two-hole plate") << QList<int> { 2 } << 196 << 199;
+        QTest::newRow("no plates") << QList<int> {} << 0 << 3;
     }
     void holeCounts()
     {
@@ -258,10 +258,10 @@ private slots:
         QFETCH(int, masterRows);
         QFETCH(int, wallplateRows);
         const InsertMetalTable plates = platesWithHoles(holes);
-        const auto master =
-            ModularInsertMasterTable::parse(masterListText(plates, shippedConnectors()));
-        const auto wallplate =
-            WallplateComponentTable::parse(wallplateListText(plates, shippedConnectors()));
+        const auto master
+            = ModularInsertMasterTable::parse(masterListText(plates, shippedConnectors()));
+        const auto wallplate
+            = WallplateComponentTable::parse(wallplateListText(plates, shippedConnectors()));
         QVERIFY(master && wallplate);
         QCOMPARE(master->count, masterRows);
         QCOMPARE(wallplate->count, wallplateRows);
@@ -273,9 +273,9 @@ private slots:
     void bottomMarkOnlyDroppedForPairs()
     {
         const InsertConnectorTable connectors = connectorsFrom(
-            {{"CN-A", "A", "JACK", "Jack (Bottom)", "BLK", "Block (Rear)", "1", "2"}});
-        const auto table =
-            WallplateComponentTable::parse(wallplateListText(shippedPlates(), connectors));
+            { { "CN-A", "A", "JACK", "Jack (Bottom)", "BLK", "Block (Rear)", "1", "2" } });
+        const auto table
+            = WallplateComponentTable::parse(wallplateListText(shippedPlates(), connectors));
         QVERIFY(table);
         QCOMPARE(table->count, 5);
         QCOMPARE(table->comboDescription.at(2), QStringLiteral("Jack (Bottom), Block"));
@@ -285,10 +285,10 @@ private slots:
     // A price field that is not a number counts as 0 in the sums.
     void unreadablePriceCountsAsZero()
     {
-        const InsertConnectorTable connectors = connectorsFrom(
-            {{"CN-A", "A", "JACK", "Jack", "BLK", "Block", "n/a", "2.25"}});
+        const InsertConnectorTable connectors
+            = connectorsFrom({ { "CN-A", "A", "JACK", "Jack", "BLK", "Block", "n/a", "2.25" } });
         const auto table = ModularInsertMasterTable::parse(
-            masterListText(platesWithHoles({1, 2}), connectors));
+            masterListText(platesWithHoles({ 1, 2 }), connectors));
         QVERIFY(table);
         QCOMPARE(table->count, 2);
         QCOMPARE(table->msrpUsd.at(1), 10.0);
@@ -340,8 +340,8 @@ private slots:
     // less one; the station decoder compares 13 characters of master and 12 of local parts.
     void stationCatalog()
     {
-        const auto table =
-            StationComponentTable::parse(TabDataFile::readText(CatalogPaths::stationComponents));
+        const auto table
+            = StationComponentTable::parse(TabDataFile::readText(CatalogPaths::stationComponents));
         QVERIFY(table);
         QCOMPARE(table->count, 31);
         for (int i = 1; i <= 6; ++i) {
@@ -356,15 +356,14 @@ private slots:
             QCOMPARE(table->network.at(i).size(), 4);
             QCOMPARE(table->partNumber.at(i).size(), 13);
             QCOMPARE(table->partNumber.at(i),
-                     QStringLiteral("ARWSI %1 %2").arg(table->network.at(i),
-                                                       table->assemblyId.at(i)));
+                QStringLiteral("ARWSI %1 %2").arg(table->network.at(i), table->assemblyId.at(i)));
         }
         for (int i = 27; i <= 31; ++i) {
             QCOMPARE(table->type.at(i), QStringLiteral("Local"));
             QVERIFY(table->network.at(i).isEmpty());
             QCOMPARE(table->partNumber.at(i).size(), 12);
-            QCOMPARE(table->partNumber.at(i),
-                     QStringLiteral("ARWSI LOC ") + table->assemblyId.at(i));
+            QCOMPARE(
+                table->partNumber.at(i), QStringLiteral("ARWSI LOC ") + table->assemblyId.at(i));
         }
         for (int i = 7; i <= 31; ++i) {
             QVERIFY(table->description.at(i).startsWith(QLatin1String("Wall Station Insert, ")));
@@ -372,7 +371,7 @@ private slots:
         }
         // Every network offers the same five variants, in the order of the local inserts.
         const QStringList variants = table->assemblyId.mid(27, 5);
-        QCOMPARE(variants, (QStringList{"B1", "B2", "B3", "B4", "S1"}));
+        QCOMPARE(variants, (QStringList { "B1", "B2", "B3", "B4", "S1" }));
         for (int n = 0; n < 4; ++n)
             QCOMPARE(table->assemblyId.mid(7 + 5 * n, 5), variants);
     }

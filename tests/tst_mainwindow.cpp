@@ -2,26 +2,23 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QListWidget>
-#include <QScopeGuard>
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName"))); }
 
     void startUpState()
     {
@@ -33,12 +30,12 @@ private slots:
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         QCOMPARE(f.widget<QTabWidget>("tabWidget")->currentIndex(), 0);
         QCOMPARE(f.widget<QTabWidget>("tabWidget")->tabText(3), QStringLiteral("Door"));
-        for (const char *name : {"buttonCopy", "buttonCopyBOM", "buttonPrint"})
+        for (const char *name : { "buttonCopy", "buttonCopyBOM", "buttonPrint" })
             QVERIFY2(!f.widget(name)->isEnabled(), name);
-        for (const char *name : {"radioButtonInsert", "buttonSerialConvert", "pushButtonAbout",
-                                 "buttonBuildAssemblies", "framePSU", "frameRail1", "frameRail2",
-                                 "frameRail3", "frameDoorTop", "frameDoorBottom",
-                                 "comboBoxStationInsert_2", "lineEditFunction_6"})
+        for (const char *name : { "radioButtonInsert", "buttonSerialConvert", "pushButtonAbout",
+                 "buttonBuildAssemblies", "framePSU", "frameRail1", "frameRail2", "frameRail3",
+                 "frameDoorTop", "frameDoorBottom", "comboBoxStationInsert_2",
+                 "lineEditFunction_6" })
             QVERIFY2(f.widget(name)->isHidden(), name);
         QVERIFY(f.catalogField().isEmpty());
         QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().isEmpty());
@@ -47,7 +44,7 @@ private slots:
         QCOMPARE(f.widget<QLabel>("labelVersion")->text(), QStringLiteral("5.1.0"));
         QCOMPARE(f.combo("comboBox_wizard_marquel_channels")->count(), 3);
         QCOMPARE(f.combo("comboBox_wizard_interface_pwm_capacity")->itemText(1),
-                 QStringLiteral("Capacity: 6 Amps"));
+            QStringLiteral("Capacity: 6 Amps"));
         QVERIFY(!f.window.serialConverter.isVisible());
         QSpinBox *spin = f.widget<QSpinBox>("spinBox_wizard_dmx_ports");
         QCOMPARE(spin->maximum(), 96);
@@ -64,10 +61,11 @@ private slots:
         QCOMPARE(enclosures->count(), f.window.dinEnclosures.count + 1);
         QCOMPARE(enclosures->count(), 7);
         QVERIFY(enclosures->itemText(0).isEmpty());
-        const int column = enclosures->itemText(1).indexOf(f.window.dinEnclosures.description.at(1));
+        const int column
+            = enclosures->itemText(1).indexOf(f.window.dinEnclosures.description.at(1));
         for (int i = 1; i < enclosures->count(); ++i)
-            QCOMPARE(enclosures->itemText(i).indexOf(f.window.dinEnclosures.description.at(i)),
-                     column);
+            QCOMPARE(
+                enclosures->itemText(i).indexOf(f.window.dinEnclosures.description.at(i)), column);
         QCOMPARE(column, 15 + 4); // longest part number "ARENC SHELF HOR" plus the gap
 
         QCOMPARE(f.combo("comboBoxPSU_8")->count(), 6);
@@ -99,11 +97,12 @@ private slots:
             texts.append(message.text);
         QCOMPARE(texts.first(), QStringLiteral("DIN Enclosures file could not be read."));
         QCOMPARE(texts.at(3), QStringLiteral("Door Components file could not be read."));
-        QCOMPARE(texts.last(), QStringLiteral("Modular Insert Master List file could not be read."));
+        QCOMPARE(
+            texts.last(), QStringLiteral("Modular Insert Master List file could not be read."));
         QCOMPARE(f.combo("comboBoxEnclosure")->count(), 0);
         QCOMPARE(f.combo("comboBoxStationFaceplate")->count(), 0);
         QCOMPARE(f.window.dinComponents.count, 0);
-        QCOMPARE(f.window.dinComponents.partNumber, QStringList{QString()});
+        QCOMPARE(f.window.dinComponents.partNumber, QStringList { QString() });
     }
 
     void aboutBoxFromTheHelpMenu()
@@ -122,8 +121,8 @@ private slots:
         QCOMPARE(f.prompts->messages.size(), 1);
         const auto &box = f.prompts->messages.first();
         QCOMPARE(box.title, QStringLiteral("About Ardenic Brindamar"));
-        QVERIFY(box.text.startsWith(
-            QStringLiteral("<img src=':/ArdenicLogo.png' width='400' /><br><b>Ardenic Brindamar</b><br>")));
+        QVERIFY(box.text.startsWith(QStringLiteral(
+            "<img src=':/ArdenicLogo.png' width='400' /><br><b>Ardenic Brindamar</b><br>")));
         QVERIFY(box.text.contains(QRegularExpression(
             QStringLiteral("Version 5\\.1\\.0  [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}<br>"))));
         QVERIFY(box.text.contains(QStringLiteral("<b>Qt " QT_VERSION_STR "</b> ")));
@@ -143,9 +142,11 @@ private slots:
         QTest::qWait(20);
         QVERIFY(f.prompts->messages.isEmpty()); // Copy Catalog is disabled: nothing happens
         QTest::keySequence(&f.window, QKeySequence(Qt::Key_F1));
-        QTRY_COMPARE(f.prompts->titles(), QStringList{QStringLiteral("About Ardenic Brindamar")});
+        QTRY_COMPARE(
+            f.prompts->titles(), QStringList { QStringLiteral("About Ardenic Brindamar") });
         QTest::keySequence(&f.window, QKeySequence::Open);
-        QTRY_COMPARE(f.prompts->fileDialogs, QStringList{QStringLiteral("Open Wizard or Assembly File")});
+        QTRY_COMPARE(
+            f.prompts->fileDialogs, QStringList { QStringLiteral("Open Wizard or Assembly File") });
     }
 
     void closingTheWindowClosesTheConverter()

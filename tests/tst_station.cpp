@@ -104,25 +104,25 @@ private slots:
         QCOMPARE(f.combo("comboBoxStationColor")->count(), 2);
         QCOMPARE(f.combo("comboBoxStationColor")->itemText(1), QStringLiteral("White"));
         QCOMPARE(f.combo("comboBoxStationFaceplate")->itemText(5),
-                 QStringLiteral("ARFP G6    Wall Station Faceplate, 6-Gang"));
+            QStringLiteral("ARFP G6    Wall Station Faceplate, 6-Gang"));
 
         QComboBox *master = insertCombo(f, 1);
         QCOMPARE(master->count(), 20);
         QCOMPARE(master->itemText(1), QStringLiteral("ARWSI KPOE B2    Kestrane PoE, 2-Button"));
         QCOMPARE(master->itemText(19),
-                 QStringLiteral("ARWSI H485 S1    HXB RS-485, Slider with On/Off"));
+            QStringLiteral("ARWSI H485 S1    HXB RS-485, Slider with On/Off"));
         for (int p = 2; p <= 6; ++p) {
             QComboBox *local = insertCombo(f, p);
             QCOMPARE(local->count(), 5);
             QCOMPARE(local->itemText(0), QStringLiteral("ARWSI LOC B1    Local, 1-Button"));
-            QCOMPARE(local->itemText(4),
-                     QStringLiteral("ARWSI LOC S1    Local, Slider with On/Off"));
+            QCOMPARE(
+                local->itemText(4), QStringLiteral("ARWSI LOC S1    Local, Slider with On/Off"));
         }
         // Each row's combo index is its entry in the list of its type.
         const StationComponentTable &table = f.window.stationComponents;
         for (int i = 1; i <= table.count; ++i) {
             QComboBox *list = table.type.at(i) == QLatin1String("Master") ? master
-                : table.type.at(i) == QLatin1String("Local") ? insertCombo(f, 4)
+                : table.type.at(i) == QLatin1String("Local")              ? insertCombo(f, 4)
                                                              : f.combo("comboBoxStationFaceplate");
             QVERIFY(list->itemText(table.comboIndex.at(i)).startsWith(table.partNumber.at(i)));
         }
@@ -143,8 +143,8 @@ private slots:
         enterWallplate(f);
         QVERIFY(!f.widget("labelWallplateInserts")->isHidden());
         QCOMPARE(f.widget<QLabel>("labelWallplateInserts")->text(),
-                 QStringLiteral("Catalog:                                 (Top) Front Type, Back "
-                                "Type:  (Bottom) Front Type, Back Type:"));
+            QStringLiteral("Catalog:                                 (Top) Front Type, Back "
+                           "Type:  (Bottom) Front Type, Back Type:"));
         QComboBox *colors = f.combo("comboBoxStationColor");
         QCOMPARE(colors->count(), 3);
         QCOMPARE(colors->itemText(2), QStringLiteral("Stainless Steel"));
@@ -166,7 +166,7 @@ private slots:
             }
         }
         QCOMPARE(insertCombo(f, 1)->itemText(0),
-                 QStringLiteral("ARINS BLANK NONE") + QString(37 - 16 + 4, u' ') + "Blank");
+            QStringLiteral("ARINS BLANK NONE") + QString(37 - 16 + 4, u' ') + "Blank");
     }
 
     void positionsFollowTheFaceplate()
@@ -179,27 +179,27 @@ private slots:
                 if (!insertCombo(f, p)->isHidden()) {
                     positions.append(p);
                     if (f.window.functionEdit(p)->isHidden())
-                        return QList<int>{-p};
+                        return QList<int> { -p };
                 } else if (!f.window.functionEdit(p)->isHidden()) {
-                    return QList<int>{-p};
+                    return QList<int> { -p };
                 }
             }
             return positions;
         };
-        QCOMPARE(shown(), QList<int>{1});
+        QCOMPARE(shown(), QList<int> { 1 });
         f.choose("comboBoxStationFaceplate", 5);
-        QCOMPARE(shown(), (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4, 5, 6 }));
 
         f.choose("comboBoxStationFaceplate", 3);
-        QCOMPARE(shown(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         chooseInsert(f, 3, QStringLiteral("ARWSI LOC S1"));
         typeFunction(f, 3, QStringLiteral("Shades"));
         f.choose("comboBoxStationFaceplate", 0);
-        QCOMPARE(shown(), QList<int>{1});
+        QCOMPARE(shown(), QList<int> { 1 });
         QCOMPARE(f.window.bomCount, 2);
         // Hidden positions keep their choices and come back with them.
         f.choose("comboBoxStationFaceplate", 3);
-        QCOMPARE(shown(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 4);
         QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
         QCOMPARE(f.window.bomCatalogs.at(4), QStringLiteral("ARWSI LOC S1 BL"));
@@ -207,7 +207,7 @@ private slots:
         // Between the two modes faceplate, positions and labels stay; colour and inserts reset.
         f.choose("comboBoxStationColor", 1);
         enterWallplate(f);
-        QCOMPARE(shown(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(f.combo("comboBoxStationFaceplate")->currentIndex(), 3);
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
         for (int p = 1; p <= 6; ++p)
@@ -215,9 +215,9 @@ private slots:
         QCOMPARE(f.window.functionEdit(3)->text(), QStringLiteral("Shades"));
         QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
         const QString blank = QStringLiteral("ARINS BLANK NONE BL");
-        QCOMPARE(bomLines(f), (QStringList{"ARFP G4 BL", blank, blank, blank, blank}));
+        QCOMPARE(bomLines(f), (QStringList { "ARFP G4 BL", blank, blank, blank, blank }));
         enterStation(f);
-        QCOMPARE(shown(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 0);
         QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
     }
@@ -230,10 +230,10 @@ private slots:
         chooseInsert(f, 1, QStringLiteral("ARWSI KPOE B2"));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G1 1B2 BL"));
         QCOMPARE(f.window.assemblyCatalog, f.catalogField());
-        QCOMPARE(bomLines(f), (QStringList{"ARFP G1 BL", "ARWSI KPOE B2 BL"}));
+        QCOMPARE(bomLines(f), (QStringList { "ARFP G1 BL", "ARWSI KPOE B2 BL" }));
         QCOMPARE(f.window.bomDescriptions.mid(1),
-                 (QStringList{"Wall Station Faceplate, 1-Gang, Black",
-                              "Wall Station Insert, Kestrane PoE, 2-Button, Black"}));
+            (QStringList { "Wall Station Faceplate, 1-Gang, Black",
+                "Wall Station Insert, Kestrane PoE, 2-Button, Black" }));
     }
 
     void sixGangKitInWhite()
@@ -243,16 +243,16 @@ private slots:
         f.choose("comboBoxStationFaceplate", 5);
         f.choose("comboBoxStationColor", 1);
         chooseInsert(f, 1, QStringLiteral("ARWSI H485 S1"));
-        const QStringList locals{"B4", "B3", "S1", "B1", "B2"};
+        const QStringList locals { "B4", "B3", "S1", "B1", "B2" };
         for (int p = 2; p <= 6; ++p)
             chooseInsert(f, p, QStringLiteral("ARWSI LOC ") + locals.at(p - 2));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK H485 G6 1S1 2B4 3B3 4S1 5B1 6B2 WH"));
         QCOMPARE(f.window.bomCount, 7);
-        QCOMPARE(bomLines(f), (QStringList{"ARFP G6 WH", "ARWSI H485 S1 WH", "ARWSI LOC B4 WH",
-                                           "ARWSI LOC B3 WH", "ARWSI LOC S1 WH",
-                                           "ARWSI LOC B1 WH", "ARWSI LOC B2 WH"}));
+        QCOMPARE(bomLines(f),
+            (QStringList { "ARFP G6 WH", "ARWSI H485 S1 WH", "ARWSI LOC B4 WH", "ARWSI LOC B3 WH",
+                "ARWSI LOC S1 WH", "ARWSI LOC B1 WH", "ARWSI LOC B2 WH" }));
         QCOMPARE(f.window.bomDescriptions.at(7),
-                 QStringLiteral("Wall Station Insert, Local, 2-Button, White"));
+            QStringLiteral("Wall Station Insert, Local, 2-Button, White"));
 
         // A label changes the document only.
         typeFunction(f, 2, QStringLiteral("Scenes"));
@@ -268,13 +268,15 @@ private slots:
         QTest::addColumn<QStringList>("inserts");
         QTest::addColumn<bool>("white");
         QTest::addColumn<QString>("number");
-        QTest::newRow("one gang, black") << "KPOE" << "G1" << QStringList{"B2"} << false
-                                         << "ARWSK KPOE G1 1B2 BL";
-        QTest::newRow("three gangs, white") << "KPOE" << "G3" << QStringList{"B2", "S1", "B4"}
-                                            << true << "ARWSK KPOE G3 1B2 2S1 3B4 WH";
-        QTest::newRow("six gangs") << "HPOE" << "G6"
-                                   << QStringList{"B1", "B2", "B3", "B4", "S1", "B1"} << false
-                                   << "ARWSK HPOE G6 1B1 2B2 3B3 4B4 5S1 6B1 BL";
+        QTest::newRow("one gang, black")
+            << "KPOE"
+            << "G1" << QStringList { "B2" } << false << "ARWSK KPOE G1 1B2 BL";
+        QTest::newRow("three gangs, white")
+            << "KPOE"
+            << "G3" << QStringList { "B2", "S1", "B4" } << true << "ARWSK KPOE G3 1B2 2S1 3B4 WH";
+        QTest::newRow("six gangs") << "HPOE"
+                                   << "G6" << QStringList { "B1", "B2", "B3", "B4", "S1", "B1" }
+                                   << false << "ARWSK HPOE G6 1B1 2B2 3B3 4B4 5S1 6B1 BL";
     }
 
     void kitNumberGrammar()
@@ -304,8 +306,8 @@ private slots:
         QFETCH(int, faceplateIndex);
         QFETCH(int, gangs);
         QCOMPARE(StationBom::gangCount(faceplateIndex), gangs);
-        const QList<int> rows =
-            StationBom::kitRows(StationComponentTable(), faceplateIndex, QList<int>(6, 0));
+        const QList<int> rows
+            = StationBom::kitRows(StationComponentTable(), faceplateIndex, QList<int>(6, 0));
         QCOMPARE(rows.size(), gangs + 1);
     }
 
@@ -336,16 +338,15 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("warned");
         const QString pass = QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL");
-        QTest::newRow("blank, white") << 1 << "ARINS BLANK NONE"
-                                      << QStringList{"ARFP G2 WH", "ARINS BLANK NONE WH",
-                                                     "ARINS XLR3F CSC5 WH"}
-                                      << false;
+        QTest::newRow("blank, white")
+            << 1 << "ARINS BLANK NONE"
+            << QStringList { "ARFP G2 WH", "ARINS BLANK NONE WH", "ARINS XLR3F CSC5 WH" } << false;
         QTest::newRow("pass-through, stainless steel")
-            << 2 << pass << QStringList{"ARFP G2 SS", pass, "ARINS XLR3F CSC5 SS"} << true;
+            << 2 << pass << QStringList { "ARFP G2 SS", pass, "ARINS XLR3F CSC5 SS" } << true;
         QTest::newRow("pass-through, white")
-            << 1 << pass << QStringList{"ARFP G2 WH", pass, "ARINS XLR3F CSC5 WH"} << true;
+            << 1 << pass << QStringList { "ARFP G2 WH", pass, "ARINS XLR3F CSC5 WH" } << true;
         QTest::newRow("pass-through, black")
-            << 0 << pass << QStringList{"ARFP G2 BL", pass, "ARINS XLR3F CSC5 BL"} << false;
+            << 0 << pass << QStringList { "ARFP G2 BL", pass, "ARINS XLR3F CSC5 BL" } << false;
     }
 
     void wallplateColours()
@@ -367,12 +368,12 @@ private slots:
         const int row = wallplateRow(f, insert);
         if (insert.endsWith(QLatin1String("BL")))
             QCOMPARE(f.window.bomDescriptions.at(2),
-                     f.window.wallplateComponents.bomDescription.at(row));
-        const QStringList warning{QStringLiteral("Insert Color Warning")};
+                f.window.wallplateComponents.bomDescription.at(row));
+        const QStringList warning { QStringLiteral("Insert Color Warning") };
         QCOMPARE(f.prompts->titles(), warned ? warning : QStringList());
         if (warned) {
             QCOMPARE(f.prompts->messages.at(0).text,
-                     QStringLiteral("Some inserts selected are only available in Black"));
+                QStringLiteral("Some inserts selected are only available in Black"));
             // Every rebuild repeats it while the choice stands.
             typeFunction(f, 1, QStringLiteral("Stage left"));
             QCOMPARE(f.prompts->titles(), warning + warning);
@@ -393,15 +394,15 @@ private slots:
     {
         QFETCH(int, gangs);
         QFETCH(int, faceplateX);
-        const int widths[] = {293, 491, 689, 886, 1084, 1282};
+        const int widths[] = { 293, 491, 689, 886, 1084, 1282 };
         const QColor background(Qt::white), faceplate(Qt::gray), insert(Qt::red);
         QList<QImage> inserts(gangs, filled(141, 278, insert));
         const QImage picture = StationPicture::composeStation(
             filled(1282, 479, background), filled(widths[gangs - 1], 479, faceplate), inserts);
         QCOMPARE(picture.size(), QSize(1282, 479));
         QCOMPARE(firstColumnOf(picture, 50, faceplate), faceplateX);
-        QCOMPARE(StationPicture::faceplatePlace({1282, 479}, {widths[gangs - 1], 479}).x(),
-                 faceplateX);
+        QCOMPARE(StationPicture::faceplatePlace({ 1282, 479 }, { widths[gangs - 1], 479 }).x(),
+            faceplateX);
         // Each insert sits at 76 + 198 (p - 1) across the faceplate, 101 down.
         int found = 0;
         for (int x = 0; x < picture.width(); ++x) {
@@ -425,21 +426,20 @@ private slots:
     void sharedImagesPaintAsDecoded()
     {
         QImage pictures[2];
-        for (const bool shared : {false, true}) {
+        for (const bool shared : { false, true }) {
             auto load = [shared](const char *path) {
                 const QString name = QString::fromLatin1(path);
                 return shared ? partImage(name) : QImage(name);
             };
-            const QList<QImage> inserts{
-                load(":/Station Components/2-Button.png"),
+            const QList<QImage> inserts { load(":/Station Components/2-Button.png"),
                 StationPicture::composeInsert(load(":/Insert Components/BLANK.png"),
-                                              {load(":/Insert Components/XLR3F.png"),
-                                               load(":/Insert Components/RJ45.png")}),
-                load(":/Insert Components/ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL.png")};
-            pictures[shared] = StationPicture::composeStation(
-                                   load(":/Station Components/background.png"),
-                                   load(":/Station Components/Faceplate G3.png"), inserts)
-                                   .convertToFormat(QImage::Format_ARGB32);
+                    { load(":/Insert Components/XLR3F.png"),
+                        load(":/Insert Components/RJ45.png") }),
+                load(":/Insert Components/ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL.png") };
+            pictures[shared]
+                = StationPicture::composeStation(load(":/Station Components/background.png"),
+                    load(":/Station Components/Faceplate G3.png"), inserts)
+                      .convertToFormat(QImage::Format_ARGB32);
         }
         QVERIFY(!pictures[0].isNull());
         QCOMPARE(pictures[1], pictures[0]);
@@ -449,10 +449,10 @@ private slots:
     void missingImagesPaintNothing()
     {
         const QImage withoutFaceplate = StationPicture::composeStation(
-            filled(1282, 479, Qt::white), QImage(), {filled(141, 278, Qt::red)});
+            filled(1282, 479, Qt::white), QImage(), { filled(141, 278, Qt::red) });
         QCOMPARE(withoutFaceplate.pixelColor(641, 200), QColor(Qt::white));
         QVERIFY(StationPicture::composeStation(QImage(), filled(293, 479, Qt::gray), {}).isNull());
-        const QImage bare = StationPicture::composeInsert(filled(141, 278, Qt::gray), {QImage()});
+        const QImage bare = StationPicture::composeInsert(filled(141, 278, Qt::gray), { QImage() });
         QCOMPARE(bare.pixelColor(60, 100), QColor(Qt::gray));
     }
 
@@ -460,9 +460,9 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("tops");
-        QTest::newRow("blank") << 0 << QList<int>{};
-        QTest::newRow("one connector") << 1 << QList<int>{72};
-        QTest::newRow("two connectors") << 2 << QList<int>{10, 138};
+        QTest::newRow("blank") << 0 << QList<int> {};
+        QTest::newRow("one connector") << 1 << QList<int> { 72 };
+        QTest::newRow("two connectors") << 2 << QList<int> { 10, 138 };
     }
 
     void connectorPlaces()
@@ -494,10 +494,11 @@ private slots:
         QTest::addColumn<QStringList>("connectors");
         const QString folder = QStringLiteral(":/Insert Components/");
         QTest::newRow("blank") << "ARINS BLANK NONE" << folder + "BLANK.png" << QStringList();
-        QTest::newRow("one connector") << "ARINS XLR4F IDC5" << folder + "BLANK.png"
-                                       << QStringList{folder + "XLR4F.png"};
-        QTest::newRow("two connectors") << "ARINS RJ45 2XLR5M PD 2CSC5" << folder + "BLANK.png"
-                                        << QStringList{folder + "RJ45.png", folder + "XLR5M.png"};
+        QTest::newRow("one connector")
+            << "ARINS XLR4F IDC5" << folder + "BLANK.png" << QStringList { folder + "XLR4F.png" };
+        QTest::newRow("two connectors")
+            << "ARINS RJ45 2XLR5M PD 2CSC5" << folder + "BLANK.png"
+            << QStringList { folder + "RJ45.png", folder + "XLR5M.png" };
         QTest::newRow("pass-through, screws")
             << "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"
             << folder + "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL.png" << QStringList();
@@ -548,12 +549,12 @@ private slots:
                                            << QPoint(centred, 101) << QRect();
         QTest::newRow("one connector") << "ARINS XLR4F IDC5 BL" << insert + "XLR4F.png"
                                        << QPoint(centred + 17, 101 + 72) << QRect();
-        QTest::newRow("two connectors, upper") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"
-                                               << insert + "XLR5M.png"
-                                               << QPoint(centred + 17, 101 + 10) << QRect();
-        QTest::newRow("two connectors, lower") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"
-                                               << insert + "XLR5F.png"
-                                               << QPoint(centred + 17, 101 + 138) << QRect();
+        QTest::newRow("two connectors, upper")
+            << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << insert + "XLR5M.png"
+            << QPoint(centred + 17, 101 + 10) << QRect();
+        QTest::newRow("two connectors, lower")
+            << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << insert + "XLR5F.png"
+            << QPoint(centred + 17, 101 + 138) << QRect();
         QTest::newRow("pass-through") << "ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL"
                                       << insert + "ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL.png"
                                       << QPoint(centred, 101) << QRect();
@@ -605,19 +606,19 @@ private slots:
         const QString font = QStringLiteral("<font face='Arial' size='1'>&nbsp;");
         const QString grey = QStringLiteral("<td width='25%' bgcolor='#C0C0C0'>") + font;
         const QString plain = QStringLiteral("<td width='25%'>") + font;
-        auto row = [&font](const QString &catalog, const QString &description,
-                           const QString &cell, const QString &function) {
+        auto row = [&font](const QString &catalog, const QString &description, const QString &cell,
+                       const QString &function) {
             return QStringLiteral("<tr><td width='25%'>") + font + catalog
                 + QStringLiteral("</font></td><td width='50%'>") + font + description
                 + QStringLiteral("</font></td>") + cell + function
                 + QStringLiteral("</font></td></tr>");
         };
         const QString local = QStringLiteral("Wall Station Insert, Local, 1-Button, Black");
+        QVERIFY(
+            html.contains(row("ARFP G3 BL", "Wall Station Faceplate, 3-Gang, Black", grey, "")));
         QVERIFY(html.contains(
-            row("ARFP G3 BL", "Wall Station Faceplate, 3-Gang, Black", grey, "")));
-        QVERIFY(html.contains(row("ARWSI KPOE B1 BL",
-                                  "Wall Station Insert, Kestrane PoE, 1-Button, Black", plain,
-                                  "House &amp; &lt;b&gt;Lobby&lt;/b&gt;")));
+            row("ARWSI KPOE B1 BL", "Wall Station Insert, Kestrane PoE, 1-Button, Black", plain,
+                "House &amp; &lt;b&gt;Lobby&lt;/b&gt;")));
         QVERIFY(html.contains(row("ARWSI LOC B1 BL", local, grey, "")));
         QVERIFY(html.contains(row("ARWSI LOC B1 BL", local, plain, "Shades")));
         QCOMPARE(html.count(QLatin1String("<tr><td width='25%'>")), 4);
@@ -625,8 +626,9 @@ private slots:
             QLatin1String("<font face='Arial' size='4'>&nbsp;Shades")));
 
         // What the user sees: the label as typed, and the same document in the file.
-        QTRY_VERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().contains(
-            QLatin1String("House & <b>Lobby</b>")));
+        QTRY_VERIFY(f.widget<QTextBrowser>("textBrowser")
+                        ->toPlainText()
+                        .contains(QLatin1String("House & <b>Lobby</b>")));
         QFile file(f.window.documentFile.fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), html);

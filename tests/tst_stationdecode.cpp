@@ -21,9 +21,8 @@ struct PageState
 
 PageState pageState(const WindowFixture &f)
 {
-    PageState state{f.combo("comboBoxStationFaceplate")->currentIndex(),
-                    f.combo("comboBoxStationColor")->currentIndex(),
-                    {}};
+    PageState state { f.combo("comboBoxStationFaceplate")->currentIndex(),
+        f.combo("comboBoxStationColor")->currentIndex(), {} };
     for (int p = 1; p <= state.faceplate + 1; ++p)
         state.inserts.append(
             f.window.Station_description_to_catalog(f.window.stationInsertCombo(p)->currentText()));
@@ -51,17 +50,22 @@ private slots:
         QTest::addColumn<QString>("network");
         QTest::addColumn<QStringList>("inserts");
         QTest::addColumn<bool>("white");
-        QTest::newRow("one gang") << "ARWSK KPOE G1 1B2 BL" << "KPOE" << QStringList{"B2"} << false;
-        QTest::newRow("three gangs")
-            << "ARWSK KPOE G3 1B2 2S1 3B4 WH" << "KPOE" << QStringList{"B2", "S1", "B4"} << true;
-        QTest::newRow("six gangs") << "ARWSK H485 G6 1S1 2B1 3B2 4B3 5B4 6S1 BL" << "H485"
-                                   << QStringList{"S1", "B1", "B2", "B3", "B4", "S1"} << false;
+        QTest::newRow("one gang") << "ARWSK KPOE G1 1B2 BL"
+                                  << "KPOE" << QStringList { "B2" } << false;
+        QTest::newRow("three gangs") << "ARWSK KPOE G3 1B2 2S1 3B4 WH"
+                                     << "KPOE" << QStringList { "B2", "S1", "B4" } << true;
+        QTest::newRow("six gangs")
+            << "ARWSK H485 G6 1S1 2B1 3B2 4B3 5B4 6S1 BL"
+            << "H485" << QStringList { "S1", "B1", "B2", "B3", "B4", "S1" } << false;
         QTest::newRow("position digits are not read")
-            << "ARWSK KPOE G2 9B2 9S1 WH" << "KPOE" << QStringList{"B2", "S1"} << true;
+            << "ARWSK KPOE G2 9B2 9S1 WH"
+            << "KPOE" << QStringList { "B2", "S1" } << true;
         QTest::newRow("tokens after the colour are ignored")
-            << "ARWSK KPOE G1 1B2 BL XYZ" << "KPOE" << QStringList{"B2"} << false;
+            << "ARWSK KPOE G1 1B2 BL XYZ"
+            << "KPOE" << QStringList { "B2" } << false;
         QTest::newRow("the faceplate is read by its digit")
-            << "ARWSK KPOE X2 1B1 2B4 BL" << "KPOE" << QStringList{"B1", "B4"} << false;
+            << "ARWSK KPOE X2 1B1 2B4 BL"
+            << "KPOE" << QStringList { "B1", "B4" } << false;
     }
 
     void decodesTheGrammar()
@@ -141,16 +145,16 @@ private slots:
     {
         WindowFixture f;
         f.submitCatalog(QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH"));
-        const PageState expected{2, 1, {"ARWSI KPOE B2", "ARWSI LOC S1", "ARWSI LOC B4"}};
+        const PageState expected { 2, 1, { "ARWSI KPOE B2", "ARWSI LOC S1", "ARWSI LOC B4" } };
         QCOMPARE(pageState(f), expected);
         QCOMPARE(f.window.bomCatalogs.mid(1, f.window.bomCount),
-                 (QStringList{"ARFP G3 WH", "ARWSI KPOE B2 WH", "ARWSI LOC S1 WH",
-                              "ARWSI LOC B4 WH"}));
+            (QStringList {
+                "ARFP G3 WH", "ARWSI KPOE B2 WH", "ARWSI LOC S1 WH", "ARWSI LOC B4 WH" }));
         // Positions beyond the kit are reset to the first insert.
         for (int p = 4; p <= 6; ++p)
             QCOMPARE(f.window.stationInsertCombo(p)->currentIndex(), 0);
-        QVERIFY(f.window.htmlDocument.contains(
-            QLatin1String("<b>ARWSK KPOE G3 1B2 2S1 3B4 WH</b>")));
+        QVERIFY(
+            f.window.htmlDocument.contains(QLatin1String("<b>ARWSK KPOE G3 1B2 2S1 3B4 WH</b>")));
     }
 
     void decodingKeepsTheFunctionLabels()
@@ -190,7 +194,7 @@ private slots:
         const QStringList bom = f.window.bomCatalogs;
 
         f.submitCatalog(number);
-        QCOMPARE(f.prompts->titles(), QStringList{QStringLiteral("Assembly Error")});
+        QCOMPARE(f.prompts->titles(), QStringList { QStringLiteral("Assembly Error") });
         QCOMPARE(f.prompts->messages.at(0).text, invalidKit);
         QCOMPARE(f.catalogField(), number);
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());

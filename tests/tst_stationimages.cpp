@@ -20,17 +20,17 @@ private slots:
         QList<std::pair<QString, QSize>> pictures;
         auto add = [&pictures](const QString &path, QSize size) {
             if (!pictures.contains(std::pair(path, size)))
-                pictures.append({path, size});
+                pictures.append({ path, size });
         };
 
-        const auto station =
-            StationComponentTable::parse(TabDataFile::readText(CatalogPaths::stationComponents));
+        const auto station
+            = StationComponentTable::parse(TabDataFile::readText(CatalogPaths::stationComponents));
         if (!station)
             QFAIL("the station catalog is not compiled in");
         const QString stationFolder = QStringLiteral(":/Station Components/");
         add(stationFolder + QStringLiteral("background.png"), QSize(1282, 479));
         // The n-th faceplate row is the plate of n gangs.
-        const int faceplateWidths[] = {293, 491, 689, 886, 1084, 1282};
+        const int faceplateWidths[] = { 293, 491, 689, 886, 1084, 1282 };
         int faceplates = 0;
         for (int row = 1; row <= station->count; ++row) {
             const QString path = stationFolder + station->imageFile[row];
@@ -49,7 +49,7 @@ private slots:
         const QString insertFolder = QStringLiteral(":/Insert Components/");
         add(insertFolder + QStringLiteral("BLANK.png"), insert);
         for (int row = 1; row <= wallplate->count; ++row) {
-            for (const QString &code : {wallplate->image1[row], wallplate->image2[row]}) {
+            for (const QString &code : { wallplate->image1[row], wallplate->image2[row] }) {
                 if (!code.isEmpty())
                     add(insertFolder + code + QStringLiteral(".png"), connector);
             }

@@ -15,7 +15,6 @@ Q_DECLARE_METATYPE(SbRequirements)
 
 namespace {
 
-
 QStringList listed(const WindowFixture &f)
 {
     QStringList items;

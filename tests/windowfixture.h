@@ -12,10 +12,9 @@
 struct WindowFixture
 {
     ScriptedPrompts *prompts = new ScriptedPrompts;
-    MainWindow window{std::unique_ptr<Prompts>(prompts)};
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
 
-    template<typename T = QWidget>
-    T *widget(const char *name) const
+    template <typename T = QWidget> T *widget(const char *name) const
     {
         T *found = window.findChild<T *>(QString::fromLatin1(name));
         if (!found)

@@ -266,22 +266,22 @@ int countOf(const QString &description, const QString &what)
 
 FaceItem terminals(int poles, const QString &label, qreal pitch = 9)
 {
-    return {ItemKind::Terminals, poles, label, 1, pitch};
+    return { ItemKind::Terminals, poles, label, 1, pitch };
 }
 
 FaceItem ports(ItemKind kind, int count, const QString &label, int rows = 1)
 {
-    return {kind, count, label, rows, kind == ItemKind::Sfp ? 19.0 : 16.0};
+    return { kind, count, label, rows, kind == ItemKind::Sfp ? 19.0 : 16.0 };
 }
 
-const StatusLed power {QStringLiteral("PWR"), Style::ledGreen};
+const StatusLed power { QStringLiteral("PWR"), Style::ledGreen };
 
 ModuleFace faceOf(const QString &partNumber, const QString &description)
 {
     ModuleFace face;
     face.title = partNumber;
     face.family = description.section(QStringLiteral(", "), 0, 0);
-    face.leds = {power};
+    face.leds = { power };
     const QString &family = face.family;
     const int dmx = countOf(description, QStringLiteral("(?:Network )?DMX Ports?"));
     const auto dmxPorts = [&](int count) {
@@ -291,13 +291,13 @@ ModuleFace faceOf(const QString &partNumber, const QString &description)
 
     if (family.contains(QStringLiteral("Bus Gateway"))) {
         face.accent = QColor(30, 96, 176);
-        face.top = {terminals(2, QStringLiteral("24V")), terminals(4, QStringLiteral("RS-485"))};
-        face.bottom = {ports(ItemKind::Rj45, 1, QStringLiteral("LAN"))};
-        face.leds << StatusLed {QStringLiteral("LAN"), Style::ledAmber}
-                  << StatusLed {QStringLiteral("BUS"), Style::ledGreen};
+        face.top = { terminals(2, QStringLiteral("24V")), terminals(4, QStringLiteral("RS-485")) };
+        face.bottom = { ports(ItemKind::Rj45, 1, QStringLiteral("LAN")) };
+        face.leds << StatusLed { QStringLiteral("LAN"), Style::ledAmber }
+                  << StatusLed { QStringLiteral("BUS"), Style::ledGreen };
         if (dmx > 0) {
             face.bottom << dmxPorts(dmx);
-            face.leds << StatusLed {QStringLiteral("DMX"), Style::ledBlue};
+            face.leds << StatusLed { QStringLiteral("DMX"), Style::ledBlue };
         }
         const int inputs = countOf(description, QStringLiteral("Contact Closure Inputs"));
         if (inputs > 0) {
@@ -306,30 +306,30 @@ ModuleFace faceOf(const QString &partNumber, const QString &description)
         }
     } else if (family.contains(QStringLiteral("Clock"))) {
         face.accent = QColor(30, 96, 176);
-        face.top = {terminals(2, QStringLiteral("24V"))};
-        face.bottom = {ports(ItemKind::Rj45, 1, QStringLiteral("PoE"))};
-        face.leds << StatusLed {QStringLiteral("NET"), Style::ledAmber};
+        face.top = { terminals(2, QStringLiteral("24V")) };
+        face.bottom = { ports(ItemKind::Rj45, 1, QStringLiteral("PoE")) };
+        face.leds << StatusLed { QStringLiteral("NET"), Style::ledAmber };
         face.clockDisplay = true;
     } else if (family.contains(QStringLiteral("Controller"))) {
         face.accent = QColor(112, 68, 168);
-        face.top = {terminals(2, QStringLiteral("24V"))};
-        face.bottom = {ports(ItemKind::Rj45, 1, QStringLiteral("LAN")), dmxPorts(qMax(1, dmx))};
-        face.leds << StatusLed {QStringLiteral("LAN"), Style::ledAmber}
-                  << StatusLed {QStringLiteral("DMX"), Style::ledBlue}
-                  << StatusLed {QStringLiteral("RUN"), Style::ledGreen};
+        face.top = { terminals(2, QStringLiteral("24V")) };
+        face.bottom = { ports(ItemKind::Rj45, 1, QStringLiteral("LAN")), dmxPorts(qMax(1, dmx)) };
+        face.leds << StatusLed { QStringLiteral("LAN"), Style::ledAmber }
+                  << StatusLed { QStringLiteral("DMX"), Style::ledBlue }
+                  << StatusLed { QStringLiteral("RUN"), Style::ledGreen };
     } else if (family.contains(QStringLiteral("Switch"))) {
         face.accent = QColor(0, 128, 136);
-        face.top = {terminals(2, QStringLiteral("48V A")), terminals(2, QStringLiteral("48V B")),
-            terminals(2, QStringLiteral("ALARM"))};
+        face.top = { terminals(2, QStringLiteral("48V A")), terminals(2, QStringLiteral("48V B")),
+            terminals(2, QStringLiteral("ALARM")) };
         const int poe = countOf(description, QStringLiteral("PoE\\+ Ports"));
-        face.bottom = {ports(ItemKind::Rj45, poe, QString(), 2)};
+        face.bottom = { ports(ItemKind::Rj45, poe, QString(), 2) };
         if (description.contains(QStringLiteral("SFP")))
             face.bottom << ports(ItemKind::Sfp, 2, QString(), 2);
         else
             face.bottom << ports(ItemKind::Rj45, 2, QString(), 2);
-        face.leds = {StatusLed {QStringLiteral("PWR A"), Style::ledGreen},
-            StatusLed {QStringLiteral("PWR B"), Style::ledGreen},
-            StatusLed {QStringLiteral("SYS"), Style::ledAmber}};
+        face.leds = { StatusLed { QStringLiteral("PWR A"), Style::ledGreen },
+            StatusLed { QStringLiteral("PWR B"), Style::ledGreen },
+            StatusLed { QStringLiteral("SYS"), Style::ledAmber } };
         face.family
             = QStringLiteral("%1 PoE+ · %2")
                   .arg(poe)
@@ -340,42 +340,42 @@ ModuleFace faceOf(const QString &partNumber, const QString &description)
     } else if (family.contains(QStringLiteral("Node"))
         || family.contains(QStringLiteral("Network Interface"))) {
         face.accent = QColor(214, 128, 24);
-        face.top = {terminals(2, QStringLiteral("24V AUX"))};
-        face.bottom = {ports(ItemKind::Rj45, 1, QStringLiteral("PoE")), dmxPorts(dmx)};
-        face.leds << StatusLed {QStringLiteral("NET"), Style::ledAmber};
+        face.top = { terminals(2, QStringLiteral("24V AUX")) };
+        face.bottom = { ports(ItemKind::Rj45, 1, QStringLiteral("PoE")), dmxPorts(dmx) };
+        face.leds << StatusLed { QStringLiteral("NET"), Style::ledAmber };
         face.channelLeds = dmx;
     } else if (family.contains(QStringLiteral("Fade Processor"))) {
         face.accent = QColor(214, 128, 24);
-        face.top = {terminals(2, QStringLiteral("24V AUX"))};
-        face.bottom = {ports(ItemKind::Rj45, 1, QStringLiteral("PoE"))};
-        face.leds << StatusLed {QStringLiteral("NET"), Style::ledAmber}
-                  << StatusLed {QStringLiteral("UDP 1"), Style::ledBlue}
-                  << StatusLed {QStringLiteral("UDP 2"), Style::ledBlue};
+        face.top = { terminals(2, QStringLiteral("24V AUX")) };
+        face.bottom = { ports(ItemKind::Rj45, 1, QStringLiteral("PoE")) };
+        face.leds << StatusLed { QStringLiteral("NET"), Style::ledAmber }
+                  << StatusLed { QStringLiteral("UDP 1"), Style::ledBlue }
+                  << StatusLed { QStringLiteral("UDP 2"), Style::ledBlue };
     } else if (family.contains(QStringLiteral("Hub"))
         || family.contains(QStringLiteral("Repeater"))) {
         face.accent = QColor(200, 84, 36);
-        face.top = {terminals(2, QStringLiteral("24V"))};
+        face.top = { terminals(2, QStringLiteral("24V")) };
         int inputs = countOf(description, QStringLiteral("Inputs"));
         int outputs = countOf(description, QStringLiteral("Outputs?"));
         if (inputs == 0) { // a repeater: one input feeding its ports
             inputs = 1;
             outputs = countOf(description, QStringLiteral("Ports"));
         }
-        face.bottom = {ports(ItemKind::Dmx, inputs, QStringLiteral("IN")),
+        face.bottom = { ports(ItemKind::Dmx, inputs, QStringLiteral("IN")),
             ports(ItemKind::Dmx, outputs,
-                outputs == 1 ? QStringLiteral("OUT") : QStringLiteral("OUT 1-%1").arg(outputs))};
+                outputs == 1 ? QStringLiteral("OUT") : QStringLiteral("OUT 1-%1").arg(outputs)) };
         if (description.contains(QStringLiteral(", RDM")))
-            face.leds << StatusLed {QStringLiteral("RDM"), Style::ledBlue};
+            face.leds << StatusLed { QStringLiteral("RDM"), Style::ledBlue };
         if (family.contains(QStringLiteral("Merge")))
-            face.leds << StatusLed {QStringLiteral("MRG"), Style::ledAmber};
+            face.leds << StatusLed { QStringLiteral("MRG"), Style::ledAmber };
         face.channelLeds = outputs > 1 ? outputs : 0;
     } else if (family.contains(QStringLiteral("PWM"))) {
         face.accent = QColor(176, 44, 44);
         const int outputs = countOf(description, QStringLiteral("Outputs"));
-        face.top = {
-            terminals(2, QStringLiteral("24-48V IN"), 13), terminals(4, QStringLiteral("RS-485"))};
-        face.bottom = {terminals(outputs * 2, QStringLiteral("OUT 1-%1  + -").arg(outputs), 11)};
-        face.leds << StatusLed {QStringLiteral("BUS"), Style::ledAmber};
+        face.top = { terminals(2, QStringLiteral("24-48V IN"), 13),
+            terminals(4, QStringLiteral("RS-485")) };
+        face.bottom = { terminals(outputs * 2, QStringLiteral("OUT 1-%1  + -").arg(outputs), 11) };
+        face.leds << StatusLed { QStringLiteral("BUS"), Style::ledAmber };
         face.channelLeds = outputs;
     } else if (family.contains(QStringLiteral("Input"))
         || family.contains(QStringLiteral("Output"))) {
@@ -384,18 +384,18 @@ ModuleFace faceOf(const QString &partNumber, const QString &description)
         const int channels
             = countOf(description, inputs ? QStringLiteral("Inputs") : QStringLiteral("Outputs"));
         const bool pairs = family.contains(QStringLiteral("Contact Closure"));
-        face.top = {terminals(2, QStringLiteral("24V")), terminals(4, QStringLiteral("RS-485"))};
-        face.bottom = {terminals(pairs ? channels * 2 : channels + 2,
+        face.top = { terminals(2, QStringLiteral("24V")), terminals(4, QStringLiteral("RS-485")) };
+        face.bottom = { terminals(pairs ? channels * 2 : channels + 2,
             QStringLiteral("%1 1-%2")
                 .arg(inputs ? QStringLiteral("IN") : QStringLiteral("OUT"))
                 .arg(channels),
-            8)};
-        face.leds << StatusLed {QStringLiteral("BUS"), Style::ledAmber};
+            8) };
+        face.leds << StatusLed { QStringLiteral("BUS"), Style::ledAmber };
         face.channelLeds = channels;
     } else { // a part this drawing does not know yet: a plain networked module
         face.accent = Style::faintInk;
-        face.top = {terminals(2, QStringLiteral("24V"))};
-        face.bottom = {ports(ItemKind::Rj45, 1, QStringLiteral("LAN"))};
+        face.top = { terminals(2, QStringLiteral("24V")) };
+        face.bottom = { ports(ItemKind::Rj45, 1, QStringLiteral("LAN")) };
     }
     return face;
 }
@@ -467,7 +467,7 @@ void drawModuleHousing(QPainter &p, int width, const QRectF &front, const QColor
     drawRaised(p, QRectF(0.5, 0.5, width - 1, moduleHeight - 1), Style::housing, 3);
     // the rail channel shows as a faint groove along the middle of the body, at both sides
     p.setPen(QPen(Style::housing.darker(112), 1));
-    for (qreal y : {48.5, 96.5}) {
+    for (qreal y : { 48.5, 96.5 }) {
         p.drawLine(QPointF(1.5, y), QPointF(front.left() - 0.5, y));
         p.drawLine(QPointF(front.right() + 0.5, y), QPointF(width - 1.5, y));
     }
@@ -562,12 +562,12 @@ QImage drawDcDcModule(const QString &shortName, const QString &description)
     const QRectF front(3.5, 40.5, width - 7, 64);
     drawModuleHousing(p, width, front, QColor(200, 40, 40));
     drawShoulder(
-        p, QRectF(2, 0, width - 4, 40), {terminals(2, QStringLiteral("IN 24V"), 12)}, true);
+        p, QRectF(2, 0, width - 4, 40), { terminals(2, QStringLiteral("IN 24V"), 12) }, true);
     const QRegularExpressionMatch volts
         = QRegularExpression(QStringLiteral("to (\\d+) Volts")).match(description);
     const QString output = volts.hasMatch() ? volts.captured(1) + QStringLiteral("V") : QString();
     drawShoulder(p, QRectF(2, 105, width - 4, 34),
-        {terminals(2, QStringLiteral("OUT ") + output, 12)}, false);
+        { terminals(2, QStringLiteral("OUT ") + output, 12) }, false);
     drawText(
         p, QRectF(front.left() + 2, 48, front.width() - 4, 10), shortName, 9, true, Style::ink);
     drawText(p, QRectF(front.left() + 2, 60, front.width() - 4, 16), output, 14, true, Style::ink);
@@ -649,7 +649,7 @@ QPair<QString, QString> rating(const QString &description)
 {
     const int watts = countOf(description, QStringLiteral("Watts"));
     const int volts = countOf(description, QStringLiteral("Volts DC"));
-    return {QStringLiteral("%1W").arg(watts), QStringLiteral("%1VDC").arg(volts)};
+    return { QStringLiteral("%1W").arg(watts), QStringLiteral("%1VDC").arg(volts) };
 }
 
 // A DIN-mount supply, upright as on a horizontal rail: mains terminals above, DC outputs below.
@@ -685,9 +685,9 @@ QImage drawDinSupply(int width, const QString &description)
                 p, QRectF(cx - pitch / 2, labelY, pitch, 9), labels.value(i), 8, true, Qt::white);
         }
     };
-    strip(2, 3, {QStringLiteral("L"), QStringLiteral("N"), QStringLiteral("PE")}, true);
+    strip(2, 3, { QStringLiteral("L"), QStringLiteral("N"), QStringLiteral("PE") }, true);
     strip(dinSupplyHeight - 30, 4,
-        {QStringLiteral("+V"), QStringLiteral("+V"), QStringLiteral("-V"), QStringLiteral("-V")},
+        { QStringLiteral("+V"), QStringLiteral("+V"), QStringLiteral("-V"), QStringLiteral("-V") },
         false);
 
     const QRectF front(5.5, 40.5, width - 11, 82);
@@ -816,7 +816,7 @@ QImage drawDesktopSupply(const QString &partNumber, const QString &description)
 const QPoint doorTopTouchscreen(1162, 362);
 const QPoint doorBottomTouchscreen(1162, 574);
 const QPoint doorTopFaceplate(1187, 375);
-const QList<QPoint> doorTopInserts {{1212, 408}, {1279, 408}, {1345, 408}};
+const QList<QPoint> doorTopInserts { { 1212, 408 }, { 1279, 408 }, { 1345, 408 } };
 
 const QSize faceplateSize(243, 170);
 const QSize insertSize(60, 104);
@@ -840,8 +840,8 @@ QImage drawFaceplate()
     for (const QPoint &insert : doorTopInserts) {
         const QPointF offset = insert - doorTopFaceplate;
         const qreal insertTop = offset.y();
-        const QRectF opening(offset.x() - 0.5, insertTop - 0.5, insertSize.width() + 1,
-            insertSize.height() + 1);
+        const QRectF opening(
+            offset.x() - 0.5, insertTop - 0.5, insertSize.width() + 1, insertSize.height() + 1);
         p.setPen(QPen(Style::ink, 1));
         p.setBrush(QColor(60, 62, 66));
         p.drawRoundedRect(opening, 2, 2);
@@ -864,11 +864,11 @@ void drawInsertFrame(QPainter &p)
 // A keypad insert of stacked buttons, each with its engraved label and status LED.
 QImage drawButtonInsert(int buttons)
 {
-    static const QList<QStringList> engravings {{QStringLiteral("ON / OFF")},
-        {QStringLiteral("ON"), QStringLiteral("OFF")},
-        {QStringLiteral("SCENE 1"), QStringLiteral("SCENE 2"), QStringLiteral("OFF")},
-        {QStringLiteral("SCENE 1"), QStringLiteral("SCENE 2"), QStringLiteral("SCENE 3"),
-            QStringLiteral("OFF")}};
+    static const QList<QStringList> engravings { { QStringLiteral("ON / OFF") },
+        { QStringLiteral("ON"), QStringLiteral("OFF") },
+        { QStringLiteral("SCENE 1"), QStringLiteral("SCENE 2"), QStringLiteral("OFF") },
+        { QStringLiteral("SCENE 1"), QStringLiteral("SCENE 2"), QStringLiteral("SCENE 3"),
+            QStringLiteral("OFF") } };
     QImage image = canvas(insertSize, true);
     QPainter p;
     beginPainting(p, image);
@@ -935,9 +935,9 @@ QImage drawTouchscreen()
     p.drawLine(QPointF(screen.left() + 6, screen.top() + 21),
         QPointF(screen.right() - 6, screen.top() + 21));
 
-    static const QStringList scenes {QStringLiteral("Welcome"), QStringLiteral("Meeting"),
+    static const QStringList scenes { QStringLiteral("Welcome"), QStringLiteral("Meeting"),
         QStringLiteral("Present"), QStringLiteral("Clean"), QStringLiteral("Evening"),
-        QStringLiteral("Off")};
+        QStringLiteral("Off") };
     const QRectF grid(
         screen.left() + 8, screen.top() + 27, screen.width() - 46, screen.height() - 35);
     const qreal tileW = (grid.width() - 12) / 3;
@@ -1008,13 +1008,13 @@ QList<Rail> railsOf(const DinEnclosureTable &table, int row)
 {
     QList<Rail> rails;
     if (table.psuRailSize[row] > 0)
-        rails << Rail {table.psuX[row], table.psuY[row], table.psuRailPixels[row],
-            table.psuRailVertical[row], dinSupplyHeight};
-    const QList<QPoint> anchors {{table.rail1X[row], table.rail1Y[row]},
-        {table.rail2X[row], table.rail2Y[row]}, {table.rail3X[row], table.rail3Y[row]}};
+        rails << Rail { table.psuX[row], table.psuY[row], table.psuRailPixels[row],
+            table.psuRailVertical[row], dinSupplyHeight };
+    const QList<QPoint> anchors { { table.rail1X[row], table.rail1Y[row] },
+        { table.rail2X[row], table.rail2Y[row] }, { table.rail3X[row], table.rail3Y[row] } };
     for (int r = 0; r < qBound(0, table.railsTotal[row], 3); ++r)
-        rails << Rail {anchors[r].x(), anchors[r].y(), table.railPixels[row],
-            table.railVertical[row], moduleHeight};
+        rails << Rail { anchors[r].x(), anchors[r].y(), table.railPixels[row],
+            table.railVertical[row], moduleHeight };
     return rails;
 }
 
@@ -1032,66 +1032,65 @@ struct EnclosureLayout
     bool door = false; // a door carrying controls, rather than a plain cover
 };
 
-
 std::optional<EnclosureLayout> layoutOf(const QString &partNumber)
 {
     // the small and medium boxes: PSU rail at the top left, ducts beside and between the rails
     if (partNumber == QLatin1String("ARENC SML HOR"))
-        return EnclosureLayout {.size = {1017, 567},
-            .box = {3, 4, 355, 497},
-            .side = {430, 4, 158, 497},
-            .cover = {650, 4, 355, 497},
-            .ducts = {{36, 452, 288, 34}, {240, 48, 98, 36}},
-            .earthBar = {22, 40, 12, 62},
+        return EnclosureLayout { .size = { 1017, 567 },
+            .box = { 3, 4, 355, 497 },
+            .side = { 430, 4, 158, 497 },
+            .cover = { 650, 4, 355, 497 },
+            .ducts = { { 36, 452, 288, 34 }, { 240, 48, 98, 36 } },
+            .earthBar = { 22, 40, 12, 62 },
             .width = "10 in",
             .height = "13 in",
-            .depth = "4.5 in"};
+            .depth = "4.5 in" };
     if (partNumber == QLatin1String("ARENC SML VER"))
-        return EnclosureLayout {.size = {1017, 568},
-            .box = {3, 4, 355, 497},
-            .side = {430, 4, 158, 497},
-            .cover = {650, 4, 355, 497},
-            .ducts
-            = {{18, 118, 40, 328}, {236, 118, 46, 328}, {240, 48, 98, 36}, {36, 456, 288, 32}},
-            .earthBar = {22, 40, 12, 62},
+        return EnclosureLayout { .size = { 1017, 568 },
+            .box = { 3, 4, 355, 497 },
+            .side = { 430, 4, 158, 497 },
+            .cover = { 650, 4, 355, 497 },
+            .ducts = { { 18, 118, 40, 328 }, { 236, 118, 46, 328 }, { 240, 48, 98, 36 },
+                { 36, 456, 288, 32 } },
+            .earthBar = { 22, 40, 12, 62 },
             .width = "10 in",
             .height = "13 in",
-            .depth = "4.5 in"};
+            .depth = "4.5 in" };
     if (partNumber == QLatin1String("ARENC MED HOR"))
-        return EnclosureLayout {.size = {1021, 915},
-            .box = {3, 4, 359, 829},
-            .side = {430, 4, 158, 829},
-            .cover = {650, 4, 359, 829},
-            .ducts = {{240, 44, 98, 40}, {21, 120, 317, 30}, {21, 325, 317, 50}, {21, 553, 317, 50},
-                {36, 775, 288, 42}},
-            .earthBar = {22, 38, 12, 62},
+        return EnclosureLayout { .size = { 1021, 915 },
+            .box = { 3, 4, 359, 829 },
+            .side = { 430, 4, 158, 829 },
+            .cover = { 650, 4, 359, 829 },
+            .ducts = { { 240, 44, 98, 40 }, { 21, 120, 317, 30 }, { 21, 325, 317, 50 },
+                { 21, 553, 317, 50 }, { 36, 775, 288, 42 } },
+            .earthBar = { 22, 38, 12, 62 },
             .width = "10 in",
             .height = "23 in",
-            .depth = "4.5 in"};
+            .depth = "4.5 in" };
     if (partNumber == QLatin1String("ARENC MED VER"))
-        return EnclosureLayout {.size = {1021, 916},
-            .box = {3, 4, 359, 829},
-            .side = {430, 4, 158, 829},
-            .cover = {650, 4, 359, 829},
-            .ducts = {{240, 44, 98, 40}, {18, 118, 40, 682}, {236, 118, 46, 682}},
-            .earthBar = {22, 38, 12, 62},
+        return EnclosureLayout { .size = { 1021, 916 },
+            .box = { 3, 4, 359, 829 },
+            .side = { 430, 4, 158, 829 },
+            .cover = { 650, 4, 359, 829 },
+            .ducts = { { 240, 44, 98, 40 }, { 18, 118, 40, 682 }, { 236, 118, 46, 682 } },
+            .earthBar = { 22, 38, 12, 62 },
             .width = "10 in",
             .height = "23 in",
-            .depth = "4.5 in"};
+            .depth = "4.5 in" };
     // the large box: supplies across the top, a duct beside each vertical rail, the door open
     // on the right at the points where its touchscreens and faceplates go
     if (partNumber == QLatin1String("ARENC LRG VER"))
-        return EnclosureLayout {.size = {1632, 1134},
-            .box = {8, 6, 652, 1120},
-            .side = {730, 6, 220, 1120},
-            .cover = {994, 6, 626, 1120},
-            .ducts
-            = {{22, 204, 36, 888}, {214, 204, 38, 888}, {409, 204, 40, 888}, {606, 204, 38, 888}},
+        return EnclosureLayout { .size = { 1632, 1134 },
+            .box = { 8, 6, 652, 1120 },
+            .side = { 730, 6, 220, 1120 },
+            .cover = { 994, 6, 626, 1120 },
+            .ducts = { { 22, 204, 36, 888 }, { 214, 204, 38, 888 }, { 409, 204, 40, 888 },
+                { 606, 204, 38, 888 } },
             .earthBar = {},
             .width = "18.5 in",
             .height = "31.5 in",
             .depth = "6.25 in",
-            .door = true};
+            .door = true };
     return std::nullopt;
 }
 
@@ -1196,7 +1195,7 @@ void drawEnclosureBox(QPainter &p, const QRect &box)
     const auto wall = [&](QPointF a, QPointF b, QPointF c, QPointF d, int darker) {
         p.setPen(QPen(Style::ink, 0.8));
         p.setBrush(Style::paint.darker(darker));
-        p.drawPolygon(QPolygonF {a, b, c, d});
+        p.drawPolygon(QPolygonF { a, b, c, d });
     };
     wall(lip.topLeft(), lip.topRight(), panel.topRight(), panel.topLeft(), 104);
     wall(lip.topLeft(), panel.topLeft(), panel.bottomLeft(), lip.bottomLeft(), 110);
@@ -1205,8 +1204,8 @@ void drawEnclosureBox(QPainter &p, const QRect &box)
     p.setPen(QPen(Style::ink, 1));
     p.setBrush(Style::backPanel);
     p.drawRect(panel);
-    for (QPointF corner : {panel.topLeft() + QPointF(9, 8), panel.topRight() + QPointF(-9, 8),
-             panel.bottomLeft() + QPointF(9, -18), panel.bottomRight() + QPointF(-9, -18)})
+    for (QPointF corner : { panel.topLeft() + QPointF(9, 8), panel.topRight() + QPointF(-9, 8),
+             panel.bottomLeft() + QPointF(9, -18), panel.bottomRight() + QPointF(-9, -18) })
         drawKeyhole(p, corner);
 }
 
@@ -1260,7 +1259,7 @@ void drawSideView(QPainter &p, const QRect &side, const QList<Rail> &rails)
     p.drawRect(QRectF(wall.right() - 9, wall.top(), 9, wall.height()));
 
     const qreal depth = wall.width() - 14;
-    for (qreal y : {wall.top() + 44, wall.bottom() - 44}) {
+    for (qreal y : { wall.top() + 44, wall.bottom() - 44 }) {
         drawKnockout(p, QPointF(wall.left() + 5 + depth * 0.32, y), 13);
         drawKnockout(p, QPointF(wall.left() + 5 + depth * 0.7, y), 9.5);
     }
@@ -1353,7 +1352,7 @@ void drawCover(QPainter &p, const EnclosureLayout &layout, const QString &partNu
         drawRaised(p, handle, Style::darkPlastic, 6);
         drawScrewHead(p, QPointF(handle.center().x(), handle.top() + 22), 5.5);
     } else {
-        for (qreal f : {0.25, 0.75}) {
+        for (qreal f : { 0.25, 0.75 }) {
             const QPointF lock(outer.right() - 26, outer.top() + outer.height() * f);
             p.setPen(QPen(Style::ink, 1));
             p.setBrush(Style::metalLight);
@@ -1371,8 +1370,8 @@ void drawCover(QPainter &p, const EnclosureLayout &layout, const QString &partNu
         p.setPen(QPen(Style::ink, 1));
         p.setBrush(Style::paint.darker(108));
         p.drawRoundedRect(mount, 4, 4);
-        for (QPointF corner : {mount.topLeft() + QPointF(8, 8), mount.topRight() + QPointF(-8, 8),
-                 mount.bottomLeft() + QPointF(8, -8), mount.bottomRight() + QPointF(-8, -8)})
+        for (QPointF corner : { mount.topLeft() + QPointF(8, 8), mount.topRight() + QPointF(-8, 8),
+                 mount.bottomLeft() + QPointF(8, -8), mount.bottomRight() + QPointF(-8, -8) })
             drawScrewHead(p, corner, 3.5, true);
         p.setPen(QPen(Style::ink.lighter(180), 1, Qt::DashLine));
         const qreal split = (top.bottom() + bottom.top()) / 2.0 + 0.5;
@@ -1398,8 +1397,8 @@ void drawDimension(QPainter &p, QPointF from, QPointF to, QPointF extension, con
     const QPointF along = vertical ? QPointF(0, 6) : QPointF(6, 0);
     const QPointF across = vertical ? QPointF(2.5, 0) : QPointF(0, 2.5);
     p.setBrush(Style::faintInk);
-    p.drawPolygon(QPolygonF {from, from + along + across, from + along - across});
-    p.drawPolygon(QPolygonF {to, to - along + across, to - along - across});
+    p.drawPolygon(QPolygonF { from, from + along + across, from + along - across });
+    p.drawPolygon(QPolygonF { to, to - along + across, to - along - across });
     p.save();
     p.translate((from + to) / 2);
     if (vertical)
@@ -1469,10 +1468,10 @@ QImage drawEnclosure(const EnclosureLayout &layout, const QList<Rail> &rails,
 // The sheet's left and right margins are where the desktop supplies that feed it are shown.
 struct ShelfLayout
 {
-    QSize size {1271, 731};
-    QRect tray {333, 8, 606, 370};
-    QRect front {301, 430, 670, 123};
-    QRect duct {352, 330, 568, 36};
+    QSize size { 1271, 731 };
+    QRect tray { 333, 8, 606, 370 };
+    QRect front { 301, 430, 670, 123 };
+    QRect duct { 352, 330, 568, 36 };
 };
 
 void drawShelfTray(QPainter &p, const QRect &trayRect)
@@ -1512,16 +1511,16 @@ void drawShelfFront(QPainter &p, const QRect &frontRect, const QString &partNumb
     p.setPen(QPen(Style::ink, 2));
     p.setBrush(Style::paint);
     p.drawRect(front);
-    for (qreal x : {front.left() + 16, front.right() - 16}) // rack screw slots in the ears
-        for (qreal y : {front.top() + 16, front.bottom() - 16}) {
+    for (qreal x : { front.left() + 16, front.right() - 16 }) // rack screw slots in the ears
+        for (qreal y : { front.top() + 16, front.bottom() - 16 }) {
             p.setPen(QPen(Style::ink, 1));
             p.setBrush(QColor(70, 72, 76));
             p.drawRoundedRect(QRectF(x - 6, y - 3.5, 12, 7), 3.5, 3.5);
         }
     p.setPen(QPen(Style::ink, 1));
-    for (qreal x : {front.left() + 32, front.right() - 32})
+    for (qreal x : { front.left() + 32, front.right() - 32 })
         p.drawLine(QPointF(x, front.top() + 1), QPointF(x, front.bottom() - 1));
-    for (qreal x : {front.left() + 52, front.right() - 62}) { // handles
+    for (qreal x : { front.left() + 52, front.right() - 62 }) { // handles
         p.setPen(QPen(Style::ink, 1));
         p.setBrush(Style::darkPlastic);
         p.drawRoundedRect(QRectF(x, front.top() + 18, 10, front.height() - 36), 4, 4);

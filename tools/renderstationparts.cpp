@@ -18,7 +18,7 @@
 namespace {
 
 // The sizes and places at which the station picture composes the parts.
-constexpr int faceplateWidths[] = {293, 491, 689, 886, 1084, 1282};
+constexpr int faceplateWidths[] = { 293, 491, 689, 886, 1084, 1282 };
 constexpr int faceplateHeight = 479;
 constexpr QSize backgroundSize(1282, 479);
 constexpr QSize insertSize(141, 278);
@@ -120,8 +120,7 @@ void blurAlpha(QImage &image, int radius)
 }
 
 // The soft shadow that `shape` casts, drawn under whatever is painted next.
-void shadow(QPainter &painter, const QPainterPath &shape, QPointF offset, int blur,
-            qreal opacity)
+void shadow(QPainter &painter, const QPainterPath &shape, QPointF offset, int blur, qreal opacity)
 {
     QImage cast = canvas(QSize(painter.device()->width(), painter.device()->height()));
     QPainter caster(&cast);
@@ -137,8 +136,8 @@ void shadow(QPainter &painter, const QPainterPath &shape, QPointF offset, int bl
 }
 
 // The shadow that the upper rim of a hole casts into it.
-void innerShadow(QPainter &painter, const QPainterPath &hole, QPointF offset, int blur,
-                 qreal opacity)
+void innerShadow(
+    QPainter &painter, const QPainterPath &hole, QPointF offset, int blur, qreal opacity)
 {
     QPainterPath around;
     around.addRect(hole.boundingRect().adjusted(-24, -24, 24, 24));
@@ -154,8 +153,8 @@ void rim(QPainter &painter, const QPainterPath &shape, bool raised, int strength
 {
     const QColor light(255, 255, 255, strength);
     const QColor shade(0, 0, 0, strength / 2);
-    QLinearGradient gradient = vertical(shape.boundingRect(), raised ? light : shade,
-                                        raised ? shade : light);
+    QLinearGradient gradient
+        = vertical(shape.boundingRect(), raised ? light : shade, raised ? shade : light);
     gradient.setColorAt(0.5, Qt::transparent);
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
@@ -164,17 +163,16 @@ void rim(QPainter &painter, const QPainterPath &shape, bool raised, int strength
 }
 
 // A surface standing out of its surroundings, `relief` giving how strongly it is shaded.
-void raisedSurface(QPainter &painter, const QPainterPath &shape, const QColor &base,
-                   int relief)
+void raisedSurface(QPainter &painter, const QPainterPath &shape, const QColor &base, int relief)
 {
-    painter.fillPath(shape, vertical(shape.boundingRect(), base.lighter(100 + relief / 2),
-                                     base.darker(100 + relief)));
+    painter.fillPath(shape,
+        vertical(shape.boundingRect(), base.lighter(100 + relief / 2), base.darker(100 + relief)));
     rim(painter, shape, true);
 }
 
 // A legend engraved and filled with paint; the lower lip of the groove catches the light.
 void engrave(QPainter &painter, const QRectF &box, const QString &text, int pixelSize,
-             const QColor &paint, const QColor &lip)
+    const QColor &paint, const QColor &lip)
 {
     QFont font(QString::fromLatin1(Style::fontFamily));
     font.setPixelSize(pixelSize);
@@ -190,8 +188,8 @@ void engrave(QPainter &painter, const QRectF &box, const QString &text, int pixe
 }
 
 // A countersunk screw whose head is painted like the part it holds.
-void screw(QPainter &painter, QPointF centre, qreal radius, const QColor &head, qreal angle,
-           bool cross)
+void screw(
+    QPainter &painter, QPointF centre, qreal radius, const QColor &head, qreal angle, bool cross)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -227,8 +225,8 @@ void led(QPainter &painter, QPointF centre, bool lit)
     painter.setPen(Qt::NoPen);
     if (lit) {
         QRadialGradient glow(centre, 9);
-        glow.setColorAt(0, QColor(Style::ledLit.red(), Style::ledLit.green(),
-                                  Style::ledLit.blue(), 110));
+        glow.setColorAt(
+            0, QColor(Style::ledLit.red(), Style::ledLit.green(), Style::ledLit.blue(), 110));
         glow.setColorAt(1, Qt::transparent);
         painter.setBrush(glow);
         painter.drawEllipse(centre, 9, 9);
@@ -249,8 +247,8 @@ QImage background()
 {
     QImage image(backgroundSize, QImage::Format_RGB32);
     QPainter painter(&image);
-    QRadialGradient light(QPointF(image.width() * 0.3, -image.height() * 0.6),
-                          image.width() * 1.05);
+    QRadialGradient light(
+        QPointF(image.width() * 0.3, -image.height() * 0.6), image.width() * 1.05);
     light.setColorAt(0, Style::wall.lighter(109));
     light.setColorAt(1, Style::wall.darker(107));
     painter.fillRect(image.rect(), light);
@@ -267,8 +265,7 @@ QImage background()
         for (int x = 0; x < image.width(); ++x) {
             const int grain = (blotches.constScanLine(y)[x] - 128) / 30 + random.bounded(-2, 3);
             line[x] = qRgb(qBound(0, qRed(line[x]) + grain, 255),
-                           qBound(0, qGreen(line[x]) + grain, 255),
-                           qBound(0, qBlue(line[x]) + grain, 255));
+                qBound(0, qGreen(line[x]) + grain, 255), qBound(0, qBlue(line[x]) + grain, 255));
         }
     }
     return image;
@@ -292,26 +289,26 @@ QImage faceplate(int gangs)
     across.setColorAt(0.5, Qt::transparent);
     across.setColorAt(1, QColor(0, 0, 0, 22));
     painter.fillPath(plate.subtracted(face), across);
-    painter.fillPath(face, vertical(face.boundingRect(), Style::plate.lighter(102),
-                                    Style::plate.darker(104)));
+    painter.fillPath(
+        face, vertical(face.boundingRect(), Style::plate.lighter(102), Style::plate.darker(104)));
     rim(painter, face, false, 40);
 
-    const qreal screwAngles[] = {8, 172, 95, 30, 141, 64, 117, 12, 155, 78, 43, 101};
+    const qreal screwAngles[] = { 8, 172, 95, 30, 141, 64, 117, 12, 155, 78, 43, 101 };
     for (int position = 1; position <= gangs; ++position) {
         const QRectF area = insertArea(position);
         // The opening's lip slopes down into it; the gap round the insert lies in shade.
         const QPainterPath lip = roundedRect(area.adjusted(-4, -4, 4, 4), 4);
-        painter.fillPath(lip, vertical(lip.boundingRect(), Style::plate.darker(114),
-                                       Style::plate.lighter(103)));
+        painter.fillPath(
+            lip, vertical(lip.boundingRect(), Style::plate.darker(114), Style::plate.lighter(103)));
         const QPainterPath hole = roundedRect(area.adjusted(-1.5, -1.5, 1.5, 1.5), 2);
         painter.fillPath(hole, Style::opening);
         innerShadow(painter, hole, QPointF(0, 2), 2, 0.7);
 
         const qreal x = area.center().x();
         screw(painter, QPointF(x, area.top() - 49), 7, Style::plate,
-              screwAngles[2 * (position - 1)], false);
+            screwAngles[2 * (position - 1)], false);
         screw(painter, QPointF(x, area.bottom() + 49), 7, Style::plate,
-              screwAngles[2 * position - 1], false);
+            screwAngles[2 * position - 1], false);
     }
     return image;
 }
@@ -355,8 +352,8 @@ QImage buttonInsert(const QStringList &legends)
         const QRectF box(well.left(), well.top() + i * (height + gap), well.width(), height);
         paddle(painter, box);
         led(painter, QPointF(box.center().x(), box.center().y() - 10), i == 0);
-        engraveLegend(painter, QRectF(box.left(), box.center().y() - 2, box.width(), 16),
-                      legends.at(i));
+        engraveLegend(
+            painter, QRectF(box.left(), box.center().y() - 2, box.width(), 16), legends.at(i));
     }
     return image;
 }
@@ -373,10 +370,10 @@ QImage sliderInsert()
     const qreal gap = 3;
     const QRectF on(well.left(), well.top(), well.width(), button);
     const QRectF off(well.left(), well.bottom() - button, well.width(), button);
-    const QRectF panel(well.left(), on.bottom() + gap, well.width(),
-                       off.top() - on.bottom() - 2 * gap);
-    for (const auto &[box, legend] : {std::pair(on, QStringLiteral("ON")),
-                                      std::pair(off, QStringLiteral("OFF"))}) {
+    const QRectF panel(
+        well.left(), on.bottom() + gap, well.width(), off.top() - on.bottom() - 2 * gap);
+    for (const auto &[box, legend] :
+        { std::pair(on, QStringLiteral("ON")), std::pair(off, QStringLiteral("OFF")) }) {
         paddle(painter, box);
         led(painter, QPointF(box.left() + 18, box.center().y()), legend == u"ON");
         engraveLegend(painter, box, legend);
@@ -407,8 +404,8 @@ QImage sliderInsert()
     shadow(painter, knobPath, QPointF(0, 3), 3, 0.5);
     raisedSurface(painter, knobPath, Style::plate, 10);
     for (int i = -1; i <= 1; ++i) {
-        const QRectF groove(knob.left() + 7, knob.center().y() + 5 * i - 0.6, knob.width() - 14,
-                            1.2);
+        const QRectF groove(
+            knob.left() + 7, knob.center().y() + 5 * i - 0.6, knob.width() - 14, 1.2);
         painter.fillRect(groove.translated(0, 0.9), QColor(255, 255, 255, 200));
         painter.fillRect(groove, Style::plate.darker(145));
     }
@@ -442,11 +439,11 @@ QList<QPointF> xlrContacts(int pins)
     };
     switch (pins) {
     case 3:
-        return onCircle(0.52, {300, 60, 180});
+        return onCircle(0.52, { 300, 60, 180 });
     case 4:
-        return onCircle(0.52, {315, 45, 135, 225});
+        return onCircle(0.52, { 315, 45, 135, 225 });
     default:
-        return onCircle(0.58, {290, 70, 130, 230}) << QPointF(0, 0);
+        return onCircle(0.58, { 290, 70, 130, 230 }) << QPointF(0, 0);
     }
 }
 
@@ -495,8 +492,8 @@ void xlrFront(QPainter &painter, int pins, bool male)
         painter.setBrush(Style::nickel.darker(115));
         painter.drawRect(QRectF(shellCentre.x() - 4, shellCentre.y() - faceRadius - 1, 8, 6));
         painter.setBrush(Style::insulator);
-        painter.drawRoundedRect(QRectF(shellCentre.x() - 6, shellCentre.y() - shellRadius + 0.8,
-                                       12, 3.2), 1, 1);
+        painter.drawRoundedRect(
+            QRectF(shellCentre.x() - 6, shellCentre.y() - shellRadius + 0.8, 12, 3.2), 1, 1);
         for (const QPointF &at : xlrContacts(pins)) {
             const QPointF pin = shellCentre + at * faceRadius;
             painter.setBrush(QColor(0, 0, 0, 150));
@@ -510,8 +507,8 @@ void xlrFront(QPainter &painter, int pins, bool male)
     } else {
         // The key groove at the top of the insulator.
         painter.setBrush(QColor(0x08, 0x08, 0x09));
-        painter.drawRoundedRect(QRectF(shellCentre.x() - 3.5, shellCentre.y() - faceRadius - 1,
-                                       7, 7), 1.5, 1.5);
+        painter.drawRoundedRect(
+            QRectF(shellCentre.x() - 3.5, shellCentre.y() - faceRadius - 1, 7, 7), 1.5, 1.5);
         for (const QPointF &at : xlrContacts(pins)) {
             const QPointF hole = shellCentre + at * faceRadius;
             painter.setBrush(QColor(255, 255, 255, 40));
@@ -549,7 +546,8 @@ void rj45Front(QPainter &painter)
     innerShadow(painter, opening, QPointF(0, 3), 2, 0.9);
     for (int i = 0; i < 8; ++i) {
         const QRectF contact(port.left() + 5.2 + i * 3.7, port.top() + 2, 1.6, 10);
-        painter.fillRect(contact, vertical(contact, Style::gold.lighter(125), Style::gold.darker(140)));
+        painter.fillRect(
+            contact, vertical(contact, Style::gold.lighter(125), Style::gold.darker(140)));
     }
 }
 
@@ -575,7 +573,7 @@ QImage passThrough()
     painter.drawImage(lowerConnector, connector(QStringLiteral("XLR5F")));
     const qreal below = lowerConnector.y() + connectorSize.height();
     engrave(painter, QRectF(0, below, insertSize.width(), insertSize.height() - below),
-            QStringLiteral("PASS THRU"), 8, QColor(0xD6, 0xD6, 0xD6), QColor(0, 0, 0, 160));
+        QStringLiteral("PASS THRU"), 8, QColor(0xD6, 0xD6, 0xD6), QColor(0, 0, 0, 160));
     return image;
 }
 
@@ -596,27 +594,29 @@ int main(int argc, char *argv[])
     const QString off = QStringLiteral("OFF");
 
     QList<std::pair<QString, QImage>> parts = {
-        {station + QLatin1String("background.png"), background()},
-        {station + QLatin1String("1-Button.png"), buttonInsert({QStringLiteral("ON / OFF")})},
-        {station + QLatin1String("2-Button.png"), buttonInsert({QStringLiteral("ON"), off})},
-        {station + QLatin1String("3-Button.png"), buttonInsert({scene.arg(1), scene.arg(2), off})},
-        {station + QLatin1String("4-Button.png"),
-         buttonInsert({scene.arg(1), scene.arg(2), scene.arg(3), off})},
-        {station + QLatin1String("Slider.png"), sliderInsert()},
-        {inserts + QLatin1String("BLANK.png"), insertPlate(Style::plate)},
-        {inserts + QLatin1String("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL.png"), passThrough()},
-        {inserts + QLatin1String("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL.png"), passThrough()},
+        { station + QLatin1String("background.png"), background() },
+        { station + QLatin1String("1-Button.png"), buttonInsert({ QStringLiteral("ON / OFF") }) },
+        { station + QLatin1String("2-Button.png"), buttonInsert({ QStringLiteral("ON"), off }) },
+        { station + QLatin1String("3-Button.png"),
+            buttonInsert({ scene.arg(1), scene.arg(2), off }) },
+        { station + QLatin1String("4-Button.png"),
+            buttonInsert({ scene.arg(1), scene.arg(2), scene.arg(3), off }) },
+        { station + QLatin1String("Slider.png"), sliderInsert() },
+        { inserts + QLatin1String("BLANK.png"), insertPlate(Style::plate) },
+        { inserts + QLatin1String("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL.png"), passThrough() },
+        { inserts + QLatin1String("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL.png"), passThrough() },
     };
     for (int gangs = 1; gangs <= 6; ++gangs)
-        parts.append({station + QStringLiteral("Faceplate G%1.png").arg(gangs), faceplate(gangs)});
-    for (const char *code : {"RJ45", "XLR3M", "XLR3F", "XLR4M", "XLR4F", "XLR5M", "XLR5F"}) {
-        parts.append({inserts + QLatin1String(code) + QLatin1String(".png"),
-                      connector(QLatin1String(code))});
+        parts.append(
+            { station + QStringLiteral("Faceplate G%1.png").arg(gangs), faceplate(gangs) });
+    for (const char *code : { "RJ45", "XLR3M", "XLR3F", "XLR4M", "XLR4F", "XLR5M", "XLR5F" }) {
+        parts.append({ inserts + QLatin1String(code) + QLatin1String(".png"),
+            connector(QLatin1String(code)) });
     }
 
     if (!resources.mkpath(station) || !resources.mkpath(inserts)) {
-        std::fprintf(stderr, "cannot create the part folders in %s\n",
-                     qPrintable(resources.path()));
+        std::fprintf(
+            stderr, "cannot create the part folders in %s\n", qPrintable(resources.path()));
         return 1;
     }
     for (const auto &[name, image] : parts) {

@@ -15,8 +15,7 @@
 
 namespace {
 
-template<typename T = QWidget>
-T *widget(QWidget *window, const char *name)
+template <typename T = QWidget> T *widget(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QString::fromLatin1(name));
 }
@@ -51,22 +50,23 @@ bool save(QWidget *window, const QDir &folder, const char *name)
 void loadLargeEnclosure(MainWindow &window)
 {
     choose(widget<QComboBox>(&window, "comboBoxEnclosure"),
-           rowOf(window.dinEnclosures.partNumber, "ARENC LRG VER"));
-    const char *supplies[] = {"ARPWR DIN TERM 100W 24VDC", "ARPWR DIN TERM 100W 48VDC",
-                              "ARPWR DIN TERM 50W 24VDC"};
+        rowOf(window.dinEnclosures.partNumber, "ARENC LRG VER"));
+    const char *supplies[]
+        = { "ARPWR DIN TERM 100W 24VDC", "ARPWR DIN TERM 100W 48VDC", "ARPWR DIN TERM 50W 24VDC" };
     for (int k = 1; k <= 3; ++k)
         choose(window.psuCombo(k), rowOf(window.dinPowerSupplies.partNumber, supplies[k - 1]));
-    const QStringList rails[3] = {
-        {"ARGW DIN K CC16", "ARGW DIN CLK", "ARNX DIN P8", "ARREP DIN P4 RDM", "ARREP DIN P4 RDM"},
-        {"ARSW DIN 12P F1", "ARACC RJPATCH Q4", "ARACC RJPATCH Q4", "ARNX DIN P4", "ARINF DIN NFP"},
-        {"ARCTL DIN MQ1024", "ARINF DIN AI8", "ARINF DIN AO8", "ARINF DIN PWM4A"}};
+    const QStringList rails[3] = { { "ARGW DIN K CC16", "ARGW DIN CLK", "ARNX DIN P8",
+                                       "ARREP DIN P4 RDM", "ARREP DIN P4 RDM" },
+        { "ARSW DIN 12P F1", "ARACC RJPATCH Q4", "ARACC RJPATCH Q4", "ARNX DIN P4",
+            "ARINF DIN NFP" },
+        { "ARCTL DIN MQ1024", "ARINF DIN AI8", "ARINF DIN AO8", "ARINF DIN PWM4A" } };
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= rails[r - 1].size(); ++p)
             choose(window.railCombo(r, p),
-                   int(window.dinComponents.partNumber.indexOf(rails[r - 1].at(p - 1))));
+                int(window.dinComponents.partNumber.indexOf(rails[r - 1].at(p - 1))));
     }
     choose(window.doorCombo(true, 1), rowOf(window.doorComponents.partNumber, "ARTS MARQUEL 10"));
-    const char *bottom[] = {"ARFP G3", "ARWSI KPOE B4", "ARWSI LOC S1", "ARWSI LOC B2"};
+    const char *bottom[] = { "ARFP G3", "ARWSI KPOE B4", "ARWSI LOC S1", "ARWSI LOC B2" };
     for (int p = 1; p <= 4; ++p)
         choose(window.doorCombo(false, p), rowOf(window.doorComponents.partNumber, bottom[p - 1]));
 }
@@ -89,7 +89,8 @@ int main(int argc, char **argv)
     {
         MainWindow window(std::make_unique<SilentPrompts>());
         window.show();
-        widget<QLineEdit>(&window, "lineEditLocation")->setText(QStringLiteral("Harbourfront Theatre"));
+        widget<QLineEdit>(&window, "lineEditLocation")
+            ->setText(QStringLiteral("Harbourfront Theatre"));
         window.on_lineEditLocation_editingFinished();
         loadLargeEnclosure(window);
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(2);
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
 
         widget<QRadioButton>(&window, "radioButtonStation")->click();
         submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
-        const char *labels[] = {"Stage scenes", "House lights", "Aisle", "Lobby"};
+        const char *labels[] = { "Stage scenes", "House lights", "Aisle", "Lobby" };
         for (int p = 1; p <= 4; ++p) {
             window.functionEdit(p)->setText(QString::fromLatin1(labels[p - 1]));
             emit window.functionEdit(p)->editingFinished();
@@ -106,11 +107,11 @@ int main(int argc, char **argv)
 
         widget<QRadioButton>(&window, "radioButtonWallplate")->click();
         choose(widget<QComboBox>(&window, "comboBoxStationFaceplate"), 2);
-        const char *inserts[] = {"ARINS XLR5M 2XLR5F CSC5 2CSC5", "ARINS RJ45 2RJ45 RJ45 2RJ45",
-                                 "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"};
+        const char *inserts[] = { "ARINS XLR5M 2XLR5F CSC5 2CSC5", "ARINS RJ45 2RJ45 RJ45 2RJ45",
+            "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL" };
         for (int p = 1; p <= 3; ++p)
             choose(window.stationInsertCombo(p),
-                   rowOf(window.wallplateComponents.partNumber, inserts[p - 1]) - 1);
+                rowOf(window.wallplateComponents.partNumber, inserts[p - 1]) - 1);
         ok &= save(&window, folder, "data-receptacles.png");
 
         submit(window, "QUIBBLE");
@@ -120,7 +121,8 @@ int main(int argc, char **argv)
 
         window.clearAll();
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(0);
-        widget<QLineEdit>(&window, "lineEditLocation")->setText(QStringLiteral("Harbourfront Theatre"));
+        widget<QLineEdit>(&window, "lineEditLocation")
+            ->setText(QStringLiteral("Harbourfront Theatre"));
         window.on_lineEditLocation_editingFinished();
         window.WizardInputsLocked = true;
         widget<QSpinBox>(&window, "spinBox_wizard_poeports")->setValue(20);

@@ -38,8 +38,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const auto plates = InsertMetalTable::parse(TabDataFile::readText(CatalogPaths::insertMetal));
-    const auto connectors =
-        InsertConnectorTable::parse(TabDataFile::readText(CatalogPaths::insertConnectors));
+    const auto connectors
+        = InsertConnectorTable::parse(TabDataFile::readText(CatalogPaths::insertConnectors));
     if (!plates || !connectors) {
         err << "The compiled-in plate or connector catalog could not be read.\n";
         return 1;
@@ -49,11 +49,12 @@ int main(int argc, char *argv[])
         err << "No folder " << folder.path() << ".\n";
         return 1;
     }
-    const QList<std::pair<QString, QString>> lists{
-        {QStringLiteral("Modular Insert Master List.tab"),
-         InsertLists::masterListText(*plates, *connectors)},
-        {QStringLiteral("Wallplate Components.tab"),
-         InsertLists::wallplateListText(*plates, *connectors)}};
+    const QList<std::pair<QString, QString>> lists {
+        { QStringLiteral("Modular Insert Master List.tab"),
+            InsertLists::masterListText(*plates, *connectors) },
+        { QStringLiteral("Wallplate Components.tab"),
+            InsertLists::wallplateListText(*plates, *connectors) }
+    };
     for (const auto &[name, text] : lists) {
         if (!writeList(folder.filePath(name), text)) {
             err << "Could not write " << folder.filePath(name) << ".\n";
