@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogtables.h"
+#include "enclosure/enclosuremodel.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -117,19 +118,11 @@ public slots:
     void on_comboBoxDoorBottom_4_activated(int index);
 
 public:
-    void PSURailSpace();
-    void Rail1Space();
-    void Rail2Space();
-    void Rail3Space();
     void buildAssemblyPartNumber_Enclosure();
     void build_BOM_Enclosure();
-    void set_CurrentParts();
-    void Draw_Graphic_Enclosure();
     void HTML_Write_Enclosure();
     void HTML_Header(const QString &title, const QString &label, const QString &catalog,
         const QString &location);
-    void HTML_TableHeader_Enclosure();
-    void HTML_TableRow_Enclosure(const QString &catalog, const QString &description);
     void HTML_Footer();
     void Display_Graphics();
 
@@ -138,7 +131,11 @@ private:
     void psuChosen(int position, int index);
     void railChosen(int rail, int position, int index);
     void doorChosen(bool top, int position, int index);
-    void showRailSpace(int rail);
+    void enclosureChosen();
+    void warnNoFactoryAssembly();
+    EnclosureTables enclosureTables() const;
+    // Writes the enclosure page's widgets from its model.
+    void showEnclosurePage();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
 public slots:
@@ -236,22 +233,8 @@ public:
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
 
-    // [enclosure] selections and rail space
-    struct Parts
-    {
-        QString enclosurePart, enclosureDescription;
-        QString doorPart[9], doorDescription[9]; // 1..4 top, 5..8 bottom
-        QString psuPart[9], psuDescription[9]; // 1..8
-        QString railPart[19], railDescription[19]; // 1..6 rail 1, 7..12 rail 2, 13..18 rail 3
-    } CurrentParts;
-    QString railAssemblyCodes[19];
-    bool noPsuRail = false;
-    double railSize = 0;
-    double railLengths[4][7] = {};
-    double railSpaceRemaining[4] = {};
-    double psuRailSize = 0;
-    double psuLengths[9] = {};
-    double psuSpaceRemaining = 0;
+    // [enclosure] the enclosure page
+    EnclosureModel enclosureModel;
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;

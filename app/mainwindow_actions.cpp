@@ -15,7 +15,7 @@ void MainWindow::on_radioButtonEnclosure_clicked()
 {
     ui->stackedWidget->setCurrentIndex(0);
     buildAssemblyPartNumber_Enclosure();
-    if (ui->comboBoxEnclosure->currentIndex() == 0) {
+    if (enclosureModel.enclosure() == 0) {
         ui->buttonCopy->setEnabled(false);
         ui->buttonCopyBOM->setEnabled(false);
         ui->buttonPrint->setEnabled(false);
@@ -187,15 +187,8 @@ void MainWindow::clearAll()
         functionLabels[p].clear();
     ui->lineEditLocation->clear();
 
-    for (QWidget *frame : { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
-             ui->frameDoorTop, ui->frameDoorBottom })
-        frame->hide();
-    ui->comboBoxEnclosure->setCurrentIndex(0);
-    psuCombo(1)->setCurrentIndex(0);
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            railCombo(r, p)->setCurrentIndex(0);
-    }
+    enclosureModel.clear();
+    showEnclosurePage();
     ui->comboBoxStationFaceplate->setCurrentIndex(0);
     ui->comboBoxStationColor->setCurrentIndex(0);
     for (int p = 1; p <= 6; ++p)
@@ -248,7 +241,7 @@ void MainWindow::clearAll()
 
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
-    if (index == 0 && ui->comboBoxEnclosure->currentIndex() != 0)
+    if (index == 0 && enclosureModel.enclosure() != 0)
         dialogs->warning(this, tr("Enclosure Mode"),
             tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

@@ -9,32 +9,6 @@
 
 namespace {
 
-using PositionSlot = void (MainWindow::*)(int);
-
-// The cascade slots the reader drives, position 1 first. Supply positions 7 and 8 are not
-// stored, so the reader never drives them.
-const PositionSlot psuSlots[6]
-    = { &MainWindow::on_comboBoxPSU_1_activated, &MainWindow::on_comboBoxPSU_2_activated,
-          &MainWindow::on_comboBoxPSU_3_activated, &MainWindow::on_comboBoxPSU_4_activated,
-          &MainWindow::on_comboBoxPSU_5_activated, &MainWindow::on_comboBoxPSU_6_activated };
-const PositionSlot railSlots[3][6] = {
-    { &MainWindow::on_comboBoxRail1_1_activated, &MainWindow::on_comboBoxRail1_2_activated,
-        &MainWindow::on_comboBoxRail1_3_activated, &MainWindow::on_comboBoxRail1_4_activated,
-        &MainWindow::on_comboBoxRail1_5_activated, &MainWindow::on_comboBoxRail1_6_activated },
-    { &MainWindow::on_comboBoxRail2_1_activated, &MainWindow::on_comboBoxRail2_2_activated,
-        &MainWindow::on_comboBoxRail2_3_activated, &MainWindow::on_comboBoxRail2_4_activated,
-        &MainWindow::on_comboBoxRail2_5_activated, &MainWindow::on_comboBoxRail2_6_activated },
-    { &MainWindow::on_comboBoxRail3_1_activated, &MainWindow::on_comboBoxRail3_2_activated,
-        &MainWindow::on_comboBoxRail3_3_activated, &MainWindow::on_comboBoxRail3_4_activated,
-        &MainWindow::on_comboBoxRail3_5_activated, &MainWindow::on_comboBoxRail3_6_activated }
-};
-const PositionSlot doorTopSlots[4] = { &MainWindow::on_comboBoxDoorTop_1_activated,
-    &MainWindow::on_comboBoxDoorTop_2_activated, &MainWindow::on_comboBoxDoorTop_3_activated,
-    &MainWindow::on_comboBoxDoorTop_4_activated };
-const PositionSlot doorBottomSlots[4] = { &MainWindow::on_comboBoxDoorBottom_1_activated,
-    &MainWindow::on_comboBoxDoorBottom_2_activated, &MainWindow::on_comboBoxDoorBottom_3_activated,
-    &MainWindow::on_comboBoxDoorBottom_4_activated };
-
 QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -77,18 +51,17 @@ bool MainWindow::write_Config_File(const QString &fileName)
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
     file.bomCatalogs = bomCatalogs.mid(1, bomCount);
     file.location = projectLocation;
-    file.enclosure = dinEnclosures.partNumber.value(ui->comboBoxEnclosure->currentIndex());
+    const EnclosureModel &enclosure = enclosureModel;
+    file.enclosure = dinEnclosures.partNumber.value(enclosure.enclosure());
     for (int k = 1; k <= 6; ++k)
-        file.supplies[k - 1] = dinPowerSupplies.partNumber.value(psuCombo(k)->currentIndex());
+        file.supplies[k - 1] = dinPowerSupplies.partNumber.value(enclosure.supply(k).row);
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= 6; ++p)
-            file.rails[r - 1][p - 1]
-                = dinComponents.partNumber.value(railCombo(r, p)->currentIndex());
+            file.rails[r - 1][p - 1] = dinComponents.partNumber.value(enclosure.rail(r, p).row);
     }
     for (int p = 1; p <= 4; ++p) {
-        file.doorTop[p - 1] = doorComponents.partNumber.value(doorCombo(true, p)->currentIndex());
-        file.doorBottom[p - 1]
-            = doorComponents.partNumber.value(doorCombo(false, p)->currentIndex());
+        file.doorTop[p - 1] = doorComponents.partNumber.value(enclosure.door(true, p).row);
+        file.doorBottom[p - 1] = doorComponents.partNumber.value(enclosure.door(false, p).row);
     }
     file.faceplate = Station_description_to_catalog(ui->comboBoxStationFaceplate->currentText());
     file.color = ui->comboBoxStationColor->currentText();
@@ -155,28 +128,28 @@ void MainWindow::read_Config_File(const QString &fileName)
     ui->lineEditLocation->setText(projectLocation);
 
     // A part the catalogs no longer hold restores as an empty position.
-    auto restore = [this](QComboBox *combo, PositionSlot slot, int index) {
-        combo->setCurrentIndex(index);
-        (this->*slot)(index);
-    };
-    restore(ui->comboBoxEnclosure, &MainWindow::on_comboBoxEnclosure_activated,
-        Enclosure_catalog_to_index(file->enclosure));
-    for (int k = 1; k <= 6; ++k)
-        restore(psuCombo(k), psuSlots[k - 1], PSU_catalog_to_index(file->supplies[k - 1]));
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            restore(railCombo(r, p), railSlots[r - 1][p - 1],
-                DIN_catalog_to_index(file->rails[r - 1][p - 1]));
+    std::array<int, 6> supplies;
+    for (int k = 0; k < 6; ++k)
+        supplies[k] = PSU_catalog_to_index(file->supplies[k]);
+    std::array<std::array<int, 6>, 3> rails;
+    for (int r = 0; r < 3; ++r) {
+        for (int p = 0; p < 6; ++p)
+            rails[r][p] = DIN_catalog_to_index(file->rails[r][p]);
     }
-    for (int p = 1; p <= 4; ++p)
-        restore(
-            doorCombo(true, p), doorTopSlots[p - 1], Door_catalog_to_index(file->doorTop[p - 1]));
-    for (int p = 1; p <= 4; ++p)
-        restore(doorCombo(false, p), doorBottomSlots[p - 1],
-            Door_catalog_to_index(file->doorBottom[p - 1]));
+    std::array<std::array<int, 4>, 2> doors;
+    for (int p = 0; p < 4; ++p) {
+        doors[0][p] = Door_catalog_to_index(file->doorTop[p]);
+        doors[1][p] = Door_catalog_to_index(file->doorBottom[p]);
+    }
+    enclosureModel.restore(
+        enclosureTables(), Enclosure_catalog_to_index(file->enclosure), supplies, rails, doors);
+    showEnclosurePage();
+    enclosureChosen();
+    warnNoFactoryAssembly();
 
-    restore(ui->comboBoxStationFaceplate, &MainWindow::on_comboBoxStationFaceplate_activated,
-        stationEntryIndex(*this, ui->comboBoxStationFaceplate, file->faceplate));
+    const int faceplate = stationEntryIndex(*this, ui->comboBoxStationFaceplate, file->faceplate);
+    ui->comboBoxStationFaceplate->setCurrentIndex(faceplate);
+    on_comboBoxStationFaceplate_activated(faceplate);
     // An unknown colour, or one the mode does not offer, restores as the first (black).
     ui->comboBoxStationColor->setCurrentIndex(
         qMax(0, ui->comboBoxStationColor->findText(file->color)));
