@@ -200,3 +200,23 @@ QLineEdit *MainWindow::functionEdit(int position) const
               ui->lineEditFunction_4, ui->lineEditFunction_5, ui->lineEditFunction_6 };
     return edits[position - 1];
 }
+
+Configuration MainWindow::configuration() const
+{
+    Configuration current;
+    if (ui->radioButtonStation->isChecked())
+        current.mode = Configuration::Mode::Station;
+    else if (ui->radioButtonWallplate->isChecked())
+        current.mode = Configuration::Mode::Wallplate;
+    else if (ui->radioButtonInsert->isChecked())
+        current.mode = Configuration::Mode::Insert;
+    current.location = projectLocation;
+    current.enclosure = enclosureModel;
+    current.station = stationModel;
+    return current;
+}
+
+ConfigurationTables MainWindow::configurationTables() const
+{
+    return { enclosureTables(), stationTables() };
+}

@@ -3,7 +3,7 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogtables.h"
-#include "enclosure/enclosuremodel.h"
+#include "files/configuration.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -36,6 +36,9 @@ public:
     ~MainWindow() override;
 
     Prompts &prompts() const { return *dialogs; }
+    // The configuration the window shows, as a value.
+    Configuration configuration() const;
+    ConfigurationTables configurationTables() const;
 
     // ---- app/: start-up, form, common actions (mainwindow.cpp, mainwindow_actions.cpp) ----
 public slots:
@@ -121,9 +124,6 @@ public:
     void buildAssemblyPartNumber_Enclosure();
     void build_BOM_Enclosure();
     void HTML_Write_Enclosure();
-    void HTML_Header(const QString &title, const QString &label, const QString &catalog,
-        const QString &location);
-    void HTML_Footer();
     void Display_Graphics();
 
 private:
@@ -158,24 +158,24 @@ public:
     void set_station_mode();
     void set_wallplate_mode();
     QString Station_description_to_catalog(const QString &text) const;
-    int Station_catalog_to_index(const QString &text, bool fromComboText) const;
     void build_BOM_Station();
     void buildAssemblyPartNumber_Station();
     void build_BOM_Wallplate();
     void Draw_Graphic_Station();
-    QImage Draw_Graphic_Insert(int row) const;
     void HTML_Write_Station();
-    void HTML_TableHeader_Station();
-    void HTML_TableRow_Station(
-        const QString &catalog, const QString &description, const QString &function);
     void ModularInsertFromCatalog(const QString &catalog);
     void build_modular_insert_BOM(const QString &catalog);
-    void HTML_insert_BOM_Header(const QString &catalog, const QString &description,
-        const QString &priceUsd, const QString &priceCad);
-    void HTML_insert_BOM_TableRow(
-        const QString &itemId, const QString &name, const QString &quantity);
-    void HTML_insert_BOM_Footer();
 
+private:
+    StationTables stationTables() const;
+    void fillStationLists(StationModel::Kind kind);
+    // Writes the station page's widgets from its model.
+    void showStationPage();
+    void insertChosen(int position, int index);
+    void functionEdited(int position);
+    void setStationBom(const QList<StationBom::Line> &lines);
+
+public:
     // ---- decode/: catalog numbers back into configurations ----
     void assembly_from_catalog(const QString &catalog);
     void station_from_catalog(const QString &catalog);
@@ -253,8 +253,8 @@ public:
     WallplateComponentTable wallplateComponents;
     ModularInsertMasterTable insertMasterList;
 
-    // [station]
-    QStringList functionLabels = QStringList(7);
+    // [station] the station page
+    StationModel stationModel;
     QString insertCatalog;
     int insertBomCount = 0;
     QStringList insertBomCatalogs { QString() };

@@ -183,20 +183,12 @@ void MainWindow::on_buttonClearAll_clicked()
 void MainWindow::clearAll()
 {
     projectLocation.clear();
-    for (int p = 1; p <= 6; ++p)
-        functionLabels[p].clear();
     ui->lineEditLocation->clear();
 
     enclosureModel.clear();
     showEnclosurePage();
-    ui->comboBoxStationFaceplate->setCurrentIndex(0);
-    ui->comboBoxStationColor->setCurrentIndex(0);
-    for (int p = 1; p <= 6; ++p)
-        stationInsertCombo(p)->setCurrentIndex(0);
-    for (int p = 2; p <= 6; ++p) {
-        stationInsertCombo(p)->hide();
-        functionEdit(p)->hide();
-    }
+    stationModel.clear();
+    showStationPage();
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->clear();
 

@@ -292,19 +292,6 @@ void MainWindow::HTML_Write_Enclosure()
     Display_Graphics();
 }
 
-void MainWindow::HTML_Header(
-    const QString &title, const QString &label, const QString &catalog, const QString &location)
-{
-    AssemblyDocument::header(htmlDocument, htmlDocumentLarge,
-        AssemblyDocument::Letterhead::fromSettings(), title, label, catalog, location,
-        pictureFile.fileName());
-}
-
-void MainWindow::HTML_Footer()
-{
-    AssemblyDocument::footer(htmlDocument, htmlDocumentLarge);
-}
-
 // The large variant suits a window wider than 2000 pixels.
 void MainWindow::Display_Graphics()
 {

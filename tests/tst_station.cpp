@@ -201,7 +201,7 @@ private slots:
         f.choose("comboBoxStationFaceplate", 3);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 4);
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         QCOMPARE(f.window.bomCatalogs.at(4), QStringLiteral("ARWSI LOC S1 BL"));
 
         // Between the two modes faceplate, positions and labels stay; colour and inserts reset.
@@ -213,13 +213,13 @@ private slots:
         for (int p = 1; p <= 6; ++p)
             QCOMPARE(insertCombo(f, p)->currentIndex(), 0);
         QCOMPARE(f.window.functionEdit(3)->text(), QStringLiteral("Shades"));
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         const QString blank = QStringLiteral("ARINS BLANK NONE BL");
         QCOMPARE(bomLines(f), (QStringList { "ARFP G4 BL", blank, blank, blank, blank }));
         enterStation(f);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 0);
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
     }
 
     void oneGangKit()
