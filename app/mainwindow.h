@@ -222,7 +222,6 @@ public:
     bool factoryMode = false; // [app]
     bool suppressRebuild = false; // [enclosure, station, decode, files]
     bool WizardInputsLocked = false; // [builder, files, app]
-    bool suppressDisplay = false; // [enclosure, files]
     QString projectLocation; // [app]
     QString assemblyCatalog; // [enclosure, station]
 

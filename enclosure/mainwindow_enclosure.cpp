@@ -282,9 +282,8 @@ void MainWindow::HTML_Write_Enclosure()
         ui->textBrowser->clear();
         return;
     }
-    if (!suppressDisplay)
-        AssemblyDocument::savePicture(
-            enclosureModel.picture(enclosureTables()), pictureFile.fileName());
+    AssemblyDocument::savePicture(
+        enclosureModel.picture(enclosureTables()), pictureFile.fileName());
     QFile file(documentFile.fileName());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         file.write(htmlDocument.toUtf8());
@@ -295,8 +294,6 @@ void MainWindow::HTML_Write_Enclosure()
 // The large variant suits a window wider than 2000 pixels.
 void MainWindow::Display_Graphics()
 {
-    if (suppressDisplay)
-        return;
     ui->textBrowser->setHtml(QString());
     ui->textBrowser->setHtml(width() > 2000 ? htmlDocumentLarge : htmlDocument);
 }

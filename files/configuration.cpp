@@ -79,6 +79,25 @@ AssemblyFile assemblyFileData(const ConfigurationTables &tables, const Configura
     return file;
 }
 
+AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration)
+{
+    AssemblyFile file = assemblyFileData(tables, configuration);
+    const bool wallplate = configuration.mode == Configuration::Mode::Wallplate;
+    if (configuration.mode == Configuration::Mode::Enclosure) {
+        file.catalogLine = configuration.enclosure.assemblyNumber(tables.enclosure);
+        for (const auto &line : configuration.enclosure.bomLines(tables.enclosure))
+            file.bomCatalogs.append(line.first);
+    } else if (configuration.mode == Configuration::Mode::Station || wallplate) {
+        file.catalogLine = wallplate ? QStringLiteral("Wallplate")
+                                     : configuration.station.kitNumber(tables.station);
+        bool blackOnly = false;
+        for (const StationBom::Line &line :
+            configuration.station.bomLines(tables.station, blackOnly))
+            file.bomCatalogs.append(line.catalog);
+    }
+    return file;
+}
+
 Configuration restoredFromFile(
     Configuration current, const ConfigurationTables &tables, const AssemblyFile &file)
 {

@@ -51,6 +51,10 @@ Rendering render(const ConfigurationTables &tables, const Configuration &configu
 AssemblyFile assemblyFileData(
     const ConfigurationTables &tables, const Configuration &configuration);
 
+// The whole assembly file of a configuration: the summary (the catalog number, or "Wallplate",
+// and the bill of materials' catalog numbers) and the data section.
+AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration);
+
 // The configuration a file's application data section restores, on `current` as the window
 // holds it: the file's mode (a station mode fills its lists again), its location, the
 // enclosure page chosen position by position, then the station page; a part the catalogs no

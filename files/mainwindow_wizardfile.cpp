@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
+#include "files/savefile.h"
 #include "files/wizardexport.h"
 
 #include <QStandardPaths>
@@ -17,18 +20,23 @@ void MainWindow::saveWizardConfigFile()
         folder = dialogs->existingDirectory(this, tr("Choose Export Folder"), documents);
     if (!folder.isEmpty()) {
         QStringList failed;
-        suppressDisplay = true;
         for (int i = 0; i < list->count(); ++i) {
             const QString catalog = list->item(i)->text();
             const QString path
                 = folder + QLatin1Char('/') + wizardExportFileName(projectLocation, i + 1, catalog);
-            ui->lineEditCatalog->setText(catalog);
-            on_buttonAssemblyFromCatalog_clicked();
-            if (!write_Config_File(path))
+            const std::variant<Decoded, Message> result = decodeConfiguration(
+                configuration(), configurationTables(), CatalogField::normalize(catalog));
+            if (const Message *refusal = std::get_if<Message>(&result)) {
+                dialogs->warning(this, refusal->title, refusal->text);
+                failed.append(path);
+                continue;
+            }
+            const AssemblyFile file
+                = toAssemblyFile(configurationTables(), std::get<Decoded>(result).configuration);
+            if (file.bomCatalogs.isEmpty() || !writeFileAtomically(path, file.toText().toUtf8()))
                 failed.append(path);
         }
         // The first assembly is shown again, picture and document included.
-        suppressDisplay = false;
         ui->lineEditCatalog->setText(list->item(0)->text());
         on_buttonAssemblyFromCatalog_clicked();
         if (failed.size() == 1)

@@ -731,20 +731,6 @@ private slots:
         QVERIFY(browser->toPlainText().isEmpty());
     }
 
-    void suppressedDisplayKeepsViewAndPicture()
-    {
-        Enclosure f;
-        f.chooseEnclosure("ARENC SML HOR");
-        const QString shown = f.document();
-        f.window.suppressDisplay = true;
-        f.chooseComponent(1, 1, "GWK");
-        QCOMPARE(f.document(), shown);
-        QVERIFY(f.window.htmlDocument.contains("ARGW DIN K"));
-        QFile file(f.window.documentFile.fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("ARGW DIN K"));
-    }
-
     void suppressedRebuildChangesNothingShown()
     {
         Enclosure f;
