@@ -1,5 +1,10 @@
 #include "app/mainwindow_form.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QSizePolicy>
+#include <QSpacerItem>
+
 namespace {
 
 // Fonts of the form. Where Verdana or Courier New is missing, a close family stands in.
