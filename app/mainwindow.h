@@ -205,6 +205,11 @@ public:
     // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
 
+private:
+    void connectWizardInputs();
+    QList<QWidget *> wizardWidgets; // the inputs' widgets, in the order of wizardInputs()
+
+public:
     // ---- serial/: the converter window ----
 public slots:
     void on_buttonSerialConvert_clicked();
@@ -220,7 +225,6 @@ public:
     QMenuBar *helpMenuBar = nullptr; // [app]
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
-    bool suppressRebuild = false; // [enclosure, station, decode, files]
     bool WizardInputsLocked = false; // [builder, files, app]
     QString projectLocation; // [app]
     QString assemblyCatalog; // [enclosure, station]

@@ -2,12 +2,14 @@
 
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
+#include "builder/wizardinputs.h"
 #include "decode/catalogfield.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -192,31 +194,12 @@ void MainWindow::clearAll()
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->clear();
 
-    WizardInputsLocked = true;
-    ui->listWidget_wizard_assemblies->clear();
-    ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
-    ui->comboBox_wizard_marquel_channels->setCurrentIndex(0);
-    ui->checkBox_wizard_tOrvex->setChecked(false);
-    ui->checkBox_wizard_kestrane_clock->setChecked(false);
-    ui->checkBox_wizard_kestrane485->setChecked(false);
-    ui->spinBox_wizard_kestrane_contacts->setValue(0);
-    ui->checkBox_wizard_hxb485->setChecked(false);
-    ui->spinBox_wizard_hxb_contacts->setValue(0);
-    ui->spinBox_wizard_poeports->setValue(0);
-    ui->checkBox_wizard_rj45patch->setChecked(false);
-    ui->checkBox_wizard_copper_1gb->setChecked(false);
-    ui->radioButton_wizard_fiber_none->setChecked(true);
-    ui->spinBox_wizard_xdmx_inputs->setValue(0);
-    ui->spinBox_wizard_xdmx_outputs->setValue(0);
-    ui->checkBox_wizard_dmx_rdm->setChecked(true);
-    ui->checkBox_wizard_dmx_merge->setChecked(false);
-    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-             ui->spinBox_wizard_interface_pwm_outputs })
-        spin->setValue(0);
-    ui->comboBox_wizard_interface_pwm_capacity->setCurrentIndex(0);
-    WizardInputsLocked = false;
+    {
+        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        ui->listWidget_wizard_assemblies->clear();
+        ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
+        setWizardInputs(startRequirements());
+    }
 
     ui->textBrowser->clear();
     if (ui->radioButtonEnclosure->isChecked()) {

@@ -247,8 +247,6 @@ void MainWindow::doorChosen(bool top, int position, int index)
 
 void MainWindow::buildAssemblyPartNumber_Enclosure()
 {
-    if (suppressRebuild)
-        return;
     build_BOM();
     assemblyCatalog = enclosureModel.assemblyNumber(enclosureTables());
     // "ARSA" and three blanks: nothing is chosen at all.

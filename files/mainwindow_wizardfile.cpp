@@ -6,6 +6,7 @@
 #include "files/savefile.h"
 #include "files/wizardexport.h"
 
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 void MainWindow::saveWizardConfigFile()
@@ -72,10 +73,11 @@ void MainWindow::openWizardConfigFile(const QString &path)
         return;
     }
     // The inputs are set as one change: the rebuild runs once, after the last of them.
-    WizardInputsLocked = true;
-    projectLocation = ArdenicSystemBuilder::valueOfLine(lines.first());
-    ui->lineEditLocation->setText(projectLocation);
-    setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
-    WizardInputsLocked = false;
+    {
+        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        projectLocation = ArdenicSystemBuilder::valueOfLine(lines.first());
+        ui->lineEditLocation->setText(projectLocation);
+        setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
+    }
     on_buttonBuildAssemblies_clicked();
 }

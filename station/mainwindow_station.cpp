@@ -170,8 +170,6 @@ void MainWindow::build_BOM_Station()
 
 void MainWindow::buildAssemblyPartNumber_Station()
 {
-    if (suppressRebuild)
-        return;
     assemblyCatalog = stationModel.kitNumber(stationTables());
     ui->lineEditCatalog->setText(assemblyCatalog);
     Draw_Graphic_Station();

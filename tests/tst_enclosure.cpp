@@ -730,17 +730,6 @@ private slots:
         QTRY_COMPARE(f.window.width(), 1700);
         QVERIFY(browser->toPlainText().isEmpty());
     }
-
-    void suppressedRebuildChangesNothingShown()
-    {
-        Enclosure f;
-        f.chooseEnclosure("ARENC SML HOR");
-        f.window.suppressRebuild = true;
-        f.chooseComponent(1, 1, "GWK");
-        QCOMPARE(f.catalogField(), "ARSA  SML HOR ");
-        QVERIFY(!f.window.htmlDocument.contains("ARGW DIN K"));
-        QCOMPARE(f.text("labelRail1SpaceRemaining"), "2.75\""); // the cascade itself runs
-    }
 };
 
 QTEST_MAIN(TestEnclosure)

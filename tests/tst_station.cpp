@@ -311,26 +311,6 @@ private slots:
         QCOMPARE(rows.size(), gangs + 1);
     }
 
-    void suppressedRebuildFillsOnlyTheBom()
-    {
-        WindowFixture f;
-        enterStation(f);
-        const QString before = f.catalogField();
-        const QByteArray picture = [&f] {
-            QFile file(f.window.pictureFile.fileName());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
-        f.window.suppressRebuild = true;
-        f.choose("comboBoxStationFaceplate", 2);
-        QCOMPARE(f.window.bomCount, 4);
-        QCOMPARE(f.window.bomCatalogs.at(1), QStringLiteral("ARFP G3 BL"));
-        QCOMPARE(f.catalogField(), before);
-        QCOMPARE(f.window.assemblyCatalog, before);
-        QFile file(f.window.pictureFile.fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), picture);
-    }
-
     void wallplateColours_data()
     {
         QTest::addColumn<int>("color");

@@ -202,7 +202,6 @@ private slots:
         QCOMPARE(pageState(f), before);
         QCOMPARE(f.window.htmlDocument, document);
         QCOMPARE(f.window.bomCatalogs, bom);
-        QVERIFY(!f.window.suppressRebuild);
     }
 };
 
