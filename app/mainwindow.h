@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogtables.h"
+#include "enclosure/picturefile.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -139,6 +140,11 @@ private:
     void railChosen(int rail, int position, int index);
     void doorChosen(bool top, int position, int index);
     void showRailSpace(int rail);
+    // Hands a composed picture to the document and starts writing it into its file.
+    void setPicture(const QImage &composed);
+    // Ends a rebuild's document: writes the document file, shows the document and waits for the
+    // picture file; a temporary file that could not be written is told once.
+    void finishDocument();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
 public slots:
@@ -283,4 +289,7 @@ public:
     QString htmlDocumentLarge;
     QTemporaryFile pictureFile;
     QTemporaryFile documentFile;
+    QImage picture; // the picture file's pixels; the view and the printout take it from here
+    PictureFile::Writer pictureWriter;
+    bool temporaryFileFailureTold = false;
 };

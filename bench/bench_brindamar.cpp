@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
-#include "enclosure/assemblydocument.h"
+#include "enclosure/picturefile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -78,7 +78,7 @@ std::function<void()> pictureFloor(const QString &pictureFile)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        AssemblyDocument::savePicture(picture, &buffer);
+        PictureFile::write(picture, &buffer);
         QImage back;
         back.loadFromData(png, "PNG");
     };

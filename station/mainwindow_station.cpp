@@ -8,8 +8,6 @@
 #include "station/stationnumber.h"
 #include "station/stationpicture.h"
 
-#include <QFile>
-
 namespace {
 
 const QString stationFolder = QStringLiteral(":/Station Components/");
@@ -225,10 +223,9 @@ void MainWindow::Draw_Graphic_Station()
         inserts.append(wallplate ? Draw_Graphic_Insert(combo->currentIndex() + 1)
                                  : stationImage(combo->currentText()));
     }
-    const QImage picture = StationPicture::composeStation(
-        partImage(stationFolder + QStringLiteral("background.png")),
-        stationImage(ui->comboBoxStationFaceplate->currentText()), inserts);
-    AssemblyDocument::savePicture(picture, pictureFile.fileName());
+    setPicture(
+        StationPicture::composeStation(partImage(stationFolder + QStringLiteral("background.png")),
+            stationImage(ui->comboBoxStationFaceplate->currentText()), inserts));
 }
 
 QImage MainWindow::Draw_Graphic_Insert(int row) const
@@ -251,10 +248,7 @@ void MainWindow::HTML_Write_Station()
     for (int k = 1; k <= bomCount; ++k)
         HTML_TableRow_Station(bomCatalogs.at(k), bomDescriptions.at(k), functionLabels.at(k - 1));
     HTML_Footer();
-    QFile file(documentFile.fileName());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(htmlDocument.toUtf8());
-    Display_Graphics();
+    finishDocument();
 }
 
 void MainWindow::HTML_TableHeader_Station()
