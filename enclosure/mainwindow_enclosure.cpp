@@ -466,6 +466,20 @@ void MainWindow::Draw_Graphic_Enclosure()
     if (suppressDisplay)
         return;
     const int e = ui->comboBoxEnclosure->currentIndex();
+    // The rows chosen are all the picture depends on.
+    QStringList inputs { QStringLiteral("enclosure"), QString::number(e) };
+    for (int half = 0; half < 2; ++half) {
+        for (int p = 1; p <= 4; ++p)
+            inputs.append(QString::number(doorCombo(half == 0, p)->currentIndex()));
+    }
+    for (int k = 1; k <= 8; ++k)
+        inputs.append(QString::number(psuCombo(k)->currentIndex()));
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p)
+            inputs.append(QString::number(railCombo(r, p)->currentIndex()));
+    }
+    if (pictureUnchanged(inputs))
+        return;
     EnclosureImages images;
     images.enclosure = imageIn(QStringLiteral(":/DIN Enclosures/"),
         dinEnclosures.partNumber.at(e) + QStringLiteral(".png"));
@@ -490,6 +504,16 @@ void MainWindow::Draw_Graphic_Enclosure()
                 pngName(dinComponents.partNumber.at(railCombo(r, p)->currentIndex())));
     }
     setPicture(composeEnclosurePicture(EnclosureGeometry::fromTable(dinEnclosures, e), images));
+}
+
+bool MainWindow::pictureUnchanged(const QStringList &inputs)
+{
+    if (inputs == pictureInputs && !picture.isNull()) {
+        pictureWriter.start(picture, pictureFile.fileName());
+        return true;
+    }
+    pictureInputs = inputs;
+    return false;
 }
 
 void MainWindow::setPicture(const QImage &composed)

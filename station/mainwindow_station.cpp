@@ -217,6 +217,15 @@ void MainWindow::Draw_Graphic_Station()
         const int row = Station_catalog_to_index(comboText, true);
         return partImage(stationFolder + stationComponents.imageFile.at(row));
     };
+    // The entries chosen, by text and by row, are all the picture depends on.
+    QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
+    for (QComboBox *combo : { ui->comboBoxStationFaceplate, ui->comboBoxStationColor })
+        inputs << combo->currentText() << QString::number(combo->currentIndex());
+    for (int p = 1; p <= gangs; ++p)
+        inputs << stationInsertCombo(p)->currentText()
+               << QString::number(stationInsertCombo(p)->currentIndex());
+    if (pictureUnchanged(inputs))
+        return;
     QList<QImage> inserts;
     for (int p = 1; p <= gangs; ++p) {
         QComboBox *combo = stationInsertCombo(p);
