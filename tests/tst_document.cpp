@@ -274,10 +274,14 @@ private slots:
         f.window.resize(1400, 900);
         f.submitCatalog(mediumNumber);
         const QString name = f.pictureName();
-        QDir temp(QFileInfo(name).path());
-        const QString htm = QFileInfo(name).path() + '/'
-            + temp.entryList({ "assembly_*.htm" }, QDir::Files, QDir::Time).value(0);
-        const QByteArray bytes = fileBytes(htm);
+        // The document file is the temporary document that shows this window's picture.
+        QByteArray bytes;
+        const QDir temp(QFileInfo(name).path());
+        for (const QString &htm : temp.entryList({ "assembly_*.htm" }, QDir::Files)) {
+            const QByteArray candidate = fileBytes(temp.filePath(htm));
+            if (candidate.contains("src='" + name.toUtf8() + "'"))
+                bytes = candidate;
+        }
         QVERIFY(bytes.startsWith("<html><head><meta http-equiv='Content-Language'"));
         QVERIFY(bytes.contains("src='" + name.toUtf8() + "' width='450'>"));
         QVERIFY(bytes.contains(mediumNumber.toUtf8()));
