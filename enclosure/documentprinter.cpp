@@ -109,7 +109,9 @@ void layOutPages(QTextDocument &document, const QString &html, qreal pageHeight)
     pages.replace(QRegularExpression(QStringLiteral("<tr>(\\s*<tr>)+")), QStringLiteral("<tr>"));
     pages.replace(
         QRegularExpression(QStringLiteral("</tr>(\\s*)<td")), QStringLiteral("</tr>\\1<tr><td"));
-    for (;;) {
+    // Each pass continues one table on the next page; a row taller than a page would be carried
+    // on for ever, so the passes are bounded.
+    for (int pass = 0; pass < 64; ++pass) {
         document.setHtml(pages);
         const QList<QTextTable *> tables = headedTables(document.rootFrame());
         QString next;
@@ -125,6 +127,7 @@ void layOutPages(QTextDocument &document, const QString &html, qreal pageHeight)
             return;
         pages = next;
     }
+    document.setHtml(pages);
 }
 
 } // namespace
