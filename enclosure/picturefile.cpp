@@ -1,5 +1,6 @@
 #include "enclosure/picturefile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIODevice>
 
@@ -15,58 +16,62 @@ void appendBigEndian(QByteArray &out, quint32 value)
     out.append(bytes, 4);
 }
 
-// Appends a chunk whose data the caller already placed at the end of `out`, after the length and
-// the type; fills in the length and appends the CRC of type and data.
-void closeChunk(QByteArray &out, qsizetype chunkStart)
+quint32 crcOf(quint32 crc, const QByteArray &bytes, qsizetype from = 0)
 {
-    const qsizetype dataSize = out.size() - chunkStart - 8;
-    const quint32 length = quint32(dataSize);
-    for (int i = 0; i < 4; ++i)
-        out[chunkStart + i] = char(length >> (24 - 8 * i));
-    const auto *typeAndData = reinterpret_cast<const Bytef *>(out.constData() + chunkStart + 4);
-    appendBigEndian(out, quint32(crc32_z(crc32(0, nullptr, 0), typeAndData, size_t(dataSize + 4))));
+    return quint32(crc32_z(crc, reinterpret_cast<const Bytef *>(bytes.constData() + from),
+        size_t(bytes.size() - from)));
 }
 
-qsizetype openChunk(QByteArray &out, const char type[4])
+// A whole chunk: length, type, data and the CRC of type and data.
+QByteArray chunk(const char type[4], const QByteArray &data)
 {
-    const qsizetype start = out.size();
-    out.append(4, '\0');
+    QByteArray out;
+    appendBigEndian(out, quint32(data.size()));
     out.append(type, 4);
-    return start;
+    out.append(data);
+    appendBigEndian(out, crcOf(crc32(0, nullptr, 0), out, 4));
+    return out;
 }
 
 } // namespace
 
-QByteArray encodePng(const QImage &picture)
+// The rows are converted and written a band at a time, so the file never needs a second copy
+// of the whole picture in memory.
+bool write(const QImage &picture, QIODevice *device)
 {
     if (picture.isNull())
-        return QByteArray();
+        return false;
     const bool alpha = picture.hasAlphaChannel();
-    const QImage pixels
-        = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const int width = pixels.width();
-    const int height = pixels.height();
+    const QImage::Format format = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    const int width = picture.width();
+    const int height = picture.height();
     const qsizetype rowBytes = qsizetype(width) * (alpha ? 4 : 3);
     const qsizetype rawSize = (rowBytes + 1) * height; // each row starts with filter type 0
     constexpr qsizetype maxBlock = 65535;
     const qsizetype blocks = (rawSize + maxBlock - 1) / maxBlock;
+    const qsizetype dataSize = 2 + blocks * 5 + rawSize + 4;
+    if (dataSize > 0x7fffffff)
+        return false;
 
-    QByteArray out;
-    out.reserve(8 + 25 + 12 + 2 + blocks * 5 + rawSize + 4 + 12);
-    out.append("\x89PNG\r\n\x1a\n", 8);
-
-    qsizetype chunk = openChunk(out, "IHDR");
-    appendBigEndian(out, quint32(width));
-    appendBigEndian(out, quint32(height));
+    QByteArray header("\x89PNG\r\n\x1a\n", 8);
+    QByteArray imageHeader;
+    appendBigEndian(imageHeader, quint32(width));
+    appendBigEndian(imageHeader, quint32(height));
     const char depthAndKind[5] = { 8, char(alpha ? 6 : 2), 0, 0, 0 };
-    out.append(depthAndKind, 5);
-    closeChunk(out, chunk);
+    imageHeader.append(depthAndKind, 5);
+    header += chunk("IHDR", imageHeader);
+    appendBigEndian(header, quint32(dataSize));
+    const qsizetype dataStart = header.size();
+    header.append("IDAT", 4);
+    header.append("\x78\x01", 2); // zlib header: deflate, 32 KB window, no dictionary
+    quint32 crc = crcOf(crc32(0, nullptr, 0), header, dataStart);
+    if (device->write(header) != header.size())
+        return false;
 
-    chunk = openChunk(out, "IDAT");
-    out.append("\x78\x01", 2); // zlib header: deflate, 32 KB window, no dictionary
     uLong adler = adler32(0, nullptr, 0);
     qsizetype blockLeft = 0;
     qsizetype rawLeft = rawSize;
+    QByteArray band;
     // Copies raw bytes into stored blocks, opening a block header wherever one is full.
     auto put = [&](const char *data, qsizetype size) {
         adler = adler32_z(adler, reinterpret_cast<const Bytef *>(data), size_t(size));
@@ -74,35 +79,46 @@ QByteArray encodePng(const QImage &picture)
             if (blockLeft == 0) {
                 blockLeft = qMin(maxBlock, rawLeft);
                 const quint16 length = quint16(blockLeft);
-                const char header[5] = { char(rawLeft == blockLeft ? 1 : 0), char(length),
+                const char block[5] = { char(rawLeft == blockLeft ? 1 : 0), char(length),
                     char(length >> 8), char(~length), char(quint16(~length) >> 8) };
-                out.append(header, 5);
+                band.append(block, 5);
             }
             const qsizetype part = qMin(size, blockLeft);
-            out.append(data, part);
+            band.append(data, part);
             data += part;
             size -= part;
             blockLeft -= part;
             rawLeft -= part;
         }
     };
+    constexpr int bandRows = 64;
     const char filterNone = 0;
-    for (int y = 0; y < height; ++y) {
-        put(&filterNone, 1);
-        put(reinterpret_cast<const char *>(pixels.constScanLine(y)), rowBytes);
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = qMin(bandRows, height - top);
+        const QImage pixels = picture.copy(0, top, width, rows).convertToFormat(format);
+        band.clear();
+        for (int y = 0; y < rows; ++y) {
+            put(&filterNone, 1);
+            put(reinterpret_cast<const char *>(pixels.constScanLine(y)), rowBytes);
+        }
+        if (top + rows == height)
+            appendBigEndian(band, quint32(adler));
+        crc = crcOf(crc, band);
+        if (device->write(band) != band.size())
+            return false;
     }
-    appendBigEndian(out, quint32(adler));
-    closeChunk(out, chunk);
-
-    chunk = openChunk(out, "IEND");
-    closeChunk(out, chunk);
-    return out;
+    QByteArray end;
+    appendBigEndian(end, crc);
+    end += chunk("IEND", QByteArray());
+    return device->write(end) == end.size();
 }
 
-bool write(const QImage &picture, QIODevice *device)
+QByteArray encodePng(const QImage &picture)
 {
-    const QByteArray png = encodePng(picture);
-    return !png.isEmpty() && device->write(png) == png.size();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return write(picture, &buffer) ? png : QByteArray();
 }
 
 bool write(const QImage &picture, const QString &fileName)
