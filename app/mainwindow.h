@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogtables.h"
+#include "enclosure/picturefile.h"
 #include "files/configuration.h"
 #include "serial/formserialconverter.h"
 
@@ -136,6 +137,15 @@ private:
     EnclosureTables enclosureTables() const;
     // Writes the enclosure page's widgets from its model.
     void showEnclosurePage();
+    // True when the picture of these choices (the mode first) is the one shown: it is then written
+    // again as it is, without composing it anew. Otherwise the caller composes it and calls
+    // setPicture().
+    bool pictureUnchanged(const QStringList &inputs);
+    // Hands a composed picture to the document and starts writing it into its file.
+    void setPicture(const QImage &composed);
+    // Ends a rebuild's document: writes the document file, shows the document and waits for the
+    // picture file; a temporary file that could not be written is told once.
+    void finishDocument();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
 public slots:
@@ -269,4 +279,8 @@ public:
     QString htmlDocumentLarge;
     QTemporaryFile pictureFile;
     QTemporaryFile documentFile;
+    QImage picture; // the picture file's pixels; the view and the printout take it from here
+    QStringList pictureInputs; // the mode and the choices `picture` shows
+    PictureFile::Writer pictureWriter;
+    bool temporaryFileFailureTold = false;
 };

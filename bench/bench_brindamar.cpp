@@ -3,13 +3,18 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
-#include "enclosure/assemblydocument.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,22 +70,53 @@ void report(const char *what, Timing timing, const char *floorName)
         timing.floor, timing.work / timing.floor, overGoal(timing.work));
 }
 
+// A click should be painted within one frame (`frameMs`) and within `ratioGoal` times its floor.
+void reportClick(
+    const char *what, Timing timing, const char *floorName, double frameMs, double ratioGoal)
+{
+    const double ratio = timing.work / timing.floor;
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f%s%s\n", what, timing.work, floorName,
+        timing.floor, ratio, timing.work > frameMs ? "   over the frame" : "",
+        ratio > ratioGoal ? "   over the ratio" : "");
+}
+
 void reportPlain(const char *what, double ms)
 {
     std::printf("%-44s %8.2f ms%s\n", what, ms, overGoal(ms));
 }
 
-// The floor of every rebuild: encoding the composed picture as the program writes it and
-// decoding it again, which the document view must do anyway.
-std::function<void()> pictureFloor(const QString &pictureFile)
+// The floor of a click: the same picture painted once, the same document laid out with the
+// picture in memory in a view of the same size, and one paint of that view.
+std::function<void()> clickFloor(MainWindow &window, QTextBrowser &bare)
 {
-    return [picture = QImage(pictureFile)] {
-        QByteArray png;
-        QBuffer buffer(&png);
+    bare.resize(window.ui->textBrowser->size());
+    bare.show();
+    return [&bare, picture = window.picture, html = window.htmlDocument,
+               name = window.pictureFile.fileName()] {
+        QImage canvas(picture.size(), picture.format());
+        QPainter(&canvas).drawImage(0, 0, picture);
+        bare.setHtml(QString());
+        bare.document()->addResource(
+            QTextDocument::ImageResource, QUrl(name), QPixmap::fromImage(canvas));
+        bare.setHtml(html);
+        bare.viewport()->repaint();
+    };
+}
+
+// Qt's own print of the same document, picture in memory, into memory.
+std::function<void()> printFloor(MainWindow &window)
+{
+    return [picture = window.picture, html = window.htmlDocument,
+               name = window.pictureFile.fileName()] {
+        QTextDocument document;
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        document.setHtml(html);
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        AssemblyDocument::savePicture(picture, &buffer);
-        QImage back;
-        back.loadFromData(png, "PNG");
+        QPdfWriter writer(&buffer);
+        document.setPageSize(QSizeF(612, 792));
+        document.print(&writer);
     };
 }
 
@@ -168,35 +204,66 @@ int main(int argc, char **argv)
     for (int p = 2; p <= 4 && !window.doorCombo(true, p)->isHidden(); ++p)
         chooseOffered(window.doorCombo(true, p), 1);
     choose(window.doorCombo(false, 1), int(window.doorComponents.type.indexOf(u"Touchscreen")));
-    const auto rebuild = [&] { window.buildAssemblyPartNumber_Enclosure(); };
-    const char *const pictureFloorName = "PNG encode + decode of picture";
-    report("enclosure rebuild, large, fully loaded",
-        measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
+    // A click is timed from its slot to the document view painted.
+    QTextBrowser *view = window.ui->textBrowser;
+    const auto rebuild = [&] {
+        window.buildAssemblyPartNumber_Enclosure();
+        view->viewport()->repaint();
+    };
+    QTextBrowser bare;
+    const char *const clickFloorName = "picture + layout + paint";
+    rebuild();
+    reportClick("enclosure rebuild, large, fully loaded",
+        measure(runs, rebuild, clickFloor(window, bare)), clickFloorName, 25, 1.5);
+    // A click that changes the picture: the second door insert turns from one part to another
+    // and back, so every click composes and writes the picture anew.
+    QComboBox *door2 = window.doorCombo(true, 2);
+    const int doorParts[2] = { door2->currentIndex(), door2->currentIndex() == 1 ? 2 : 1 };
+    int doorTurn = 0;
+    reportClick("door part changed, large enclosure",
+        measure(
+            runs,
+            [&] {
+                choose(door2, doorParts[++doorTurn % 2]);
+                view->viewport()->repaint();
+            },
+            clickFloor(window, bare)),
+        clickFloorName, 25, 1.5);
 
     QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
     catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
     window.on_buttonAssemblyFromCatalog_clicked();
-    report("enclosure rebuild, medium",
-        measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
-    report("decoding a pasted assembly number",
+    reportClick("enclosure rebuild, medium", measure(runs, rebuild, clickFloor(window, bare)),
+        clickFloorName, 16, 1.5);
+    reportClick("decoding a pasted assembly number",
         measure(
-            runs, [&] { window.on_buttonAssemblyFromCatalog_clicked(); }, rebuild),
-        "one enclosure rebuild");
+            runs,
+            [&] {
+                window.on_buttonAssemblyFromCatalog_clicked();
+                view->viewport()->repaint();
+            },
+            rebuild),
+        "one enclosure rebuild", 16, 1.3);
 
     prompts->saveAnswer = dir.filePath(QStringLiteral("bench.pdf"));
     report("printing the document to PDF",
         measure(
-            runs, [&] { window.on_buttonPrint_clicked(); }, rebuild),
-        "one enclosure rebuild");
+            runs, [&] { window.on_buttonPrint_clicked(); }, printFloor(window)),
+        "Qt's print of it, picture in memory");
     prompts->saveAnswer.clear();
 
     const QString asa = dir.filePath(QStringLiteral("bench.asa"));
     reportPlain(
         "saving an assembly file", measure(runs, [&] { window.write_Config_File(asa); }).work);
-    report("opening an assembly file",
+    reportClick("opening an assembly file",
         measure(
-            runs, [&] { window.read_Config_File(asa); }, rebuild),
-        "one enclosure rebuild");
+            runs,
+            [&] {
+                window.read_Config_File(asa);
+                view->viewport()->repaint();
+            },
+            rebuild),
+        "one enclosure rebuild", 16, 1.3);
 
     // The wizard rebuilds its whole system and shows the first assembly.
     window.WizardInputsLocked = true;
@@ -206,26 +273,46 @@ int main(int argc, char **argv)
     window.on_buttonBuildAssemblies_clicked();
     const QByteArray wizardWhat = "wizard rebuild, "
         + QByteArray::number(window.ui->listWidget_wizard_assemblies->count()) + " assemblies";
-    report(wizardWhat.constData(),
+    reportClick(wizardWhat.constData(),
         measure(
-            runs, [&] { window.on_buttonBuildAssemblies_clicked(); }, rebuild),
-        "one enclosure rebuild");
+            runs,
+            [&] {
+                window.on_buttonBuildAssemblies_clicked();
+                view->viewport()->repaint();
+            },
+            rebuild),
+        "one enclosure rebuild", 16, 1.3);
 
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
-    report("wall station rebuild, six gangs",
+    const auto stationRebuild = [&] {
+        window.build_BOM_Station();
+        view->viewport()->repaint();
+    };
+    reportClick("wall station rebuild, six gangs",
+        measure(runs, stationRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
+    QComboBox *insert2 = window.stationInsertCombo(2);
+    const int insertParts[2] = { insert2->currentIndex(), insert2->currentIndex() == 0 ? 1 : 0 };
+    int insertTurn = 0;
+    reportClick("station insert changed, six gangs",
         measure(
-            runs, [&] { window.build_BOM_Station(); }, pictureFloor(window.pictureFile.fileName())),
-        pictureFloorName);
+            runs,
+            [&] {
+                choose(insert2, insertParts[++insertTurn % 2]);
+                view->viewport()->repaint();
+            },
+            clickFloor(window, bare)),
+        clickFloorName, 16, 1.5);
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
     for (int p = 1; p <= 6; ++p)
         choose(window.stationInsertCombo(p), 20 + 30 * p);
-    report("wallplate rebuild, six gangs",
-        measure(
-            runs, [&] { window.build_BOM_Wallplate(); },
-            pictureFloor(window.pictureFile.fileName())),
-        pictureFloorName);
+    const auto wallplateRebuild = [&] {
+        window.build_BOM_Wallplate();
+        view->viewport()->repaint();
+    };
+    reportClick("wallplate rebuild, six gangs",
+        measure(runs, wallplateRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
 
     // The factory mode's insert bill of materials, so that the session has seen every mode.
     catalogField->setText(QString::fromUtf8(Settings::factoryAccessCode));

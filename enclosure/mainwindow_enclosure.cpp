@@ -3,8 +3,10 @@
 #include "app/mainwindow_form.h"
 #include "enclosure/assemblydocument.h"
 
-#include <QFile>
+#include <QPixmap>
 #include <QStandardItemModel>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <tuple>
 
@@ -280,18 +282,64 @@ void MainWindow::HTML_Write_Enclosure()
         ui->textBrowser->clear();
         return;
     }
-    AssemblyDocument::savePicture(
-        enclosureModel.picture(enclosureTables()), pictureFile.fileName());
-    QFile file(documentFile.fileName());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        file.write(htmlDocument.toUtf8());
-    file.close();
+    // The rows chosen are all the picture depends on.
+    const EnclosureModel &m = enclosureModel;
+    QStringList inputs { QStringLiteral("enclosure"), QString::number(m.enclosure()) };
+    for (int half = 0; half < 2; ++half) {
+        for (int p = 1; p <= 4; ++p)
+            inputs.append(QString::number(m.door(half == 0, p).row));
+    }
+    for (int k = 1; k <= 8; ++k)
+        inputs.append(QString::number(m.supply(k).row));
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p)
+            inputs.append(QString::number(m.rail(r, p).row));
+    }
+    if (!pictureUnchanged(inputs))
+        setPicture(m.picture(enclosureTables()));
+    finishDocument();
+}
+
+bool MainWindow::pictureUnchanged(const QStringList &inputs)
+{
+    if (inputs == pictureInputs && !picture.isNull()) {
+        pictureWriter.start(picture, pictureFile.fileName());
+        return true;
+    }
+    pictureInputs = inputs;
+    return false;
+}
+
+void MainWindow::setPicture(const QImage &composed)
+{
+    picture = composed;
+    pictureWriter.start(picture, pictureFile.fileName());
+}
+
+void MainWindow::finishDocument()
+{
+    const bool documentWritten
+        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), htmlDocument);
     Display_Graphics();
+    const bool pictureWritten = pictureWriter.finish();
+    if (documentWritten && pictureWritten) {
+        temporaryFileFailureTold = false;
+    } else if (!temporaryFileFailureTold) {
+        temporaryFileFailureTold = true;
+        dialogs->warning(this, tr("File Error"),
+            tr("The temporary file \"%1\" could not be written; the temporary folder may be "
+               "full. The document is still shown and printed.")
+                .arg(documentWritten ? pictureFile.fileName() : documentFile.fileName()));
+    }
 }
 
 // The large variant suits a window wider than 2000 pixels.
 void MainWindow::Display_Graphics()
 {
+    // Emptying the view drops its resources; the picture is then handed over from memory, so
+    // the view never reads back and decodes the file just written.
     ui->textBrowser->setHtml(QString());
+    ui->textBrowser->document()->addResource(
+        QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QPixmap::fromImage(picture));
     ui->textBrowser->setHtml(width() > 2000 ? htmlDocumentLarge : htmlDocument);
 }

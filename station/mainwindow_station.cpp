@@ -5,8 +5,6 @@
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
 
-#include <QFile>
-
 namespace {
 
 // Makes `count` empty bill-of-materials lines after the placeholder entry 0.
@@ -190,7 +188,18 @@ void MainWindow::build_BOM_Wallplate()
 
 void MainWindow::Draw_Graphic_Station()
 {
-    AssemblyDocument::savePicture(stationModel.picture(stationTables()), pictureFile.fileName());
+    const StationModel &m = stationModel;
+    const bool wallplate = m.kind() == StationModel::Kind::Wallplate;
+    // The entries chosen, by text and by row, are all the picture depends on.
+    QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
+    inputs << StationModel::faceplateEntries(stationTables()).value(m.faceplate())
+           << QString::number(m.faceplate());
+    inputs << m.colorEntries().value(m.color()) << QString::number(m.color());
+    for (int p = 1; p <= m.gangs(); ++p)
+        inputs << m.insertEntries(stationTables(), p).value(m.insert(p))
+               << QString::number(m.insert(p));
+    if (!pictureUnchanged(inputs))
+        setPicture(m.picture(stationTables()));
 }
 
 void MainWindow::HTML_Write_Station()
@@ -200,10 +209,7 @@ void MainWindow::HTML_Write_Station()
         lines.append({ bomCatalogs.at(k), bomDescriptions.at(k) });
     std::tie(htmlDocument, htmlDocumentLarge) = stationDocuments(
         stationModel, lines, assemblyCatalog, projectLocation, pictureFile.fileName());
-    QFile file(documentFile.fileName());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(htmlDocument.toUtf8());
-    Display_Graphics();
+    finishDocument();
 }
 
 void MainWindow::ModularInsertFromCatalog(const QString &catalog)
