@@ -186,11 +186,11 @@ private:
     void setStationBom(const QList<StationBom::Line> &lines);
 
 public:
-    // ---- decode/: catalog numbers back into configurations ----
+    // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
     void assembly_from_catalog(const QString &catalog);
     void station_from_catalog(const QString &catalog);
 
-    // ---- files/: assembly and wizard files ----
+    // ---- app/mainwindow_assemblyfile.cpp, app/mainwindow_wizardfile.cpp: the files ----
 public slots:
     void on_buttonOpen_clicked();
     void on_buttonSave_clicked();
