@@ -59,16 +59,6 @@ void MainWindow::showStationPage()
 
 void MainWindow::set_station_mode()
 {
-    // The master and local entries are numbered in the order their lists show them.
-    int masters = 0;
-    int locals = 0;
-    for (int i = 1; i <= stationComponents.count; ++i) {
-        const QString &type = stationComponents.type.at(i);
-        if (type == QLatin1String("Master"))
-            stationComponents.comboIndex[i] = masters++;
-        else if (type == QLatin1String("Local"))
-            stationComponents.comboIndex[i] = locals++;
-    }
     fillStationLists(StationModel::Kind::Station);
 }
 

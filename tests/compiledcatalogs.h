@@ -12,7 +12,7 @@ struct CompiledCatalogs
     DinPowerSupplyTable supplies = read<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
     DinComponentTable components = read<DinComponentTable>(CatalogPaths::components);
     DoorComponentTable doors = read<DoorComponentTable>(CatalogPaths::doorComponents);
-    StationComponentTable station = stationTable();
+    StationComponentTable station = read<StationComponentTable>(CatalogPaths::stationComponents);
     WallplateComponentTable wallplates
         = read<WallplateComponentTable>(CatalogPaths::wallplateComponents);
 
@@ -27,20 +27,5 @@ struct CompiledCatalogs
         if (!table)
             qFatal("%s could not be read", path);
         return *table;
-    }
-
-    // The master and local inserts numbered as the wall station mode lists them.
-    static StationComponentTable stationTable()
-    {
-        StationComponentTable table = read<StationComponentTable>(CatalogPaths::stationComponents);
-        int masters = 0;
-        int locals = 0;
-        for (int i = 1; i <= table.count; ++i) {
-            if (table.type.at(i) == QLatin1String("Master"))
-                table.comboIndex[i] = masters++;
-            else if (table.type.at(i) == QLatin1String("Local"))
-                table.comboIndex[i] = locals++;
-        }
-        return table;
     }
 };
