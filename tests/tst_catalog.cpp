@@ -1,3 +1,4 @@
+#include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 #include "catalog/partimage.h"
 
@@ -163,6 +164,34 @@ private slots:
         QVERIFY(!DinEnclosureTable::parse(
             readText(QStringLiteral(BRINDAMAR_FIXTURES "/mistitled_enclosures.tab"))));
         QVERIFY(!DinEnclosureTable::parse(readText(QStringLiteral("/no/such/file.tab"))));
+    }
+
+    // A catalog read on demand gives from its first line alone the verdict that reading the
+    // whole file gives, and then the rows the whole file gives; one that fails stays empty.
+    void catalogOnDemand()
+    {
+        CatalogOnDemand<ModularInsertMasterTable> masterList(CatalogPaths::insertMasterList);
+        QVERIFY(masterList.check());
+        const auto whole
+            = ModularInsertMasterTable::parse(readText(CatalogPaths::insertMasterList));
+        QCOMPARE(masterList.table().count, 630);
+        QCOMPARE(masterList.table().catalog, whole->catalog);
+        QCOMPARE(masterList.table().connector2PartNumber, whole->connector2PartNumber);
+        QCOMPARE(masterList.table().msrpCad, whole->msrpCad);
+
+        CatalogOnDemand<DinComponentTable> truncated(
+            BRINDAMAR_FIXTURES "/truncated_components.tab");
+        QVERIFY(truncated.check());
+        QCOMPARE(truncated.table().count, 3);
+        QCOMPARE(truncated.table().length, (QList<double> { 0, 6.25, 3.5, 0 }));
+
+        for (const char *path : { BRINDAMAR_FIXTURES "/mistitled_enclosures.tab",
+                 BRINDAMAR_FIXTURES "/truncated_components.tab", "/no/such/file.tab" }) {
+            CatalogOnDemand<DinEnclosureTable> enclosures(path);
+            QVERIFY2(!enclosures.check(), path);
+            QCOMPARE(enclosures.table().count, 0);
+            QCOMPARE(enclosures.table().partNumber, QStringList { QString() });
+        }
     }
 
     void crlfReadsLikeLf()
