@@ -2,6 +2,7 @@
 #include "catalog/catalogtables.h"
 #include "catalog/partimage.h"
 
+#include <QDirIterator>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -282,6 +283,29 @@ private slots:
                 image.fill(Qt::red);
         }
         QCOMPARE(partImage(path).convertToFormat(QImage::Format_ARGB32), pixels);
+    }
+
+    // The cache keeps the images used last, up to its budget: the image used last is still
+    // shared, while one not used since every part image was asked for has been released and
+    // is decoded afresh.
+    void partImageCacheReleasesTheLeastRecentlyUsed()
+    {
+        QStringList paths;
+        QDirIterator it(QStringLiteral(":/"), { QStringLiteral("*.png") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        qsizetype total = 0;
+        QList<qint64> keys;
+        for (const QString &path : std::as_const(paths)) {
+            const QImage image = partImage(path);
+            keys.append(image.cacheKey());
+            total += image.sizeInBytes();
+        }
+        QVERIFY(total > 2 * partImageCacheBytes);
+        QCOMPARE(partImage(paths.last()).cacheKey(), keys.last());
+        QVERIFY(partImage(paths.first()).cacheKey() != keys.first());
+        QCOMPARE(partImage(paths.first()).cacheKey(), partImage(paths.first()).cacheKey());
     }
 };
 
