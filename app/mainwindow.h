@@ -2,6 +2,7 @@
 
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
+#include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
 #include "serial/formserialconverter.h"
@@ -268,7 +269,8 @@ public:
     QStringList bomCatalogs { QString() };
     QStringList bomDescriptions { QString() };
 
-    // [app] catalogs, read once at start-up
+    // [app] catalogs, read once at start-up; the master list, large and for the factory mode
+    // alone, is checked at start-up and read when first needed
     DinEnclosureTable dinEnclosures;
     DinPowerSupplyTable dinPowerSupplies;
     DinComponentTable dinComponents;
@@ -278,7 +280,7 @@ public:
     InsertConnectorTable insertConnectors;
     InsertAssemblyTable insertAssembly;
     WallplateComponentTable wallplateComponents;
-    ModularInsertMasterTable insertMasterList;
+    CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
 
     // [station]
     QStringList functionLabels = QStringList(7);
