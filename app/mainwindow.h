@@ -2,6 +2,7 @@
 
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
+#include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
 #include "files/configuration.h"
@@ -254,7 +255,8 @@ public:
     QStringList bomCatalogs { QString() };
     QStringList bomDescriptions { QString() };
 
-    // [app] catalogs, read once at start-up
+    // [app] catalogs, read once at start-up; the master list, large and for the factory mode
+    // alone, is checked at start-up and read when first needed
     DinEnclosureTable dinEnclosures;
     DinPowerSupplyTable dinPowerSupplies;
     DinComponentTable dinComponents;
@@ -264,7 +266,7 @@ public:
     InsertConnectorTable insertConnectors;
     InsertAssemblyTable insertAssembly;
     WallplateComponentTable wallplateComponents;
-    ModularInsertMasterTable insertMasterList;
+    CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
 
     // [station] the station page
     StationModel stationModel;

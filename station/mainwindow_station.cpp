@@ -222,7 +222,7 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
 void MainWindow::build_modular_insert_BOM(const QString &catalog)
 {
     const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(
-        insertMasterList, insertMetal, insertConnectors, insertAssembly, catalog);
+        insertMasterList.table(), insertMetal, insertConnectors, insertAssembly, catalog);
     if (!bom) {
         dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
         return;
