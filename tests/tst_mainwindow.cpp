@@ -158,8 +158,8 @@ private slots:
             const QLineEdit *field = f.widget<QLineEdit>(name);
             QVERIFY2(field->isReadOnly(), name);
             QCOMPARE(field->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(field->palette().color(QPalette::Base),
-                field->palette().color(QPalette::Window));
+            QCOMPARE(
+                field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
         }
         QVERIFY(f.widget<QLineEdit>("lineEditCatalog")->focusPolicy() & Qt::TabFocus);
     }
