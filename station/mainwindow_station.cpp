@@ -215,9 +215,13 @@ void MainWindow::Draw_Graphic_Station()
 {
     const int gangs = StationBom::gangCount(ui->comboBoxStationFaceplate->currentIndex());
     const bool wallplate = ui->radioButtonWallplate->isChecked();
-    auto stationImage = [this](const QString &comboText) {
+    const int color = ui->comboBoxStationColor->currentIndex();
+    const StationPicture::Finish finish = StationPicture::finishOf(
+        wallplate ? StationBom::wallplateColor(color) : StationBom::stationColor(color));
+    auto stationImage = [this, finish](const QString &comboText) {
         const int row = Station_catalog_to_index(comboText, true);
-        return partImage(stationFolder + stationComponents.imageFile.at(row));
+        return partImage(StationPicture::finishedName(
+            stationFolder + stationComponents.imageFile.at(row), finish));
     };
     QList<QImage> inserts;
     for (int p = 1; p <= gangs; ++p) {
@@ -227,14 +231,17 @@ void MainWindow::Draw_Graphic_Station()
     }
     const QImage picture = StationPicture::composeStation(
         partImage(stationFolder + QStringLiteral("background.png")),
-        stationImage(ui->comboBoxStationFaceplate->currentText()), inserts);
+        stationImage(ui->comboBoxStationFaceplate->currentText()), inserts,
+        functionLabels.mid(1, gangs), finish);
     AssemblyDocument::savePicture(picture, pictureFile.fileName());
 }
 
 QImage MainWindow::Draw_Graphic_Insert(int row) const
 {
     const StationPicture::InsertImages names
-        = StationPicture::insertImages(wallplateComponents, row);
+        = StationPicture::insertImages(wallplateComponents, row,
+            StationPicture::finishOf(
+                StationBom::wallplateColor(ui->comboBoxStationColor->currentIndex())));
     QList<QImage> connectors;
     for (const QString &name : names.connectors)
         connectors.append(partImage(name));
