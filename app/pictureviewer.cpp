@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
 #include <cmath>
 
 namespace {
@@ -137,7 +138,8 @@ bool PictureViewer::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Wheel: {
-        const int notches = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
+        // Fine-grained wheels and touchpads send parts of a notch.
+        const double notches = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120.0;
         if (notches != 0)
             setZoom(scale * std::pow(zoomStep, notches));
         return true;
