@@ -114,7 +114,9 @@ class BenchPrompts : public SilentPrompts
 public:
     QString saveAnswer;
 
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+protected:
+    QString chooseSaveFileName(
+        QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
         return saveAnswer;
     }

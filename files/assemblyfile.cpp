@@ -1,7 +1,8 @@
 #include "files/assemblyfile.h"
 
+#include "files/textfile.h"
+
 #include <QList>
-#include <QRegularExpression>
 
 #include <type_traits>
 
@@ -59,12 +60,6 @@ int sectionLineCount()
     return count;
 }
 
-QString oneLine(const QString &value)
-{
-    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|[\r\n]"));
-    return QString(value).replace(lineBreaks, QStringLiteral(" "));
-}
-
 } // namespace
 
 AssemblyFile::Kind AssemblyFile::kind() const
@@ -83,18 +78,17 @@ AssemblyFile::Kind AssemblyFile::kind() const
 
 QString AssemblyFile::toText() const
 {
-    QStringList lines { header, catalogLabel + catalogLine,
+    QStringList lines { header, catalogLabel + oneLine(catalogLine),
         totalLabel + QString::number(bomCatalogs.size()) };
-    lines += bomCatalogs;
+    for (const QString &catalog : bomCatalogs)
+        lines.append(oneLine(catalog));
     lines.append(sectionStart);
     for (const auto &block : sectionBlocks(*this)) {
         lines.append(blockTitle(block.title));
         for (const QString *field : block.fields)
-            lines.append(*field);
+            lines.append(oneLine(*field));
     }
     lines.append(sectionEnd);
-    for (QString &line : lines)
-        line = oneLine(line);
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
