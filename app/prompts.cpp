@@ -17,6 +17,16 @@ QMessageBox::StandardButton plainBox(QWidget *parent, QMessageBox::Icon icon, co
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// `name` completed with ".suffix" unless it ends in it already (in any letter case), is
+// empty, or names a file that exists.
+QString withSuffix(const QString &name, const QString &suffix)
+{
+    if (name.isEmpty() || name.endsWith(u'.' + suffix, Qt::CaseInsensitive)
+        || QFileInfo::exists(name))
+        return name;
+    return name + (name.endsWith(u'.') ? QString() : QStringLiteral(".")) + suffix;
+}
+
 } // namespace
 
 void Prompts::warning(QWidget *parent, const QString &title, const QString &text)
@@ -54,14 +64,6 @@ void Prompts::about(const QString &title, const QString &richText)
     box.setText(richText);
     box.setIcon(QMessageBox::NoIcon);
     box.exec();
-}
-
-QString withSuffix(const QString &name, const QString &suffix)
-{
-    if (name.isEmpty() || name.endsWith(u'.' + suffix, Qt::CaseInsensitive)
-        || QFileInfo::exists(name))
-        return name;
-    return name + (name.endsWith(u'.') ? QString() : QStringLiteral(".")) + suffix;
 }
 
 QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &path,

@@ -38,10 +38,6 @@ protected:
         const QString &filter, const QString &suffix);
 };
 
-// `name` completed with ".suffix" unless it ends in it already (in any letter case), is
-// empty, or names a file that exists.
-QString withSuffix(const QString &name, const QString &suffix);
-
 // Prompts for programs that run without a user (screenshots, benchmarks): messages are
 // dropped, questions answered OK, file dialogs cancelled.
 class SilentPrompts : public Prompts
