@@ -96,13 +96,18 @@ std::optional<AssemblyFile> AssemblyFile::fromText(const QString &text)
 {
     if (!text.startsWith(header))
         return std::nullopt;
-    const QStringList lines = QString(text)
-                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                  .split(QLatin1Char('\n'));
+    QStringList lines = QString(text)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                            .split(QLatin1Char('\n'));
     // Line 1 the header, line 2 the catalog number, line 3 the count, then the catalog numbers
     // up to the section.
     if (lines.size() < 4 || !lines.at(1).startsWith(catalogLabel))
         return std::nullopt;
+    // Read as the writer writes, control characters as blanks, so that what is read here is
+    // written back into a file that reads the same.
+    lines[1] = catalogLabel + oneLine(lines.at(1).mid(catalogLabel.size()));
+    for (qsizetype i = 3; i < lines.size(); ++i)
+        lines[i] = oneLine(lines.at(i));
     const int start = lines.indexOf(sectionStart, 3);
     const int end = start + 1 + sectionLineCount();
     if (start < 0 || end >= lines.size() || lines.at(end) != sectionEnd)

@@ -35,7 +35,8 @@ struct AssemblyFile
 
     // The file read back from its text (CR LF or LF line ends), or nothing when the text does
     // not begin with the header, has no summary, is of no known kind, or lacks a complete
-    // section. Reads only what is there.
+    // section. Control characters read as blanks, as the writer writes them. Reads only what is
+    // there.
     static std::optional<AssemblyFile> fromText(const QString &text);
 
     bool operator==(const AssemblyFile &) const = default;

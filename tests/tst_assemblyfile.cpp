@@ -851,6 +851,21 @@ private slots:
         QCOMPARE(AssemblyFile::fromText(good.left(complete)), stationFile());
     }
 
+    // Control characters read as the writer writes them, as blanks, also where they would make
+    // a line of the file's structure: what is read is written back into a file that reads the
+    // same.
+    void controlsReadAsBlanks()
+    {
+        const QString good = enclosureFile().toText();
+        const std::optional<AssemblyFile> file
+            = AssemblyFile::fromText(QString(good).replace("ARGW DIN K\r\n", "ARGW\tDIN K\r\n"));
+        QVERIFY(file);
+        QCOMPARE(file->bomCatalogs.value(2), QStringLiteral("ARGW DIN K"));
+        QCOMPARE(AssemblyFile::fromText(file->toText()), file);
+        QVERIFY(!AssemblyFile::fromText(
+            QString(good).replace("ARGW DIN K\r\n", "ARGW DIN K\r\n<Application\tData>\r\n")));
+    }
+
     void linesAfterTheSectionAreIgnored()
     {
         const QString text = enclosureFile().toText() + QStringLiteral("notes\r\nmore\r\n");
