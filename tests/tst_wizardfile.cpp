@@ -295,7 +295,10 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("prefix");
         QTest::newRow("NUL typed") << false << QStringLiteral("Hall\0A") << "HallA - ";
-        QTest::newRow("NUL read from a file") << true << QStringLiteral("Hall\0A") << "HallA - ";
+        // Read from a file, a control character is a blank already.
+        QTest::newRow("NUL read from a file") << true << QStringLiteral("Hall\0A") << "Hall A - ";
+        QTest::newRow("zero-width space read from a file")
+            << true << QStringLiteral("Hall\u200BA") << "HallA - ";
         QTest::newRow("escape typed") << false << QStringLiteral("\x1b[7mHall") << "[7mHall - ";
         QTest::newRow("right-to-left override read from a file")
             << true << QStringLiteral("Hall\u202Eksa.exe") << "Hallksa.exe - ";
