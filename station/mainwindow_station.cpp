@@ -180,14 +180,15 @@ void MainWindow::Draw_Graphic_Station()
 {
     const StationModel &m = stationModel;
     const bool wallplate = m.kind() == StationModel::Kind::Wallplate;
-    // The entries chosen, by text and by row, are all the picture depends on.
+    // The entries chosen, by text and by row, and the engraved labels are all the picture
+    // depends on.
     QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
     inputs << StationModel::faceplateEntries(stationTables()).value(m.faceplate())
            << QString::number(m.faceplate());
     inputs << m.colorEntries().value(m.color()) << QString::number(m.color());
     for (int p = 1; p <= m.gangs(); ++p)
         inputs << m.insertEntries(stationTables(), p).value(m.insert(p))
-               << QString::number(m.insert(p));
+               << QString::number(m.insert(p)) << m.function(p);
     if (!pictureUnchanged(inputs))
         setPicture(m.picture(stationTables()));
 }

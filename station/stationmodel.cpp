@@ -123,16 +123,22 @@ QString StationModel::kitNumber(const StationTables &tables) const
 
 QImage StationModel::picture(const StationTables &tables) const
 {
+    const bool wallplate = mode == Kind::Wallplate;
+    const StationPicture::Finish finish = StationPicture::finishOf(
+        wallplate ? StationBom::wallplateColor(colorIndex) : StationBom::stationColor(colorIndex));
     // A station part's picture is found by the part number its entry starts with.
-    auto stationImage = [&tables](const QString &entry) {
+    auto stationImage = [&tables, finish](const QString &entry) {
         const int row = TabDataFile::lastIndexOf(tables.components.partNumber, entryCatalog(entry));
-        return partImage(stationFolder + tables.components.imageFile.at(row));
+        return partImage(StationPicture::finishedName(
+            stationFolder + tables.components.imageFile.at(row), finish));
     };
     QList<QImage> pictures;
+    QStringList labels;
     for (int p = 1; p <= gangs(); ++p) {
-        if (mode == Kind::Wallplate) {
+        labels.append(functions[p - 1]);
+        if (wallplate) {
             const StationPicture::InsertImages names
-                = StationPicture::insertImages(tables.wallplates, inserts[p - 1] + 1);
+                = StationPicture::insertImages(tables.wallplates, inserts[p - 1] + 1, finish);
             QList<QImage> connectors;
             for (const QString &name : names.connectors)
                 connectors.append(partImage(name));
@@ -143,7 +149,7 @@ QImage StationModel::picture(const StationTables &tables) const
     }
     return StationPicture::composeStation(
         partImage(stationFolder + QStringLiteral("background.png")),
-        stationImage(faceplateEntries(tables).value(faceplateIndex)), pictures);
+        stationImage(faceplateEntries(tables).value(faceplateIndex)), pictures, labels, finish);
 }
 
 std::pair<QString, QString> stationDocuments(const StationModel &model,
