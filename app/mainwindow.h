@@ -3,6 +3,8 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogtables.h"
+#include "files/orderfile.h"
+#include "order/formorder.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -10,12 +12,15 @@
 #include <QTemporaryFile>
 
 #include <memory>
+#include <optional>
 
+struct AssemblyFile;
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
 class QMenuBar;
+class QPushButton;
 
 namespace Ui {
 class MainWindow;
@@ -191,6 +196,10 @@ public slots:
 public:
     bool write_Config_File(const QString &fileName);
     void read_Config_File(const QString &fileName);
+    // The configuration on show as its file holds it; nothing without a bill of materials.
+    std::optional<AssemblyFile> currentAssemblyFile() const;
+    // Shows a configuration read from a file.
+    void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
     void openWizardConfigFile(const QString &path);
 
@@ -207,6 +216,39 @@ public:
     SbRequirements wizardRequirements() const;
     // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
+
+    // ---- order/: the order window and the Order menu ----
+private:
+    void buildOrderMenu();
+    void updateOrderActions();
+    // The configuration on show as an order line; nothing when there is none.
+    std::optional<Order::Line> currentOrderLine() const;
+    // Renders a stored line without touching what this window shows; nothing, with `error`
+    // naming the line `number` of `fileName`, when its insert is not in the catalog.
+    std::optional<Order::Line> renderOrderLine(
+        const OrderFile::Line &line, int number, const QString &fileName, QString &error);
+    // The printed document of the line rendered last.
+    QString renderedDocument();
+    MainWindow &orderRenderer();
+    void showOrderWindow();
+    void addToOrder();
+    void addWizardAssembliesToOrder();
+    void updateOrderLine();
+    void showOrderLine(int row);
+    void saveOrder();
+    void openOrder();
+    void printOrder();
+    void copyOrderBom();
+    void exportOrderBom();
+
+    FormOrder orderWindow;
+    // A hidden window of its own renders stored lines, so the configuration on show stays.
+    std::unique_ptr<MainWindow> renderer;
+    QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
+            *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
+            *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
+            *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
+    QPushButton *wizardAddToOrder = nullptr;
 
     // ---- serial/: the converter window ----
 public slots:

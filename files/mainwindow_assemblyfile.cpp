@@ -70,8 +70,14 @@ void MainWindow::on_buttonSave_clicked()
 
 bool MainWindow::write_Config_File(const QString &fileName)
 {
+    const std::optional<AssemblyFile> file = currentAssemblyFile();
+    return file && writeFileAtomically(fileName, file->toText().toUtf8());
+}
+
+std::optional<AssemblyFile> MainWindow::currentAssemblyFile() const
+{
     if (bomCount < 1)
-        return false;
+        return std::nullopt;
     AssemblyFile file;
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
@@ -96,7 +102,7 @@ bool MainWindow::write_Config_File(const QString &fileName)
         file.inserts[p - 1] = Station_description_to_catalog(stationInsertCombo(p)->currentText());
         file.functions[p - 1] = functionLabels.value(p);
     }
-    return writeFileAtomically(fileName, file.toText().toUtf8());
+    return file;
 }
 
 void MainWindow::on_buttonOpen_clicked()
@@ -136,7 +142,12 @@ void MainWindow::read_Config_File(const QString &fileName)
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
         return;
     }
-    const AssemblyFile::Kind kind = file->kind();
+    restoreAssemblyFile(*file);
+}
+
+void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
+{
+    const AssemblyFile::Kind kind = file.kind();
 
     // The mode comes first: the station page's lists depend on it, and the station slot's
     // rebuild below then belongs to the mode being opened.
@@ -151,7 +162,7 @@ void MainWindow::read_Config_File(const QString &fileName)
     }
 
     suppressRebuild = true;
-    projectLocation = file->location;
+    projectLocation = file.location;
     ui->lineEditLocation->setText(projectLocation);
 
     // A part the catalogs no longer hold restores as an empty position.
@@ -160,30 +171,30 @@ void MainWindow::read_Config_File(const QString &fileName)
         (this->*slot)(index);
     };
     restore(ui->comboBoxEnclosure, &MainWindow::on_comboBoxEnclosure_activated,
-        Enclosure_catalog_to_index(file->enclosure));
+        Enclosure_catalog_to_index(file.enclosure));
     for (int k = 1; k <= 6; ++k)
-        restore(psuCombo(k), psuSlots[k - 1], PSU_catalog_to_index(file->supplies[k - 1]));
+        restore(psuCombo(k), psuSlots[k - 1], PSU_catalog_to_index(file.supplies[k - 1]));
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= 6; ++p)
             restore(railCombo(r, p), railSlots[r - 1][p - 1],
-                DIN_catalog_to_index(file->rails[r - 1][p - 1]));
+                DIN_catalog_to_index(file.rails[r - 1][p - 1]));
     }
     for (int p = 1; p <= 4; ++p)
         restore(
-            doorCombo(true, p), doorTopSlots[p - 1], Door_catalog_to_index(file->doorTop[p - 1]));
+            doorCombo(true, p), doorTopSlots[p - 1], Door_catalog_to_index(file.doorTop[p - 1]));
     for (int p = 1; p <= 4; ++p)
         restore(doorCombo(false, p), doorBottomSlots[p - 1],
-            Door_catalog_to_index(file->doorBottom[p - 1]));
+            Door_catalog_to_index(file.doorBottom[p - 1]));
 
     restore(ui->comboBoxStationFaceplate, &MainWindow::on_comboBoxStationFaceplate_activated,
-        stationEntryIndex(*this, ui->comboBoxStationFaceplate, file->faceplate));
+        stationEntryIndex(*this, ui->comboBoxStationFaceplate, file.faceplate));
     // An unknown colour, or one the mode does not offer, restores as the first (black).
     ui->comboBoxStationColor->setCurrentIndex(
-        qMax(0, ui->comboBoxStationColor->findText(file->color)));
+        qMax(0, ui->comboBoxStationColor->findText(file.color)));
     for (int p = 1; p <= 6; ++p) {
         stationInsertCombo(p)->setCurrentIndex(
-            stationEntryIndex(*this, stationInsertCombo(p), file->inserts[p - 1]));
-        functionLabels[p] = file->functions[p - 1];
+            stationEntryIndex(*this, stationInsertCombo(p), file.inserts[p - 1]));
+        functionLabels[p] = file.functions[p - 1];
         functionEdit(p)->setText(functionLabels[p]);
     }
     suppressRebuild = false;

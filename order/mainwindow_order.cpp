@@ -1,0 +1,327 @@
+#include "app/mainwindow.h"
+
+#include "app/mainwindow_form.h"
+#include "files/assemblyfile.h"
+#include "files/savefile.h"
+#include "files/wizardexport.h"
+#include "order/orderdocument.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The file name an order proposes: its project, or "Order" without one.
+QString orderFileName(const OrderModel &order, const QString &suffix)
+{
+    const QString name
+        = order.project().isEmpty() ? QStringLiteral("Order") : fileNameSafe(order.project());
+    return documentsFolder() + QLatin1Char('/') + name + suffix;
+}
+
+const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
+
+} // namespace
+
+void MainWindow::buildOrderMenu()
+{
+    QMenu *menu = new QMenu(tr("&Order"), helpMenuBar);
+    helpMenuBar->insertMenu(helpMenuBar->actions().value(0), menu);
+    auto action = [this, menu](const char *name, const QString &text, auto method) {
+        auto *item = new QAction(text, this);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, method);
+        menu->addAction(item);
+        addAction(item);
+        return item;
+    };
+    addToOrderAction = action("actionAddToOrder", tr("&Add to Order"), &MainWindow::addToOrder);
+    addToOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    updateLineAction
+        = action("actionUpdateOrderLine", tr("&Update Line"), &MainWindow::updateOrderLine);
+    removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
+        [this] { orderWindow.removeLine(orderWindow.currentRow()); });
+    moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
+        [this] { orderWindow.moveLine(orderWindow.currentRow(), -1); });
+    moveDownAction = action("actionMoveOrderLineDown", tr("Move &Down"),
+        [this] { orderWindow.moveLine(orderWindow.currentRow(), 1); });
+    menu->addSeparator();
+    saveOrderAction = action("actionSaveOrder", tr("&Save Order..."), &MainWindow::saveOrder);
+    openOrderAction = action("actionOpenOrder", tr("&Open Order..."), &MainWindow::openOrder);
+    printOrderAction
+        = action("actionPrintOrder", tr("&Print Order (PDF)..."), &MainWindow::printOrder);
+    copyOrderBomAction
+        = action("actionCopyOrderBom", tr("&Copy Order BOM"), &MainWindow::copyOrderBom);
+    exportOrderBomAction = action(
+        "actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &MainWindow::exportOrderBom);
+    menu->addSeparator();
+    showOrderAction = action("actionShowOrder", tr("S&how Order"), &MainWindow::showOrderWindow);
+    showOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+
+    orderWindow.addButtons(
+        { addToOrderAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+        { copyOrderBomAction, exportOrderBomAction, printOrderAction, saveOrderAction,
+            openOrderAction });
+    connect(&orderWindow, &FormOrder::orderChanged, this, &MainWindow::updateOrderActions);
+    connect(&orderWindow, &FormOrder::lineChosen, this, &MainWindow::showOrderLine);
+
+    // The wizard's list goes into the order in one step, below the list it adds.
+    wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
+    wizardAddToOrder->setObjectName(QStringLiteral("buttonWizardAddToOrder"));
+    ui->horizontalLayout_10->addWidget(wizardAddToOrder);
+    connect(wizardAddToOrder, &QPushButton::clicked, this, &MainWindow::addWizardAssembliesToOrder);
+    // The button's own connection: the list's model also reports while the window is torn
+    // down, after the order window is gone.
+    QAbstractItemModel *listed = ui->listWidget_wizard_assemblies->model();
+    auto enable
+        = [button = wizardAddToOrder, listed] { button->setEnabled(listed->rowCount() > 0); };
+    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(listed, signal, wizardAddToOrder, enable);
+    connect(listed, &QAbstractItemModel::modelReset, wizardAddToOrder, enable);
+    enable();
+    updateOrderActions();
+}
+
+void MainWindow::updateOrderActions()
+{
+    const int lines = orderWindow.order().rowCount();
+    const int row = orderWindow.currentRow();
+    updateLineAction->setEnabled(row >= 0);
+    removeLineAction->setEnabled(row >= 0);
+    moveUpAction->setEnabled(row > 0);
+    moveDownAction->setEnabled(row >= 0 && row < lines - 1);
+    for (QAction *action :
+        { saveOrderAction, printOrderAction, copyOrderBomAction, exportOrderBomAction })
+        action->setEnabled(lines > 0);
+}
+
+std::optional<Order::Line> MainWindow::currentOrderLine() const
+{
+    Order::Line line;
+    if (ui->radioButtonInsert->isChecked()) {
+        if (insertCatalog.isEmpty())
+            return std::nullopt;
+        line.catalog = insertCatalog;
+        line.description = insertMasterList.description.value(
+            int(insertMasterList.catalog.lastIndexOf(insertCatalog)));
+        for (int k = 1; k <= insertBomCount; ++k)
+            line.parts.append({ insertBomCatalogs.at(k), insertBomDescriptions.at(k),
+                insertBomQuantities.at(k) });
+        return line;
+    }
+    const std::optional<AssemblyFile> file = currentAssemblyFile();
+    if (!file)
+        return std::nullopt;
+    line.catalog = file->catalogLine;
+    line.description = bomDescriptions.value(1);
+    line.assemblyText = file->toText();
+    for (int k = 1; k <= bomCount; ++k)
+        line.parts.append({ bomCatalogs.at(k), bomDescriptions.at(k), 1 });
+    return line;
+}
+
+MainWindow &MainWindow::orderRenderer()
+{
+    if (!renderer)
+        renderer = std::make_unique<MainWindow>(std::make_unique<SilentPrompts>());
+    return *renderer;
+}
+
+std::optional<Order::Line> MainWindow::renderOrderLine(
+    const OrderFile::Line &stored, int number, const QString &fileName, QString &error)
+{
+    MainWindow &window = orderRenderer();
+    if (stored.assemblyText.isEmpty()) {
+        window.ui->radioButtonInsert->setChecked(true);
+        window.on_radioButtonInsert_clicked();
+        window.insertCatalog.clear();
+        window.build_modular_insert_BOM(stored.catalog);
+    } else {
+        window.restoreAssemblyFile(*AssemblyFile::fromText(stored.assemblyText));
+    }
+    std::optional<Order::Line> line = window.currentOrderLine();
+    if (!line) {
+        error = tr("Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
+                    .arg(QString::number(number), fileName);
+        return std::nullopt;
+    }
+    // The line keeps the catalog number and file it was stored with, so it is saved again as
+    // it was read.
+    line->quantity = stored.quantity;
+    line->catalog = stored.catalog;
+    line->assemblyText = stored.assemblyText;
+    return line;
+}
+
+QString MainWindow::renderedDocument()
+{
+    MainWindow &window = orderRenderer();
+    if (window.ui->radioButtonInsert->isChecked())
+        return window.htmlDocument;
+    QFile file(window.documentFile.fileName());
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll())
+                                                            : QString();
+}
+
+void MainWindow::showOrderWindow()
+{
+    if (!orderWindow.isVisible()) {
+        // Over the document view, below its title bar's height, so the configurator's controls
+        // stay free.
+        const QRect view(ui->textBrowser->mapToGlobal(QPoint(0, 0)), ui->textBrowser->size());
+        orderWindow.setGeometry(view.adjusted(0, 40, 0, 0));
+    }
+    orderWindow.show();
+    orderWindow.raise();
+    orderWindow.activateWindow();
+}
+
+void MainWindow::addToOrder()
+{
+    const std::optional<Order::Line> line = currentOrderLine();
+    if (!line) {
+        dialogs->warning(
+            this, tr("Add to Order"), tr("There is no configuration to add to the order."));
+        return;
+    }
+    orderWindow.proposeProject(projectLocation);
+    orderWindow.appendLines({ *line });
+    showOrderWindow();
+}
+
+void MainWindow::addWizardAssembliesToOrder()
+{
+    QListWidget *list = ui->listWidget_wizard_assemblies;
+    MainWindow &window = orderRenderer();
+    window.projectLocation = projectLocation;
+    QList<Order::Line> lines;
+    for (int i = 0; i < list->count(); ++i) {
+        window.ui->lineEditCatalog->setText(list->item(i)->text());
+        window.on_buttonAssemblyFromCatalog_clicked();
+        if (const std::optional<Order::Line> line = window.currentOrderLine())
+            lines.append(*line);
+    }
+    orderWindow.proposeProject(projectLocation);
+    orderWindow.appendLines(lines);
+    showOrderWindow();
+}
+
+void MainWindow::updateOrderLine()
+{
+    const int row = orderWindow.currentRow();
+    if (row < 0)
+        return;
+    const std::optional<Order::Line> line = currentOrderLine();
+    if (!line) {
+        dialogs->warning(
+            this, tr("Update Line"), tr("There is no configuration to put into the line."));
+        return;
+    }
+    orderWindow.replaceLine(row, *line);
+}
+
+void MainWindow::showOrderLine(int row)
+{
+    const Order::Line &line = orderWindow.order().lines().at(row);
+    if (line.assemblyText.isEmpty()) {
+        // As the catalog field shows the insert: its factory bill of materials in factory
+        // mode, a one-gang wallplate otherwise.
+        ui->lineEditCatalog->setText(line.catalog);
+        on_buttonAssemblyFromCatalog_clicked();
+    } else {
+        restoreAssemblyFile(*AssemblyFile::fromText(line.assemblyText));
+    }
+}
+
+void MainWindow::saveOrder()
+{
+    const QString fileName = dialogs->saveFileName(this, tr("Save Order"),
+        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter);
+    if (fileName.isEmpty())
+        return;
+    OrderFile file;
+    file.project = orderWindow.order().project();
+    for (const Order::Line &line : orderWindow.order().lines())
+        file.lines.append({ line.quantity, line.catalog, line.assemblyText });
+    if (!writeFileAtomically(fileName, file.toJson()))
+        dialogs->warning(this, tr("File Error"),
+            tr("The order file \"%1\" could not be written.").arg(fileName));
+}
+
+void MainWindow::openOrder()
+{
+    const QString fileName
+        = dialogs->openFileName(this, tr("Open Order"), documentsFolder(), orderFilter);
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    const std::optional<OrderFile> file = OrderFile::read(fileName, error);
+    QList<Order::Line> lines;
+    for (qsizetype n = 0; file && n < file->lines.size(); ++n) {
+        const std::optional<Order::Line> line
+            = renderOrderLine(file->lines.at(n), int(n + 1), fileName, error);
+        if (!line)
+            break;
+        lines.append(*line);
+    }
+    if (!file || lines.size() != file->lines.size()) {
+        dialogs->warning(this, tr("File Error"), error);
+        return;
+    }
+    orderWindow.resetOrder(file->project, lines);
+    showOrderWindow();
+}
+
+void MainWindow::printOrder()
+{
+    const QString fileName = dialogs->saveFileName(this, tr("Save Order PDF printout"),
+        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    const OrderModel &order = orderWindow.order();
+    QSaveFile out(fileName);
+    bool written = out.open(QIODevice::WriteOnly);
+    if (written) {
+        OrderDocument::Printer printer(&out);
+        printer.print(OrderDocument::summaryHtml(order.project(), order.lines(), order.bom()));
+        QString unused;
+        for (qsizetype n = 0; n < order.lines().size(); ++n) {
+            const Order::Line &line = order.lines().at(n);
+            renderOrderLine(
+                { line.quantity, line.catalog, line.assemblyText }, int(n + 1), QString(), unused);
+            printer.print(renderedDocument());
+        }
+        written = printer.finish() && out.error() == QFileDevice::NoError && out.commit();
+    }
+    if (!written)
+        dialogs->warning(
+            this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
+}
+
+void MainWindow::copyOrderBom()
+{
+    QGuiApplication::clipboard()->setText(Order::bomTabText(orderWindow.order().bom()));
+    dialogs->information(
+        this, tr("Clipboard Set"), tr("Order Bill of Materials copied to clipboard."));
+}
+
+void MainWindow::exportOrderBom()
+{
+    const QString fileName = dialogs->saveFileName(this, tr("Export Order BOM"),
+        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
+        dialogs->warning(
+            this, tr("File Error"), tr("The CSV file \"%1\" could not be written.").arg(fileName));
+}
