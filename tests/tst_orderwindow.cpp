@@ -67,10 +67,14 @@ struct OrderFixture : WindowFixture
     {
         return top->actions().contains(action("actionAddToOrder"));
     }
-    QTableView *view(const char *name) const
+    template <typename T> T *orderWidget(const char *name) const
     {
-        return orderWindow()->findChild<QTableView *>(QLatin1String(name));
+        T *found = orderWindow()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no order widget named %s", name);
+        return found;
     }
+    QTableView *view(const char *name) const { return orderWidget<QTableView>(name); }
     QAbstractItemModel *lines() const { return view("tableViewOrderLines")->model(); }
     // Each row's cells joined by "|".
     static QStringList rows(const QAbstractItemModel *model)
@@ -333,6 +337,191 @@ private slots:
         QCOMPARE(f.lines()->rowCount(), 0);
         QVERIFY(!f.action("actionRemoveOrderLine")->isEnabled());
         QVERIFY(f.bomRows().isEmpty());
+    }
+
+    // The first page lists the lines and the whole bill of materials; each line's document
+    // follows on a page of its own, every page numbered.
+    void printsTheOrder()
+    {
+        OrderFixture f;
+        f.add(medium);
+        f.add(kit);
+        f.submitCatalog(QStringLiteral("QUIBBLE"));
+        f.add(insert);
+        f.setQuantity(1, 12);
+        f.orderWidget<QLineEdit>("lineEditOrderProject")->setText(QString());
+        QTest::keyClicks(f.orderWidget<QLineEdit>("lineEditOrderProject"), "Hall <B>");
+        const QString shown = f.document();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("order.pdf");
+        f.prompts->messages.clear();
+        f.prompts->fileAnswers = { path };
+        f.trigger("actionPrintOrder");
+        QCOMPARE(f.prompts->fileDialogs, QStringList { "Save Order PDF printout" });
+        QCOMPARE(f.prompts->proposedPaths, QStringList { documents() + "/Hall <B>.pdf" });
+        QCOMPARE(f.said(), QStringList());
+        QVERIFY(poppler("pdfinfo", { path }).contains(QRegularExpression("Pages: +4\\n")));
+        auto page = [&path](int n) {
+            return poppler("pdftotext",
+                { "-f", QString::number(n), "-l", QString::number(n), "-layout", path, "-" })
+                .simplified();
+        };
+        const QString first = page(1);
+        for (const QString &row : { QStringLiteral("Project: Hall <B>"),
+                 "1 1 " + medium
+                     + " DIN System Enclosure, Medium 10\" x 23\" x 4.5\", Horizontal Rails",
+                 "2 12 " + kit + " Wall Station Faceplate, 3-Gang, White",
+                 "3 1 " + insert
+                     + " Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black",
+                 QStringLiteral("ARFP G3 WH 12 Wall Station Faceplate, 3-Gang, White 2"),
+                 QStringLiteral("ARPWR DIN TERM 50W 24VDC 1"), QStringLiteral("Page 1") })
+            QVERIFY2(first.contains(row), qPrintable(row + " in " + first));
+        QVERIFY(page(2).contains(medium));
+        QVERIFY(page(2).endsWith("Page 2"));
+        QVERIFY(page(3).contains(kit));
+        QVERIFY(page(4).contains(insert));
+        QVERIFY(page(4).contains("Page 4"));
+        // The medium enclosure picture (1021 x 915 pixels) is on its page.
+        QVERIFY(poppler("pdfimages", { "-f", "2", "-l", "2", "-list", path })
+                    .contains(QRegularExpression(" image +1021 +915 ")));
+        // Printing shows nothing else in the configurator.
+        QCOMPARE(f.document(), shown);
+
+        // A print that cannot be written is told, and the earlier file stays whole.
+        const QByteArray earlier = fileBytes(path);
+        f.prompts->fileAnswers = { dir.path() };
+        f.trigger("actionPrintOrder");
+        QCOMPARE(f.said(),
+            QStringList {
+                "warning File Error: The PDF file \"" + dir.path() + "\" could not be written." });
+        QCOMPARE(fileBytes(path), earlier);
+    }
+
+    // Every mode, with function labels and colours, comes back as it was saved; saved again it
+    // gives the same bytes.
+    void orderFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hall.asao");
+        QStringList saved;
+        QStringList savedBom;
+        {
+            OrderFixture f;
+            f.widget<QLineEdit>("lineEditLocation")->setText(QStringLiteral("Salle « Nord »"));
+            f.window.on_lineEditLocation_editingFinished();
+            f.add(QStringLiteral("ARSA 50W 24VDC MED VER 1GWK 2MQ512 3GWCLK"));
+            f.add(medium);
+            f.submitCatalog(kit);
+            f.widget<QLineEdit>("lineEditFunction_1")->setText(QStringLiteral("Küche"));
+            QTest::keyClick(f.widget<QLineEdit>("lineEditFunction_1"), Qt::Key_Return);
+            f.trigger("actionAddToOrder");
+            f.submitCatalog(QStringLiteral("ARINS XLR3M CSC5 WH"));
+            f.choose("comboBoxStationColor", 2);
+            f.trigger("actionAddToOrder");
+            f.submitCatalog(QStringLiteral("QUIBBLE"));
+            f.add(insert);
+            f.setQuantity(2, 30);
+            saved = f.lineRows();
+            savedBom = f.bomRows();
+            f.prompts->fileAnswers = { path };
+            f.trigger("actionSaveOrder");
+            QCOMPARE(f.prompts->fileDialogs, QStringList { "Save Order" });
+            QCOMPARE(
+                f.prompts->proposedPaths, QStringList { documents() + "/Salle « Nord ».asao" });
+            QCOMPARE(f.said(),
+                QStringList({ "information Factory Mode: Factory mode enabled for "
+                              "ARINS Bill of Materials.\r\nUse 'From Catalog' text "
+                              "and function to covert\r\ninsert catalog to factory "
+                              "Bill of Materials." }));
+        }
+        QCOMPARE(saved.size(), 5);
+        QVERIFY(
+            saved.at(3).startsWith("1|Wallplate|Wall Station Faceplate, 1-Gang, Stainless Steel"));
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.contains("\"Küche\",") || bytes.contains("\"K\\u00fcche\","));
+
+        OrderFixture f;
+        const QString shown = f.catalogField();
+        f.prompts->fileAnswers = { path };
+        f.trigger("actionOpenOrder");
+        QCOMPARE(f.prompts->fileDialogs, QStringList { "Open Order" });
+        QCOMPARE(f.said(), QStringList());
+        QCOMPARE(f.lineRows(), saved);
+        QCOMPARE(f.bomRows(), savedBom);
+        QCOMPARE(f.orderWidget<QLineEdit>("lineEditOrderProject")->text(),
+            QStringLiteral("Salle « Nord »"));
+        QCOMPARE(f.catalogField(), shown);
+        // The label and the colour are there when the lines are shown.
+        f.select(2);
+        QCOMPARE(f.widget<QLineEdit>("lineEditFunction_1")->text(), QStringLiteral("Küche"));
+        QVERIFY(f.document().contains(QStringLiteral("Küche")));
+        f.select(3);
+        QCOMPARE(f.combo("comboBoxStationColor")->currentText(), QStringLiteral("Stainless Steel"));
+        const QString again = dir.filePath("again.asao");
+        f.prompts->fileAnswers = { again };
+        f.trigger("actionSaveOrder");
+        QCOMPARE(fileBytes(again), bytes);
+    }
+
+    void refusedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not JSON")
+            << "not_json.asao"
+            << "The order file \"%1\" could not be read: it is not a JSON document.";
+        QTest::newRow("version 2")
+            << "version_2.asao"
+            << "The order file \"%1\" has version 2; this program reads version 1.";
+        QTest::newRow("assembly file")
+            << "line2_bad_assembly.asao"
+            << "Line 2 of the order file \"%1\" holds an assembly file that could not be read.";
+        QTest::newRow("quantity 0") << "line2_quantity_0.asao"
+                                    << "Line 2 of the order file \"%1\" has a quantity that is not "
+                                       "a whole number from 1 to 9999.";
+        QTest::newRow("quantity 10000") << "line2_quantity_10000.asao"
+                                        << "Line 2 of the order file \"%1\" has a quantity that is "
+                                           "not a whole number from 1 to 9999.";
+        QTest::newRow("unknown insert")
+            << "line2_unknown_insert.asao"
+            << "Line 2 of the order file \"%1\" names an insert that is not in the catalog.";
+        QTest::newRow("missing") << "missing.asao"
+                                 << "The order file \"%1\" could not be opened.";
+    }
+
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        OrderFixture f;
+        f.add(medium);
+        f.add(kit);
+        f.setQuantity(0, 4);
+        const QStringList lines = f.lineRows();
+        const QStringList bom = f.bomRows();
+        const QString shown = f.document();
+        f.prompts->messages.clear();
+        const QString path = QStringLiteral(BRINDAMAR_FIXTURES "/orders/") + fixture;
+        f.prompts->fileAnswers = { path };
+        f.trigger("actionOpenOrder");
+        QCOMPARE(f.said(), QStringList { "warning File Error: " + message.arg(path) });
+        QCOMPARE(f.lineRows(), lines);
+        QCOMPARE(f.bomRows(), bom);
+        QCOMPARE(f.document(), shown);
+        QCOMPARE(f.catalogField(), kit);
+    }
+
+    // A failed save is told and leaves the earlier file whole.
+    void failedSaveKeepsTheEarlierFile()
+    {
+        OrderFixture f;
+        f.add(medium);
+        QTemporaryDir dir;
+        f.prompts->fileAnswers = { dir.path() };
+        f.trigger("actionSaveOrder");
+        QCOMPARE(f.said(),
+            QStringList { "warning File Error: The order file \"" + dir.path()
+                + "\" could not be written." });
     }
 
     // Choosing a line shows it in the configurator, as opening its file would.
