@@ -4,11 +4,13 @@
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
 #include "enclosure/assemblydocument.h"
+#include "order/order.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -120,6 +122,82 @@ public:
     }
 };
 
+QTableView *orderView(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("FormOrder") && top->isVisible())
+            return top->findChild<QTableView *>(QLatin1String(name));
+    }
+    return nullptr;
+}
+
+// Every change of an order of 500 lines must show within one frame (16 ms); its floor is
+// counting the same parts in a plain hash. Printing 50 lines goes against opening and printing
+// each line's assembly file by hand.
+void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir &dir, int runs)
+{
+    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
+    auto action
+        = [&window](const char *name) { return window.findChild<QAction *>(QLatin1String(name)); };
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+    catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
+    window.on_buttonAssemblyFromCatalog_clicked();
+    for (int n = 0; n < 500; ++n)
+        action("actionAddToOrder")->trigger();
+
+    QList<Order::Line> lines(500);
+    QStringList parts;
+    for (Order::Line &line : lines) {
+        line.quantity = 3;
+        for (int k = 1; k <= window.bomCount; ++k) {
+            line.parts.append({ window.bomCatalogs.at(k), window.bomDescriptions.at(k), 1 });
+            parts.append(window.bomCatalogs.at(k));
+        }
+    }
+    const auto countParts = [&parts] {
+        QHash<QString, qint64> counts;
+        for (const QString &part : parts)
+            counts[part] += 3;
+    };
+    const char *const countName = "counting their parts in a hash";
+    report("order of 500 lines: adding a line",
+        measure(
+            runs,
+            [&] {
+                action("actionAddToOrder")->trigger();
+                action("actionRemoveOrderLine")->trigger();
+            },
+            countParts),
+        countName);
+    QAbstractItemModel *model = orderView("tableViewOrderLines")->model();
+    int quantity = 1;
+    report("order of 500 lines: changing a quantity",
+        measure(
+            runs, [&] { model->setData(model->index(250, 0), 1 + quantity++ % 9999); }, countParts),
+        countName);
+    report("order of 500 lines: consolidating the BOM",
+        measure(
+            runs, [&] { Order::consolidate(lines); }, countParts),
+        countName);
+
+    for (int n = 0; n < 450; ++n)
+        action("actionRemoveOrderLine")->trigger();
+    const QString asa = dir.filePath(QStringLiteral("bench-order.asa"));
+    window.write_Config_File(asa);
+    prompts.saveAnswer = dir.filePath(QStringLiteral("bench-order.pdf"));
+    report("printing an order of 50 lines",
+        measure(
+            3, [&] { action("actionPrintOrder")->trigger(); },
+            [&] {
+                for (int n = 0; n < 50; ++n) {
+                    window.read_Config_File(asa);
+                    window.on_buttonPrint_clicked();
+                }
+            }),
+        "opening and printing 50 assembly files");
+    prompts.saveAnswer.clear();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -226,6 +304,8 @@ int main(int argc, char **argv)
             runs, [&] { window.build_BOM_Wallplate(); },
             pictureFloor(window.pictureFile.fileName())),
         pictureFloorName);
+
+    benchOrders(window, *prompts, dir, runs);
 
     // The factory mode's insert bill of materials, so that the session has seen every mode.
     catalogField->setText(QString::fromUtf8(Settings::factoryAccessCode));

@@ -83,7 +83,11 @@ FormOrder::FormOrder(QWidget *parent)
     bomView = tableView(this, "tableViewOrderBom", &bomModel);
     bomView->setColumnWidth(OrderBomModel::PartColumn, 210);
     bomView->setColumnWidth(OrderBomModel::QuantityColumn, 70);
-    bomView->setColumnWidth(OrderBomModel::DescriptionColumn, 330);
+    bomView->setColumnWidth(OrderBomModel::LinesColumn, 70);
+    // The description takes what the window has to spare.
+    bomView->horizontalHeader()->setStretchLastSection(false);
+    bomView->horizontalHeader()->setSectionResizeMode(
+        OrderBomModel::DescriptionColumn, QHeaderView::Stretch);
     lineButtons = buttonRow(this, "orderLineButtons");
     orderButtons = buttonRow(this, "orderButtons");
 
