@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QStringList>
 
-
 namespace {
 
 const QString format = QStringLiteral("Ardenic Brindamar Order");
