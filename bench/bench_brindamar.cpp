@@ -145,15 +145,18 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
     for (int n = 0; n < 500; ++n)
         action("actionAddToOrder")->trigger();
 
-    QList<Order::Line> lines(500);
+    // The same lines as plain data, from the consolidated bill of materials on show.
+    QAbstractItemModel *bom = orderView("tableViewOrderBom")->model();
+    QList<Order::Part> lineParts;
     QStringList parts;
-    for (Order::Line &line : lines) {
-        line.quantity = 3;
-        for (int k = 1; k <= window.bomCount; ++k) {
-            line.parts.append({ window.bomCatalogs.at(k), window.bomDescriptions.at(k), 1 });
-            parts.append(window.bomCatalogs.at(k));
-        }
+    for (int r = 0; r < bom->rowCount(); ++r) {
+        const QString number = bom->index(r, 0).data().toString();
+        const int count = bom->index(r, 1).data().toInt() / 500;
+        lineParts.append({ number, bom->index(r, 2).data().toString(), count });
+        for (int k = 0; k < 500 * count; ++k)
+            parts.append(number);
     }
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts });
     const auto countParts = [&parts] {
         QHash<QString, qint64> counts;
         for (const QString &part : parts)
