@@ -18,11 +18,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("OrderDocument", text);
 }
 
+// A table row; the headers are shaded as the assembly document's are, and the quantity, second
+// in both tables, is set to the right.
 QString cells(const QStringList &texts, const char *tag)
 {
-    QString row = QStringLiteral("<tr>");
-    for (const QString &text : texts)
-        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
+    const bool header = qstrcmp(tag, "th") == 0;
+    QString row = header ? QStringLiteral("<tr bgcolor='#C0C0C0'>") : QStringLiteral("<tr>");
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        const QLatin1String align(!header && c == 1 ? " align='right'" : "");
+        row += QStringLiteral("<%1%2>%3</%1>")
+                   .arg(QLatin1String(tag), align, texts.at(c).toHtmlEscaped());
+    }
     return row + QStringLiteral("</tr>");
 }
 
