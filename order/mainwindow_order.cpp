@@ -112,8 +112,9 @@ std::optional<Order::Line> MainWindow::currentOrderLine() const
         if (insertCatalog.isEmpty())
             return std::nullopt;
         line.catalog = insertCatalog;
-        line.description = insertMasterList.description.value(
-            int(insertMasterList.catalog.lastIndexOf(insertCatalog)));
+        const ModularInsertMasterTable &masters = insertMasterList.table();
+        line.description
+            = masters.description.value(int(masters.catalog.lastIndexOf(insertCatalog)));
         for (int k = 1; k <= insertBomCount; ++k)
             line.parts.append({ insertBomCatalogs.at(k), insertBomDescriptions.at(k),
                 insertBomQuantities.at(k) });
