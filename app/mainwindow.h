@@ -238,8 +238,6 @@ private:
     // naming the line `number` of `fileName`, when its insert is not in the catalog.
     std::optional<Order::Line> renderOrderLine(
         const OrderFile::Line &line, int number, const QString &fileName, QString &error);
-    // The printed document of the line rendered last.
-    QString renderedDocument();
     MainWindow &orderRenderer();
     void showOrderWindow();
     void addToOrder();

@@ -1,17 +1,19 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "enclosure/documentprinter.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
 #include "files/wizardexport.h"
 #include "order/orderdocument.h"
 
+#include <QBuffer>
 #include <QClipboard>
-#include <QFile>
+#include <QDate>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -164,16 +166,6 @@ std::optional<Order::Line> MainWindow::renderOrderLine(
     return line;
 }
 
-QString MainWindow::renderedDocument()
-{
-    MainWindow &window = orderRenderer();
-    if (window.ui->radioButtonInsert->isChecked())
-        return window.htmlDocument;
-    QFile file(window.documentFile.fileName());
-    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll())
-                                                            : QString();
-}
-
 void MainWindow::showOrderWindow()
 {
     if (orderWindow.isVisible()) {
@@ -291,20 +283,21 @@ void MainWindow::printOrder()
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
-    QSaveFile out(fileName);
-    bool written = out.open(QIODevice::WriteOnly);
-    if (written) {
-        OrderDocument::Printer printer(&out);
-        printer.print(OrderDocument::summaryHtml(order.project(), order.lines(), order.bom()));
-        QString unused;
-        for (qsizetype n = 0; n < order.lines().size(); ++n) {
-            const Order::Line &line = order.lines().at(n);
-            renderOrderLine(
-                { line.quantity, line.catalog, line.assemblyText }, int(n + 1), QString(), unused);
-            printer.print(renderedDocument());
-        }
-        written = printer.finish() && out.error() == QFileDevice::NoError && out.commit();
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    DocumentPrinter::Writer printer(&buffer, QLocale(), QDate::currentDate());
+    printer.add(OrderDocument::summaryHtml(order.project(), order.lines(), order.bom()), {}, {});
+    QString unused;
+    for (qsizetype n = 0; n < order.lines().size(); ++n) {
+        const Order::Line &line = order.lines().at(n);
+        renderOrderLine(
+            { line.quantity, line.catalog, line.assemblyText }, int(n + 1), QString(), unused);
+        // Printed as Print (PDF) prints the line's document.
+        const MainWindow &shown = orderRenderer();
+        printer.add(shown.htmlDocument, shown.pictureFile.fileName(), shown.picture);
     }
+    const bool written = printer.finish() && writeFileAtomically(fileName, pdf);
     if (!written)
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
