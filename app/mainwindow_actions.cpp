@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pictureviewer.h"
 #include "app/settings.h"
 #include "decode/catalogfield.h"
 #include "enclosure/documentprinter.h"
@@ -47,6 +48,27 @@ void MainWindow::on_radioButtonInsert_clicked()
     ui->textBrowser->clear();
 }
 
+QImage MainWindow::shownPicture() const
+{
+    if (!ui->textBrowser->toHtml().contains(pictureFile.fileName()))
+        return {};
+    return picture;
+}
+
+void MainWindow::showPicture()
+{
+    const QImage picture = shownPicture();
+    if (picture.isNull()) {
+        dialogs->information(this, tr("Picture"),
+            tr("There is no picture to show yet: configure an enclosure, a wall station or a "
+               "wallplate first."));
+        return;
+    }
+    auto *viewer = new PictureViewer(picture, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->open();
+}
+
 void MainWindow::build_BOM()
 {
     if (ui->radioButtonEnclosure->isChecked())
@@ -80,7 +102,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->buttonSerialConvert->show();
         dialogs->information(this, tr("Factory Mode"),
             tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
-               "Catalog' text and function to covert\r\ninsert catalog to "
+               "Catalog' text and function to convert\r\ninsert catalog to "
                "factory Bill of Materials."));
         return;
     }
@@ -89,6 +111,9 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->lineEditCatalog->clear();
         setWindowTitle(tr("Ardenic Brindamar"));
         ui->radioButtonInsert->hide();
+        // The converter is a factory tool: it goes with factory mode.
+        ui->buttonSerialConvert->hide();
+        serialConverter.close();
         ui->radioButtonEnclosure->setChecked(true);
         on_radioButtonEnclosure_clicked();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
@@ -141,8 +166,8 @@ void MainWindow::on_buttonPrint_clicked()
         proposed = documents + QLatin1Char('/') + insertCatalog + QStringLiteral(".pdf");
     else
         proposed = documents + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".pdf");
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"));
+    const QString fileName = dialogs->saveFileName(
+        this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
 

@@ -38,7 +38,8 @@ const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)"
 void MainWindow::buildOrderMenu()
 {
     QMenu *menu = new QMenu(tr("&Order"), helpMenuBar);
-    helpMenuBar->insertMenu(helpMenuBar->actions().value(0), menu);
+    // Just before Help, which stays last.
+    helpMenuBar->insertMenu(helpMenuBar->actions().constLast(), menu);
     auto action = [this, menu](const char *name, const QString &text, auto method) {
         auto *item = new QAction(text, this);
         item->setObjectName(QLatin1String(name));
@@ -240,7 +241,8 @@ void MainWindow::showOrderLine(int row)
 void MainWindow::saveOrder()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Save Order"),
-        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter);
+        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter,
+        QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
     OrderFile file;
@@ -279,7 +281,8 @@ void MainWindow::openOrder()
 void MainWindow::printOrder()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Save Order PDF printout"),
-        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
+        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"),
+        QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
@@ -313,7 +316,8 @@ void MainWindow::copyOrderBom()
 void MainWindow::exportOrderBom()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Export Order BOM"),
-        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"));
+        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"),
+        QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
