@@ -5,8 +5,10 @@
 #include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
+#include "files/configuration.h"
 #include "files/orderfile.h"
 #include "order/formorder.h"
+#include "order/orderlines.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -42,6 +44,9 @@ public:
     ~MainWindow() override;
 
     Prompts &prompts() const { return *dialogs; }
+    // The configuration the window shows, as a value.
+    Configuration configuration() const;
+    ConfigurationTables configurationTables() const;
 
     // ---- app/: start-up, form, common actions (mainwindow.cpp, mainwindow_actions.cpp) ----
 public slots:
@@ -128,20 +133,9 @@ public slots:
     void on_comboBoxDoorBottom_4_activated(int index);
 
 public:
-    void PSURailSpace();
-    void Rail1Space();
-    void Rail2Space();
-    void Rail3Space();
     void buildAssemblyPartNumber_Enclosure();
     void build_BOM_Enclosure();
-    void set_CurrentParts();
-    void Draw_Graphic_Enclosure();
     void HTML_Write_Enclosure();
-    void HTML_Header(const QString &title, const QString &label, const QString &catalog,
-        const QString &location);
-    void HTML_TableHeader_Enclosure();
-    void HTML_TableRow_Enclosure(const QString &catalog, const QString &description);
-    void HTML_Footer();
     void Display_Graphics();
 
 private:
@@ -149,7 +143,11 @@ private:
     void psuChosen(int position, int index);
     void railChosen(int rail, int position, int index);
     void doorChosen(bool top, int position, int index);
-    void showRailSpace(int rail);
+    void enclosureChosen();
+    void warnNoFactoryAssembly();
+    EnclosureTables enclosureTables() const;
+    // Writes the enclosure page's widgets from its model.
+    void showEnclosurePage();
     // True when the picture of these choices (the mode first) is the one shown: it is then written
     // again as it is, without composing it anew. Otherwise the caller composes it and calls
     // setPicture().
@@ -181,29 +179,29 @@ public:
     void set_station_mode();
     void set_wallplate_mode();
     QString Station_description_to_catalog(const QString &text) const;
-    int Station_catalog_to_index(const QString &text, bool fromComboText) const;
     void build_BOM_Station();
     void buildAssemblyPartNumber_Station();
     void build_BOM_Wallplate();
     void Draw_Graphic_Station();
-    QImage Draw_Graphic_Insert(int row) const;
     void HTML_Write_Station();
-    void HTML_TableHeader_Station();
-    void HTML_TableRow_Station(
-        const QString &catalog, const QString &description, const QString &function);
     void ModularInsertFromCatalog(const QString &catalog);
     void build_modular_insert_BOM(const QString &catalog);
-    void HTML_insert_BOM_Header(const QString &catalog, const QString &description,
-        const QString &priceUsd, const QString &priceCad);
-    void HTML_insert_BOM_TableRow(
-        const QString &itemId, const QString &name, const QString &quantity);
-    void HTML_insert_BOM_Footer();
 
-    // ---- decode/: catalog numbers back into configurations ----
+private:
+    StationTables stationTables() const;
+    void fillStationLists(StationModel::Kind kind);
+    // Writes the station page's widgets from its model.
+    void showStationPage();
+    void insertChosen(int position, int index);
+    void functionEdited(int position);
+    void setStationBom(const QList<StationBom::Line> &lines);
+
+public:
+    // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
     void assembly_from_catalog(const QString &catalog);
     void station_from_catalog(const QString &catalog);
 
-    // ---- files/: assembly and wizard files ----
+    // ---- app/mainwindow_assemblyfile.cpp, app/mainwindow_wizardfile.cpp: the files ----
 public slots:
     void on_buttonOpen_clicked();
     void on_buttonSave_clicked();
@@ -211,8 +209,6 @@ public slots:
 public:
     bool write_Config_File(const QString &fileName);
     void read_Config_File(const QString &fileName);
-    // The configuration on show as its file holds it; nothing without a bill of materials.
-    std::optional<AssemblyFile> currentAssemblyFile() const;
     // Shows a configuration read from a file.
     void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
@@ -232,17 +228,17 @@ public:
     // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
 
+private:
+    void connectWizardInputs();
+    QList<QWidget *> wizardWidgets; // the inputs' widgets, in the order of wizardInputs()
+
     // ---- order/: the order window and the Order menu ----
 private:
     void buildOrderMenu();
     void updateOrderActions();
     // The configuration on show as an order line; nothing when there is none.
     std::optional<Order::Line> currentOrderLine() const;
-    // Renders a stored line without touching what this window shows; nothing, with `error`
-    // naming the line `number` of `fileName`, when its insert is not in the catalog.
-    std::optional<Order::Line> renderOrderLine(
-        const OrderFile::Line &line, int number, const QString &fileName, QString &error);
-    MainWindow &orderRenderer();
+    Order::InsertTables insertTables() const;
     void showOrderWindow();
     void addToOrder();
     void addWizardAssembliesToOrder();
@@ -255,14 +251,13 @@ private:
     void exportOrderBom();
 
     FormOrder orderWindow;
-    // A hidden window of its own renders stored lines, so the configuration on show stays.
-    std::unique_ptr<MainWindow> renderer;
     QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
             *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
             *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
             *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
     QPushButton *wizardAddToOrder = nullptr;
 
+public:
     // ---- serial/: the converter window ----
 public slots:
     void on_buttonSerialConvert_clicked();
@@ -278,9 +273,7 @@ public:
     QMenuBar *helpMenuBar = nullptr; // [app]
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
-    bool suppressRebuild = false; // [enclosure, station, decode, files]
     bool WizardInputsLocked = false; // [builder, files, app]
-    bool suppressDisplay = false; // [enclosure, files]
     QString projectLocation; // [app]
     QString assemblyCatalog; // [enclosure, station]
 
@@ -291,22 +284,8 @@ public:
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
 
-    // [enclosure] selections and rail space
-    struct Parts
-    {
-        QString enclosurePart, enclosureDescription;
-        QString doorPart[9], doorDescription[9]; // 1..4 top, 5..8 bottom
-        QString psuPart[9], psuDescription[9]; // 1..8
-        QString railPart[19], railDescription[19]; // 1..6 rail 1, 7..12 rail 2, 13..18 rail 3
-    } CurrentParts;
-    QString railAssemblyCodes[19];
-    bool noPsuRail = false;
-    double railSize = 0;
-    double railLengths[4][7] = {};
-    double railSpaceRemaining[4] = {};
-    double psuRailSize = 0;
-    double psuLengths[9] = {};
-    double psuSpaceRemaining = 0;
+    // [enclosure] the enclosure page
+    EnclosureModel enclosureModel;
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;
@@ -326,8 +305,8 @@ public:
     WallplateComponentTable wallplateComponents;
     CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
 
-    // [station]
-    QStringList functionLabels = QStringList(7);
+    // [station] the station page
+    StationModel stationModel;
     QString insertCatalog;
     int insertBomCount = 0;
     QStringList insertBomCatalogs { QString() };

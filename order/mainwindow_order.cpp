@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
@@ -110,61 +112,17 @@ void MainWindow::updateOrderActions()
 
 std::optional<Order::Line> MainWindow::currentOrderLine() const
 {
-    Order::Line line;
-    if (ui->radioButtonInsert->isChecked()) {
-        if (insertCatalog.isEmpty())
-            return std::nullopt;
-        line.catalog = insertCatalog;
-        const ModularInsertMasterTable &masters = insertMasterList.table();
-        line.description
-            = masters.description.value(int(masters.catalog.lastIndexOf(insertCatalog)));
-        for (int k = 1; k <= insertBomCount; ++k)
-            line.parts.append({ insertBomCatalogs.at(k), insertBomDescriptions.at(k),
-                insertBomQuantities.at(k) });
-        return line;
-    }
-    const std::optional<AssemblyFile> file = currentAssemblyFile();
-    if (!file)
+    if (ui->radioButtonInsert->isChecked())
+        return insertCatalog.isEmpty() ? std::nullopt
+                                       : Order::insertLine(insertTables(), insertCatalog);
+    if (bomCount < 1)
         return std::nullopt;
-    line.catalog = file->catalogLine;
-    line.description = bomDescriptions.value(1);
-    line.assemblyText = file->toText();
-    for (int k = 1; k <= bomCount; ++k)
-        line.parts.append({ bomCatalogs.at(k), bomDescriptions.at(k), 1 });
-    return line;
+    return Order::configurationLine(configurationTables(), configuration());
 }
 
-MainWindow &MainWindow::orderRenderer()
+Order::InsertTables MainWindow::insertTables() const
 {
-    if (!renderer)
-        renderer = std::make_unique<MainWindow>(std::make_unique<SilentPrompts>());
-    return *renderer;
-}
-
-std::optional<Order::Line> MainWindow::renderOrderLine(
-    const OrderFile::Line &stored, int number, const QString &fileName, QString &error)
-{
-    MainWindow &window = orderRenderer();
-    if (stored.assemblyText.isEmpty()) {
-        window.ui->radioButtonInsert->setChecked(true);
-        window.on_radioButtonInsert_clicked();
-        window.insertCatalog.clear();
-        window.build_modular_insert_BOM(stored.catalog);
-    } else {
-        window.restoreAssemblyFile(*AssemblyFile::fromText(stored.assemblyText));
-    }
-    std::optional<Order::Line> line = window.currentOrderLine();
-    if (!line) {
-        error = tr("Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
-                    .arg(QString::number(number), fileName);
-        return std::nullopt;
-    }
-    // The line keeps the catalog number and file it was stored with, so it is saved again as
-    // it was read.
-    line->quantity = stored.quantity;
-    line->catalog = stored.catalog;
-    line->assemblyText = stored.assemblyText;
-    return line;
+    return { insertMasterList.table(), insertMetal, insertConnectors, insertAssembly };
 }
 
 void MainWindow::showOrderWindow()
@@ -196,15 +154,19 @@ void MainWindow::addToOrder()
 
 void MainWindow::addWizardAssembliesToOrder()
 {
+    const ConfigurationTables tables = configurationTables();
     QListWidget *list = ui->listWidget_wizard_assemblies;
-    MainWindow &window = orderRenderer();
-    window.projectLocation = projectLocation;
     QList<Order::Line> lines;
     for (int i = 0; i < list->count(); ++i) {
-        window.ui->lineEditCatalog->setText(list->item(i)->text());
-        window.on_buttonAssemblyFromCatalog_clicked();
-        if (const std::optional<Order::Line> line = window.currentOrderLine())
-            lines.append(*line);
+        // The wizard's numbers always decode; each is an enclosure of the project on show.
+        const std::variant<Decoded, Message> decoded
+            = decodeConfiguration({}, tables, CatalogField::normalize(list->item(i)->text()));
+        if (const Decoded *assembly = std::get_if<Decoded>(&decoded)) {
+            Configuration configuration = assembly->configuration;
+            configuration.mode = Configuration::Mode::Enclosure;
+            configuration.location = projectLocation;
+            lines.append(Order::configurationLine(tables, configuration));
+        }
     }
     orderWindow.proposeProject(projectLocation);
     orderWindow.appendLines(lines);
@@ -228,13 +190,13 @@ void MainWindow::updateOrderLine()
 void MainWindow::showOrderLine(int row)
 {
     const Order::Line &line = orderWindow.order().lines().at(row);
-    if (line.assemblyText.isEmpty()) {
+    if (line.configuration.mode == Configuration::Mode::Insert) {
         // As the catalog field shows the insert: its factory bill of materials in factory
         // mode, a one-gang wallplate otherwise.
         ui->lineEditCatalog->setText(line.catalog);
         on_buttonAssemblyFromCatalog_clicked();
     } else {
-        restoreAssemblyFile(*AssemblyFile::fromText(line.assemblyText));
+        restoreAssemblyFile(toAssemblyFile(configurationTables(), line.configuration));
     }
 }
 
@@ -245,10 +207,11 @@ void MainWindow::saveOrder()
         QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
+    const ConfigurationTables tables = configurationTables();
     OrderFile file;
     file.project = orderWindow.order().project();
     for (const Order::Line &line : orderWindow.order().lines())
-        file.lines.append({ line.quantity, line.catalog, line.assemblyText });
+        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(tables, line) });
     if (!writeFileAtomically(fileName, file.toJson()))
         dialogs->warning(this, tr("File Error"),
             tr("The order file \"%1\" could not be written.").arg(fileName));
@@ -262,17 +225,28 @@ void MainWindow::openOrder()
         return;
     QString error;
     const std::optional<OrderFile> file = OrderFile::read(fileName, error);
-    QList<Order::Line> lines;
-    for (qsizetype n = 0; file && n < file->lines.size(); ++n) {
-        const std::optional<Order::Line> line
-            = renderOrderLine(file->lines.at(n), int(n + 1), fileName, error);
-        if (!line)
-            break;
-        lines.append(*line);
-    }
-    if (!file || lines.size() != file->lines.size()) {
+    if (!file) {
         dialogs->warning(this, tr("File Error"), error);
         return;
+    }
+    const ConfigurationTables tables = configurationTables();
+    QList<Order::Line> lines;
+    for (qsizetype n = 0; n < file->lines.size(); ++n) {
+        const OrderFile::Line &stored = file->lines.at(n);
+        // The reader has read every assembly file once already.
+        std::optional<Order::Line> line = stored.assemblyText.isEmpty()
+            ? Order::insertLine(insertTables(), stored.catalog)
+            : Order::configurationLine(
+                tables, restoredFromFile({}, tables, *AssemblyFile::fromText(stored.assemblyText)));
+        if (!line) {
+            dialogs->warning(this, tr("File Error"),
+                tr("Line %1 of the order file \"%2\" names an insert that is not in the "
+                   "catalog.")
+                    .arg(QString::number(n + 1), fileName));
+            return;
+        }
+        line->quantity = stored.quantity;
+        lines.append(*line);
     }
     orderWindow.resetOrder(file->project, lines);
     showOrderWindow();
@@ -291,17 +265,15 @@ void MainWindow::printOrder()
     buffer.open(QIODevice::WriteOnly);
     DocumentPrinter::Writer printer(&buffer, QLocale(), QDate::currentDate());
     printer.add(OrderDocument::summaryHtml(order.project(), order.lines(), order.bom()), {}, {});
-    QString unused;
-    for (qsizetype n = 0; n < order.lines().size(); ++n) {
-        const Order::Line &line = order.lines().at(n);
-        renderOrderLine(
-            { line.quantity, line.catalog, line.assemblyText }, int(n + 1), QString(), unused);
-        // Printed as Print (PDF) prints the line's document.
-        const MainWindow &shown = orderRenderer();
-        printer.add(shown.htmlDocument, shown.pictureFile.fileName(), shown.picture);
+    const ConfigurationTables tables = configurationTables();
+    const Order::InsertTables inserts = insertTables();
+    // Every line's picture comes from memory, under one name.
+    const QString pictureName = QStringLiteral("order-line.png");
+    for (const Order::Line &line : order.lines()) {
+        const Order::Printout printout = Order::printout(tables, inserts, line, pictureName);
+        printer.add(printout.html, pictureName, printout.picture);
     }
-    const bool written = printer.finish() && writeFileAtomically(fileName, pdf);
-    if (!written)
+    if (!printer.finish() || !writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/configuration.h"
+
 #include <QList>
 #include <QString>
 
@@ -30,9 +32,8 @@ struct Line
     int quantity = 1;
     QString catalog; // "Wallplate" for a wallplate, as its assembly file says
     QString description; // the enclosure's, the faceplate's or the insert's
-    // The assembly file that restores the configuration; a factory insert has none and is
-    // restored from its catalog number.
-    QString assemblyText;
+    // A factory insert (the insert mode) is held by its catalog number alone.
+    Configuration configuration;
     QList<Part> parts; // of one piece, in the order its own bill of materials lists them
 
     bool operator==(const Line &) const = default;
