@@ -216,7 +216,7 @@ private slots:
         // The configurator keeps what it showed.
         QCOMPARE(f.catalogField(), shown);
         QCOMPARE(f.said(), QStringList());
-        f.window.clearAll();
+        QTest::mouseClick(f.widget<QPushButton>("buttonClearAll"), Qt::LeftButton);
         QVERIFY(!button->isEnabled());
     }
 
@@ -408,7 +408,7 @@ private slots:
         {
             OrderFixture f;
             f.widget<QLineEdit>("lineEditLocation")->setText(QStringLiteral("Salle « Nord »"));
-            f.window.on_lineEditLocation_editingFinished();
+            emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
             f.add(QStringLiteral("ARSA 50W 24VDC MED VER 1GWK 2MQ512 3GWCLK"));
             f.add(medium);
             f.submitCatalog(kit);
