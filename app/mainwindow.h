@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-struct AssemblyFile;
 class QAction;
 class QComboBox;
 class QLineEdit;

@@ -13,9 +13,11 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace {
