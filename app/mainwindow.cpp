@@ -197,10 +197,13 @@ Configuration MainWindow::configuration() const
     current.location = projectLocation;
     current.enclosure = enclosureModel;
     current.station = stationModel;
+    current.factoryInsert = insertCatalog;
     return current;
 }
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    return { enclosureTables(), stationTables() };
+    return { enclosureTables(), stationTables(),
+        ModularInsert::FactoryTables {
+            insertMasterList, insertMetal, insertConnectors, insertAssembly } };
 }

@@ -5,18 +5,6 @@
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
 
-namespace {
-
-// Makes `count` empty bill-of-materials lines after the placeholder entry 0.
-void resetBom(MainWindow &window, int count)
-{
-    window.bomCount = count;
-    window.bomCatalogs = QStringList(count + 1);
-    window.bomDescriptions = QStringList(count + 1);
-}
-
-} // namespace
-
 StationTables MainWindow::stationTables() const
 {
     return { stationComponents, wallplateComponents };
@@ -134,15 +122,12 @@ void MainWindow::insertChosen(int position, int index)
     build_BOM();
 }
 
-QString MainWindow::Station_description_to_catalog(const QString &text) const
-{
-    return StationModel::entryCatalog(text);
-}
-
 // Both station bills of materials fill the same lines.
 void MainWindow::setStationBom(const QList<StationBom::Line> &lines)
 {
-    resetBom(*this, int(lines.size()));
+    bomCount = int(lines.size());
+    bomCatalogs = QStringList(bomCount + 1);
+    bomDescriptions = QStringList(bomCount + 1);
     for (int k = 1; k <= bomCount; ++k) {
         bomCatalogs[k] = lines.at(k - 1).catalog;
         bomDescriptions[k] = lines.at(k - 1).description;
@@ -222,29 +207,15 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
 
 void MainWindow::build_modular_insert_BOM(const QString &catalog)
 {
-    const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(
-        insertMasterList.table(), insertMetal, insertConnectors, insertAssembly, catalog);
+    const std::optional<ModularInsert::FactoryBom> bom
+        = ModularInsert::factoryBom(*configurationTables().factory, catalog);
     if (!bom) {
         dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
         return;
     }
-    insertBomCount = int(bom->lines.size());
-    insertBomCatalogs = QStringList { QString() };
-    insertBomDescriptions = QStringList { QString() };
-    insertBomQuantities = QList<int> { 0 };
-    for (const ModularInsert::BomLine &line : bom->lines) {
-        insertBomCatalogs.append(line.itemId);
-        insertBomDescriptions.append(line.name);
-        insertBomQuantities.append(line.quantity);
-    }
     insertCatalog = bom->catalog;
 
-    htmlDocument = ModularInsert::documentHeader(
-        bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
-    for (const ModularInsert::BomLine &line : bom->lines)
-        htmlDocument
-            += ModularInsert::documentRow(line.itemId, line.name, QString::number(line.quantity));
-    htmlDocument += ModularInsert::documentFooter();
+    htmlDocument = ModularInsert::factoryDocument(*bom);
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(htmlDocument);
     ui->buttonPrint->setEnabled(true);
