@@ -60,6 +60,8 @@ private slots:
     void on_lineEditCatalog_returnPressed();
 
 private:
+    // Checks the mode's button; the mode slots are the user's choice of it.
+    void checkMode(Configuration::Mode mode);
     void build_BOM();
     // The composed picture the document view shows (empty when it shows none), and the viewer
     // that zooms it.
@@ -234,7 +236,9 @@ private:
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
     bool WizardInputsLocked = false; // [builder, files, app]
-    QString projectLocation; // [app]
+    // [app, enclosure, station] what the window shows: the mode, the location, both pages and
+    // the factory insert
+    Configuration current;
     QString assemblyCatalog; // [enclosure, station]
 
     // Positional access to the repeated widgets, numbered from 1 as their names are.
@@ -243,9 +247,6 @@ private:
     QComboBox *doorCombo(bool top, int position) const;
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
-
-    // [enclosure] the enclosure page
-    EnclosureModel enclosureModel;
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;
@@ -264,10 +265,6 @@ private:
     InsertAssemblyTable insertAssembly;
     WallplateComponentTable wallplateComponents;
     CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
-
-    // [station] the station page
-    StationModel stationModel;
-    QString insertCatalog;
 
     // [enclosure, station] the document in its two variants and the files behind it
     QString htmlDocument;
