@@ -49,7 +49,7 @@ Rendering render(const ConfigurationTables &tables, const Configuration &configu
             break;
         if (const auto bom
             = ModularInsert::factoryBom(*tables.factory, configuration.factoryInsert))
-            out.document = ModularInsert::factoryDocument(*bom);
+            out.document = ModularInsert::document(*bom);
         break;
     }
     return out;

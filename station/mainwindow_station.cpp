@@ -215,7 +215,7 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
     }
     current.factoryInsert = bom->catalog;
 
-    htmlDocument = ModularInsert::factoryDocument(*bom);
+    htmlDocument = ModularInsert::document(*bom);
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(htmlDocument);
     ui->buttonPrint->setEnabled(true);

@@ -102,12 +102,12 @@ std::optional<FactoryBom> factoryBom(const FactoryTables &tables, const QString 
         tables.masterList.table(), tables.plates, tables.connectors, tables.assembly, catalog);
 }
 
-QString factoryDocument(const FactoryBom &bom)
+QString document(const FactoryBom &bom)
 {
-    QString document = documentHeader(bom.catalog, bom.description, bom.priceUsd, bom.priceCad);
+    QString html = documentHeader(bom.catalog, bom.description, bom.priceUsd, bom.priceCad);
     for (const BomLine &line : bom.lines)
-        document += documentRow(line.itemId, line.name, QString::number(line.quantity));
-    return document + documentFooter();
+        html += documentRow(line.itemId, line.name, QString::number(line.quantity));
+    return html + documentFooter();
 }
 
 } // namespace ModularInsert

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "serial/formserialconverter.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <cstdio>
 
@@ -158,6 +160,22 @@ int main(int argc, char **argv)
         auto *last = widget<QSpinBox>(&window, "spinBox_wizard_interface_pwm_outputs");
         emit last->valueChanged(last->value());
         ok &= save(&window, folder, "wizard.png");
+
+        // An order: the wizard's enclosures, a dozen wall stations and thirty wallplates.
+        widget<QPushButton>(&window, "buttonWizardAddToOrder")->click();
+        submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
+        window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        submit(window, "ARINS XLR5M 2XLR5F CSC5 2CSC5 BL");
+        window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("FormOrder") || !top->isVisible())
+                continue;
+            QAbstractItemModel *lines = widget<QTableView>(top, "tableViewOrderLines")->model();
+            const int count = lines->rowCount();
+            lines->setData(lines->index(count - 2, 0), 12);
+            lines->setData(lines->index(count - 1, 0), 30);
+            ok &= save(top, folder, "order.png");
+        }
 
         // The converter is a window of its own.
         QWidget *converter = nullptr;
