@@ -1,0 +1,313 @@
+// The command line runs the real executable, as a script would, and holds its answers against
+// what the window shows for the same numbers.
+#include "builder/ardenicsystembuilder.h"
+#include "files/assemblyfile.h"
+#include "tests/testfiles.h"
+#include "tests/windowfixture.h"
+#include "tests/wizardsweep.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program run without a display: the environment names none.
+Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+// What the window makes of a catalog text, in the checker's words: "OK <number>" or
+// "ERROR <message>". The number is the catalog field's, or for an insert (which becomes a
+// wallplate and leaves the field empty) its line in the saved wallplate's bill of materials.
+QString windowAnswer(WindowFixture &f, const QString &text, const QString &savePath)
+{
+    f.prompts->messages.clear();
+    f.submitCatalog(text);
+    for (const ScriptedPrompts::Message &message : std::as_const(f.prompts->messages)) {
+        if (message.kind == QLatin1String("warning"))
+            return QStringLiteral("ERROR\t") + message.text;
+    }
+    if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked())
+        return QStringLiteral("OK\t") + f.catalogField();
+    f.prompts->fileAnswers = { savePath };
+    f.widget<QPushButton>("buttonSave")->click();
+    const std::optional<AssemblyFile> saved
+        = AssemblyFile::fromText(QString::fromUtf8(fileBytes(savePath)));
+    return QStringLiteral("OK\t") + (saved ? saved->bomCatalogs.value(1) : QString());
+}
+
+// Numbers of every kind, valid and not: the wizard's own assemblies, wall station kits of
+// every network and gang count, every wallplate insert in every colour, and each of them
+// bent the ways a hand or a spreadsheet bends them.
+QStringList numbersToCheck()
+{
+    QStringList numbers {
+        // Forms the catalog field accepts or refuses.
+        "arsa 50w 24vdc sml hor 1sw12 2dcdc5",
+        "ARSA-50W-24VDC-MED-HOR-1GWK_2NXP2",
+        "ARSA 50W 24VDC SML HOR - 1SW12",
+        "ARSA  SML HOR 1SW12",
+        "ARSA 50W 24VDC SML HOR",
+        "ARSA 50W 24VDC SML HOR ",
+        "ARSA 99W 24VDC SML HOR 1SW12",
+        "ARSA 50W 24VDC SML HOR 1SW12 2NOPE 3DCDC5",
+        "ARSA 50W 24VDC XXL HOR 1SW12",
+        "ARSA 50W 24VDC SML DIAG 1SW12",
+        "ARSA 100W 24VDC SML VER 1GWK 2NXP2 3SW12 4SW12 5NXP2",
+        "ARSA 100W 24VDC MED HOR 1GWK 2GWK 3GWK 4GWK 5GWK 6GWK 7GWK 8GWK 9GWK 10GWK",
+        "ARSA 100W 48VDC MED HOR 1RJQ4 2RJQ4 3RJQ4 4RJQ4 5RJQ4 6RJQ4 7RJQ4 8RJQ4 9RJQ4",
+        "ARSA 50W 24VDC SHELF HOR 1SW12",
+        "ARWSK KPOE G3 1B2 2S1 3B4 WH",
+        "arwsk_kpoe_g2_9b2_9s1_wh",
+        "ARWSK KPOE G3 1B2 2S1 WH",
+        "ARWSK KPOE G1 1B2 SS",
+        "ARWSK KPOE G1 1B2",
+        "ARWSK KPOE G1 1B2 BL XYZ",
+        "ARWSK KPOE G0 1B2 BL",
+        "ARWSK KPOE GX 1B2 BL",
+        "ARWSK KPOE G7 1B2 2B2 3B2 4B2 5B2 6B2 7B2 BL",
+        "ARWSK NONE G2 1Q9 2Q9 WH",
+        "ARWSK",
+        "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL",
+        "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 WH",
+        "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL WH",
+        "ARINS BLANK NONE",
+        "ARINS",
+        "ARENC SML HOR",
+        "hello world",
+        "ÄRSA 50W 24VDC SML HOR 1SW12",
+    };
+
+    QSet<QString> assemblies;
+    ArdenicSystemBuilder builder;
+    const QList<SbRequirements> sweep = wizardSweep();
+    for (qsizetype i = 0; i < sweep.size(); i += 5) {
+        for (const QString &number : builder.buildSystem(sweep.at(i)))
+            assemblies.insert(number);
+    }
+    QStringList sorted = assemblies.values();
+    sorted.sort();
+    QRandomGenerator random(20261218);
+    // A sample keeps the window's share of the test short.
+    for (qsizetype n = 0; n < sorted.size(); n += 12) {
+        const QString &number = sorted.at(n);
+        numbers.append(number);
+        // The same number with a token dropped, doubled or swapped with its neighbour.
+        QStringList words = number.split(u' ');
+        const qsizetype at = 1 + random.bounded(int(words.size() - 1));
+        switch (random.bounded(3)) {
+        case 0:
+            words.removeAt(at);
+            break;
+        case 1:
+            words.insert(at, words.at(at));
+            break;
+        default:
+            if (at + 1 < words.size())
+                words.swapItemsAt(at, at + 1);
+        }
+        numbers.append(words.join(u' '));
+    }
+
+    for (const char *network : { "KPOE", "K485", "HPOE", "H485", "ZZZZ" }) {
+        for (int gangs = 1; gangs <= 6; ++gangs) {
+            QString kit = QStringLiteral("ARWSK %1 G%2").arg(QLatin1String(network)).arg(gangs);
+            for (int p = 1; p <= gangs; ++p)
+                kit += QStringLiteral(" %1%2").arg(p).arg(
+                    QStringList { "B1", "B2", "B3", "B4", "S1", "X9" }.at(random.bounded(6)));
+            numbers.append(kit + (gangs % 2 ? " WH" : " BL"));
+        }
+    }
+
+    const std::optional<WallplateComponentTable> wallplates = WallplateComponentTable::parse(
+        TabDataFile::readText(QString::fromUtf8(CatalogPaths::wallplateComponents)));
+    for (int row = 1; wallplates && row <= wallplates->count; row += 17) {
+        const QString insert = wallplates->partNumber.at(row);
+        numbers.append(insert);
+        for (const char *color : { " BL", " WH", " SS" })
+            numbers.append(insert + QLatin1String(color));
+    }
+    return numbers;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName"))); }
+
+    // Every number, checked at once, gets the answer the window gives when it is typed into
+    // the catalog field: the same number back, or the same message.
+    void checkAnswersAsTheWindowDoes()
+    {
+        const QStringList numbers = numbersToCheck();
+        QByteArray input = "# numbers from a quote\n\n";
+        for (const QString &number : numbers)
+            input += number.toUtf8() + "\r\n";
+        const Run run = brindamar({ QStringLiteral("check"), QStringLiteral("-") }, input);
+        QCOMPARE(run.err, QByteArray());
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), numbers.size());
+
+        QTemporaryDir folder;
+        WindowFixture f;
+        bool someRefused = false;
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            const QString expected = QString::number(i + 3) + u'\t'
+                + windowAnswer(f, numbers.at(i), folder.filePath(QStringLiteral("w.asa")));
+            QCOMPARE(lines.at(i), expected);
+            someRefused = someRefused || expected.contains(QLatin1String("\tERROR\t"));
+        }
+        QVERIFY(someRefused);
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    void checkExitCodes_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("all valid")
+            << QByteArray("ARWSK KPOE G1 1B2 BL\n  ARINS RJ45 PD WH  \n") << 0
+            << QByteArray("1\tOK\tARWSK KPOE G1 1B2 BL\n"
+                          "2\tOK\tARINS RJ45 PD WH\n");
+        QTest::newRow("one not valid")
+            << QByteArray("ARWSK KPOE G1 1B2 BL\nARWSK KPOE G1 1B2\n") << 1
+            << QByteArray("1\tOK\tARWSK KPOE G1 1B2 BL\n"
+                          "2\tERROR\tNo valid Wall Station Kit catalog detected.\n");
+        QTest::newRow("nothing to check")
+            << QByteArray("\n  # only a comment\r\n\n") << 0 << QByteArray();
+        QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
+        // The window's keywords for factory mode are no catalog numbers.
+        QTest::newRow("factory keywords")
+            << QByteArray("quibble\nNORMAL\n") << 1
+            << QByteArray("1\tERROR\tNo valid assembly catalog detected.\n"
+                          "2\tERROR\tNo valid assembly catalog detected.\n");
+        QTest::newRow("byte order mark, no final line end") << QByteArray(
+            "\xEF\xBB\xBF"
+            "ARINS RJ45 PD SS") << 0 << QByteArray("1\tOK\tARINS RJ45 PD SS\n");
+        QTest::newRow("line of 10 MB") << QByteArray(10 * 1024 * 1024, 'A') + "\nARINS RJ45 PD\n"
+                                       << 1
+                                       << QByteArray("1\tERROR\tNo valid assembly catalog "
+                                                     "detected.\n2\tOK\tARINS RJ45 PD BL\n");
+        QTest::newRow("assembly number of 10 MB")
+            << "ARSA 50W 24VDC SML HOR" + QByteArray(" 1SW12").repeated(2 * 1024 * 1024) + '\n'
+            << 1 << QByteArray("1\tERROR\tNot enough rail space for all components.\n");
+    }
+    void checkExitCodes()
+    {
+        QFETCH(QByteArray, input);
+        const Run run = brindamar({ QStringLiteral("check") }, input);
+        QCOMPARE(run.err, QByteArray());
+        QTEST(run.out, "out");
+        QTEST(run.exitCode, "exitCode");
+    }
+
+    // Each bad use gets one line on standard error, nothing on standard output and exit 2.
+    void badUse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        const QString fixtures = QStringLiteral(BRINDAMAR_FIXTURES);
+        QTest::newRow("missing file")
+            << QStringList { "check", fixtures + "/missing.txt" } << QByteArray()
+            << "brindamar: check: \"" + fixtures
+                + "/missing.txt\" cannot be read: No such file or directory";
+        QTest::newRow("folder") << QStringList { "check", fixtures } << QByteArray()
+                                << "brindamar: check: \"" + fixtures + "\" is a folder, not a file";
+        QTest::newRow("two files") << QStringList { "check", "a.txt", "b.txt" } << QByteArray()
+                                   << QStringLiteral("brindamar: check: one file at most");
+        QTest::newRow("unknown option of a command")
+            << QStringList { "check", "--colour" } << QByteArray()
+            << QStringLiteral("brindamar: check: Unknown option 'colour'.");
+        QTest::newRow("unknown option") << QStringList { "--colour" } << QByteArray()
+                                        << QStringLiteral("brindamar: Unknown option 'colour'.");
+        QTest::newRow("NUL byte") << QStringList { "check" }
+                                  << QByteArray("ARWSK KPOE G1 1B2 BL\n\0\n", 23)
+                                  << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
+        QTest::newRow("not UTF-8")
+            << QStringList { "check", "-" } << QByteArray("ARWSK KPOE G1 1B2 BL\n\xC4RSA\n")
+            << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
+        QTest::newRow("more than 64 MB")
+            << QStringList { "check" } << QByteArray(64 * 1024 * 1024 + 1, '\n')
+            << QStringLiteral("brindamar: check: \"-\" is larger than 64 MB");
+    }
+    void badUse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Run run = brindamar(arguments, input);
+        QCOMPARE(run.out, QByteArray());
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // The file given to check is read, not written, and nothing else appears beside it.
+    void checkReadsAFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("numbers.txt"));
+        writeBytes(path, "ARINS RJ45 PD WH\r\nARINS RJ45 PD\r\n");
+        const Run run = brindamar({ QStringLiteral("check"), path });
+        QCOMPARE(run.out, QByteArray("1\tOK\tARINS RJ45 PD WH\n2\tOK\tARINS RJ45 PD BL\n"));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList { QStringLiteral("numbers.txt") });
+        QCOMPARE(fileBytes(path), QByteArray("ARINS RJ45 PD WH\r\nARINS RJ45 PD\r\n"));
+    }
+
+    // Help for the program and for each command, and the version, on standard output.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("program") << QStringList { "--help" }
+                                 << QStringLiteral("Usage: brindamar [options] command");
+        QTest::newRow("short") << QStringList { "-h" }
+                               << QStringLiteral("Usage: brindamar [options] command");
+        QTest::newRow("check") << QStringList { "check", "--help" }
+                               << QStringLiteral("Usage: brindamar check [options] [FILE|-]");
+        QTest::newRow("version") << QStringList { "--version" }
+                                 << QStringLiteral("brindamar " BRINDAMAR_VERSION);
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QTEST(QString::fromUtf8(run.out).section(u'\n', 0, 0), "firstLine");
+        QCOMPARE(run.exitCode, 0);
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
