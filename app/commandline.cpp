@@ -131,37 +131,7 @@ int check(const QStringList &arguments)
     return allValid ? 0 : 1;
 }
 
-} // namespace
-
-Front front(int argc, char *argv[])
-{
-    if (argc < 2)
-        return Front::Window;
-    const QString first = QString::fromLocal8Bit(argv[1]);
-    if (paintingSubcommands.contains(first)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return Front::Painting;
-    }
-    if (subcommands.contains(first))
-        return Front::Text;
-    if (!first.startsWith(u'-') || first == QLatin1String("-"))
-        return Front::Window;
-    // The options that QApplication takes for itself, in their one- and two-dash forms.
-    static const QStringList qtOptions { QStringLiteral("platform"),
-        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"), QStringLiteral("qmljsdebugger"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("reverse"), QStringLiteral("session"),
-        QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("style"),
-        QStringLiteral("stylesheet"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
-        QStringLiteral("dograb"), QStringLiteral("sync") };
-    QString option = first.mid(first.startsWith(QLatin1String("--")) ? 2 : 1);
-    option = option.left(option.indexOf(u'='));
-    return qtOptions.contains(option) ? Front::Window : Front::Text;
-}
-
-int run(const QStringList &arguments)
+int runCommand(const QStringList &arguments)
 {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::version));
     QCommandLineParser parser;
@@ -195,6 +165,45 @@ int run(const QStringList &arguments)
     if (subcommand == QLatin1String("check"))
         return check(rest);
     return fail(QStringLiteral("unknown command \"%1\"; see brindamar --help").arg(subcommand));
+}
+
+} // namespace
+
+Front front(int argc, char *argv[])
+{
+    if (argc < 2)
+        return Front::Window;
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    if (paintingSubcommands.contains(first)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return Front::Painting;
+    }
+    if (subcommands.contains(first))
+        return Front::Text;
+    if (!first.startsWith(u'-') || first == QLatin1String("-"))
+        return Front::Window;
+    // The options that QApplication takes for itself, in their one- and two-dash forms.
+    static const QStringList qtOptions { QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qmljsdebugger"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("reverse"), QStringLiteral("session"),
+        QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("style"),
+        QStringLiteral("stylesheet"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"), QStringLiteral("sync") };
+    QString option = first.mid(first.startsWith(QLatin1String("--")) ? 2 : 1);
+    option = option.left(option.indexOf(u'='));
+    return qtOptions.contains(option) ? Front::Window : Front::Text;
+}
+
+int run(const QStringList &arguments)
+{
+    const int code = runCommand(arguments);
+    // A script must learn that its output was lost (a full disk, a closed pipe).
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail(QStringLiteral("standard output could not be written"));
+    return code;
 }
 
 } // namespace CommandLine

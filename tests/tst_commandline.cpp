@@ -22,10 +22,14 @@ struct Run
     QByteArray err;
 };
 
-// The program run without a display: the environment names none.
-Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray())
+// The program run without a display: the environment names none. Its standard output goes
+// to `outputFile` when one is named.
+Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QString &outputFile = QString())
 {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
@@ -268,6 +272,15 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QFETCH(QString, message);
         QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // A script learns when the output it asked for was lost.
+    void outputLost()
+    {
+        const Run run = brindamar(
+            { QStringLiteral("check") }, "ARINS RJ45 PD\n", QStringLiteral("/dev/full"));
+        QCOMPARE(run.err, QByteArray("brindamar: standard output could not be written\n"));
         QCOMPARE(run.exitCode, 2);
     }
 
