@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pictureviewer.h"
 #include "app/settings.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,11 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     // Without a parent the bar becomes the global application menu where the platform has one;
     // elsewhere it is installed as the window's own bar so that the About box stays reachable.
     helpMenuBar = new QMenuBar(nullptr);
+    QMenu *viewMenu = helpMenuBar->addMenu(tr("&View"));
+    QAction *pictureAction = viewMenu->addAction(tr("&Picture..."), this, &MainWindow::showPicture);
+    pictureAction->setObjectName(QStringLiteral("actionViewPicture"));
+    pictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addAction(pictureAction);
     QMenu *helpMenu = helpMenuBar->addMenu(tr("&Help"));
     helpMenu->setToolTipsVisible(true);
     helpMenu->addAction(aboutAction);
@@ -37,6 +43,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);
+    openOnPictureClick(ui->textBrowser, [this] { showPicture(); });
     ui->stackedWidget->setCurrentIndex(0);
 
     read_DIN_EnclosuresDataFile();

@@ -57,6 +57,10 @@ public slots:
 
 public:
     void build_BOM();
+    // The composed picture the document view shows (empty when it shows none), and the viewer
+    // that zooms it.
+    QImage shownPicture() const;
+    void showPicture();
 
     // Catalog readers and lookups (app/mainwindow_catalogs.cpp).
     void read_DIN_EnclosuresDataFile();

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pictureviewer.h"
 #include "app/settings.h"
 #include "decode/catalogfield.h"
 #include "enclosure/documentprinter.h"
@@ -45,6 +46,27 @@ void MainWindow::on_radioButtonInsert_clicked()
 {
     ui->stackedWidget->setCurrentIndex(2);
     ui->textBrowser->clear();
+}
+
+QImage MainWindow::shownPicture() const
+{
+    if (!ui->textBrowser->toHtml().contains(pictureFile.fileName()))
+        return {};
+    return picture;
+}
+
+void MainWindow::showPicture()
+{
+    const QImage picture = shownPicture();
+    if (picture.isNull()) {
+        dialogs->information(this, tr("Picture"),
+            tr("There is no picture to show yet: configure an enclosure, a wall station or a "
+               "wallplate first."));
+        return;
+    }
+    auto *viewer = new PictureViewer(picture, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->open();
 }
 
 void MainWindow::build_BOM()

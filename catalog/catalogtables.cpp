@@ -32,18 +32,21 @@ std::optional<DinEnclosureTable> DinEnclosureTable::parse(const QString &text)
 
 std::optional<DinPowerSupplyTable> DinPowerSupplyTable::parse(const QString &text)
 {
-    return parseTable<DinPowerSupplyTable>(text, { QStringLiteral("DIN Power Supplies"), 20, 5 },
+    return parseTable<DinPowerSupplyTable>(text, { QStringLiteral("DIN Power Supplies"), 20, 6 },
         [](DinPowerSupplyTable &t, const QList<QStringList> &rows) {
-            fillColumns(
-                rows, { &t.partNumber, &t.assemblyId, &t.description, &t.dinMount, &t.length });
+            fillColumns(rows,
+                { &t.partNumber, &t.assemblyId, &t.description, &t.dinMount, &t.length,
+                    &t.ratingWatts });
         });
 }
 
 std::optional<DinComponentTable> DinComponentTable::parse(const QString &text)
 {
-    return parseTable<DinComponentTable>(text, { QStringLiteral("DIN Components"), 20, 4 },
+    return parseTable<DinComponentTable>(text, { QStringLiteral("DIN Components"), 20, 6 },
         [](DinComponentTable &t, const QList<QStringList> &rows) {
-            fillColumns(rows, { &t.partNumber, &t.assemblyId, &t.description, &t.length });
+            fillColumns(rows,
+                { &t.partNumber, &t.assemblyId, &t.description, &t.length, &t.powerWatts,
+                    &t.poeBudgetWatts });
         });
 }
 

@@ -45,6 +45,7 @@ struct DinPowerSupplyTable
     QStringList description { QString() };
     QList<bool> dinMount { false };
     QList<double> length { 0.0 };
+    QList<double> ratingWatts { 0.0 }; // the power the supply delivers
 
     static std::optional<DinPowerSupplyTable> parse(const QString &text);
 };
@@ -56,6 +57,9 @@ struct DinComponentTable
     QStringList assemblyId { QString() };
     QStringList description { QString() };
     QList<double> length { 0.0 };
+    QList<double> powerWatts { 0.0 }; // drawn from its supply voltage
+    // What a PoE switch can pass on to powered devices on top of its own draw; 0 for the rest.
+    QList<double> poeBudgetWatts { 0.0 };
 
     static std::optional<DinComponentTable> parse(const QString &text);
 };

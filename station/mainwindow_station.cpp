@@ -213,17 +213,22 @@ void MainWindow::Draw_Graphic_Station()
 {
     const int gangs = StationBom::gangCount(ui->comboBoxStationFaceplate->currentIndex());
     const bool wallplate = ui->radioButtonWallplate->isChecked();
-    auto stationImage = [this](const QString &comboText) {
+    const int color = ui->comboBoxStationColor->currentIndex();
+    const StationPicture::Finish finish = StationPicture::finishOf(
+        wallplate ? StationBom::wallplateColor(color) : StationBom::stationColor(color));
+    auto stationImage = [this, finish](const QString &comboText) {
         const int row = Station_catalog_to_index(comboText, true);
-        return partImage(stationFolder + stationComponents.imageFile.at(row));
+        return partImage(StationPicture::finishedName(
+            stationFolder + stationComponents.imageFile.at(row), finish));
     };
-    // The entries chosen, by text and by row, are all the picture depends on.
+    // The entries chosen, by text and by row, and the engraved labels are all the picture
+    // depends on.
     QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
     for (QComboBox *combo : { ui->comboBoxStationFaceplate, ui->comboBoxStationColor })
         inputs << combo->currentText() << QString::number(combo->currentIndex());
     for (int p = 1; p <= gangs; ++p)
         inputs << stationInsertCombo(p)->currentText()
-               << QString::number(stationInsertCombo(p)->currentIndex());
+               << QString::number(stationInsertCombo(p)->currentIndex()) << functionLabels.at(p);
     if (pictureUnchanged(inputs))
         return;
     QList<QImage> inserts;
@@ -234,13 +239,16 @@ void MainWindow::Draw_Graphic_Station()
     }
     setPicture(
         StationPicture::composeStation(partImage(stationFolder + QStringLiteral("background.png")),
-            stationImage(ui->comboBoxStationFaceplate->currentText()), inserts));
+            stationImage(ui->comboBoxStationFaceplate->currentText()), inserts,
+            functionLabels.mid(1, gangs), finish));
 }
 
 QImage MainWindow::Draw_Graphic_Insert(int row) const
 {
     const StationPicture::InsertImages names
-        = StationPicture::insertImages(wallplateComponents, row);
+        = StationPicture::insertImages(wallplateComponents, row,
+            StationPicture::finishOf(
+                StationBom::wallplateColor(ui->comboBoxStationColor->currentIndex())));
     QList<QImage> connectors;
     for (const QString &name : names.connectors)
         connectors.append(partImage(name));

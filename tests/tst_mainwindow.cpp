@@ -149,6 +149,21 @@ private slots:
             f.prompts->fileDialogs, QStringList { QStringLiteral("Open Wizard or Assembly File") });
     }
 
+    // The rail space figures are the program's: they look read-only and Tab passes them by.
+    void spaceFieldsAreReadOnly()
+    {
+        WindowFixture f;
+        for (const char *name : { "labelPSURailSpaceRemaining", "labelRail1SpaceRemaining",
+                 "labelRail2SpaceRemaining", "labelRail3SpaceRemaining" }) {
+            const QLineEdit *field = f.widget<QLineEdit>(name);
+            QVERIFY2(field->isReadOnly(), name);
+            QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(
+                field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+        }
+        QVERIFY(f.widget<QLineEdit>("lineEditCatalog")->focusPolicy() & Qt::TabFocus);
+    }
+
     void closingTheWindowClosesTheConverter()
     {
         WindowFixture f;
