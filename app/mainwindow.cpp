@@ -3,6 +3,7 @@
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
 #include "app/settings.h"
+#include "files/temporaryfiles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -102,9 +103,10 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     connect(ui->pushButtonAbout, &QPushButton::clicked, this, &MainWindow::aboutBoxTriggered);
     ui->pushButtonAbout->hide();
 
-    pictureFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/assembly_XXXXXX.png"));
+    removeStaleTemporaryFiles(QDir::tempPath(), QDateTime::currentDateTime());
+    pictureFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + pictureFileTemplate);
     pictureFile.open();
-    documentFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/assembly_XXXXXX.htm"));
+    documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
     documentFile.open();
 
     ui->buttonPrint->setEnabled(false);

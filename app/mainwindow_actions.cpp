@@ -102,7 +102,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->buttonSerialConvert->show();
         dialogs->information(this, tr("Factory Mode"),
             tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
-               "Catalog' text and function to covert\r\ninsert catalog to "
+               "Catalog' text and function to convert\r\ninsert catalog to "
                "factory Bill of Materials."));
         return;
     }
@@ -111,6 +111,9 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->lineEditCatalog->clear();
         setWindowTitle(tr("Ardenic Brindamar"));
         ui->radioButtonInsert->hide();
+        // The converter is a factory tool: it goes with factory mode.
+        ui->buttonSerialConvert->hide();
+        serialConverter.close();
         ui->radioButtonEnclosure->setChecked(true);
         on_radioButtonEnclosure_clicked();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
@@ -163,8 +166,8 @@ void MainWindow::on_buttonPrint_clicked()
         proposed = documents + QLatin1Char('/') + insertCatalog + QStringLiteral(".pdf");
     else
         proposed = documents + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".pdf");
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"));
+    const QString fileName = dialogs->saveFileName(
+        this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
 

@@ -3,6 +3,7 @@
 #include "app/mainwindow_form.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
+#include "files/textfile.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -59,8 +60,8 @@ void MainWindow::on_buttonSave_clicked()
             return;
         proposed = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
     }
-    const QString fileName = dialogs->saveFileName(
-        this, tr("Save configuration"), proposed, tr("Ardenic System Assembly files (*.asa)"));
+    const QString fileName = dialogs->saveFileName(this, tr("Save configuration"), proposed,
+        tr("Ardenic System Assembly files (*.asa)"), QStringLiteral("asa"));
     if (fileName.isEmpty())
         return;
     if (!write_Config_File(fileName))
@@ -129,8 +130,7 @@ int stationEntryIndex(const MainWindow &window, const QComboBox *combo, const QS
 
 void MainWindow::read_Config_File(const QString &fileName)
 {
-    const std::optional<AssemblyFile> file
-        = AssemblyFile::fromText(TabDataFile::readText(fileName));
+    const std::optional<AssemblyFile> file = AssemblyFile::fromText(readChosenFile(fileName));
     if (!file) {
         dialogs->warning(
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));

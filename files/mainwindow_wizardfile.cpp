@@ -3,6 +3,7 @@
 #include "app/mainwindow_form.h"
 #include "files/wizardexport.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 void MainWindow::saveWizardConfigFile()
@@ -15,17 +16,32 @@ void MainWindow::saveWizardConfigFile()
     QString folder;
     if (list->count() > 0)
         folder = dialogs->existingDirectory(this, tr("Choose Export Folder"), documents);
+    QStringList paths;
+    for (int i = 0; !folder.isEmpty() && i < list->count(); ++i)
+        paths.append(folder + QLatin1Char('/')
+            + wizardExportFileName(projectLocation, i + 1, list->item(i)->text()));
+    // Files of the same names are replaced only when the user says so, once for all of them.
+    const QStringList occupied = occupiedPaths(paths);
+    if (!occupied.isEmpty()) {
+        const QString name = QFileInfo(occupied.first()).fileName();
+        const QString text = occupied.size() == 1
+            ? tr("The export folder \"%1\" already holds \"%2\". Replace it?").arg(folder, name)
+            : tr("The export folder \"%1\" already holds \"%2\" and %3 more of the files to be "
+                 "exported. Replace them all?")
+                  .arg(folder, name)
+                  .arg(occupied.size() - 1);
+        if (!dialogs->replaceAll(this, tr("Replace Files"), text))
+            folder.clear();
+    }
     if (!folder.isEmpty()) {
         QStringList failed;
         suppressDisplay = true;
         for (int i = 0; i < list->count(); ++i) {
-            const QString catalog = list->item(i)->text();
-            const QString path
-                = folder + QLatin1Char('/') + wizardExportFileName(projectLocation, i + 1, catalog);
-            ui->lineEditCatalog->setText(catalog);
+            ui->lineEditCatalog->setText(list->item(i)->text());
             on_buttonAssemblyFromCatalog_clicked();
-            if (!write_Config_File(path))
-                failed.append(path);
+            // A link standing under the name is replaced, never written through.
+            if (!removeSymbolicLink(paths.at(i)) || !write_Config_File(paths.at(i)))
+                failed.append(paths.at(i));
         }
         // The first assembly is shown again, picture and document included.
         suppressDisplay = false;
@@ -41,11 +57,10 @@ void MainWindow::saveWizardConfigFile()
                     .arg(failed.size() - 1));
     }
 
-    const QString defaultName
-        = projectLocation.isEmpty() ? QStringLiteral("ARSA Wizard") : fileNameSafe(projectLocation);
     const QString fileName = dialogs->saveFileName(this, tr("Save Wizard configuration"),
-        (folder.isEmpty() ? documents : folder) + QLatin1Char('/') + defaultName,
-        tr("Ardenic System Assembly Wizard files (*.asaw)"));
+        (folder.isEmpty() ? documents : folder) + QLatin1Char('/')
+            + wizardFileName(projectLocation),
+        tr("Ardenic System Assembly Wizard files (*.asaw)"), QStringLiteral("asaw"));
     if (fileName.isEmpty())
         return;
     if (!ArdenicSystemBuilder::saveConfiguration(fileName, projectLocation, wizardRequirements()))
