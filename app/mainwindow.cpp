@@ -73,32 +73,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     ui->comboBox_wizard_interface_pwm_capacity->addItems(
         { tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps") });
 
-    // Every change of a wizard input rebuilds the wizard's assembly list. Check boxes, radio
-    // buttons and combo boxes report user actions only; spin boxes report every change, which
-    // is why the program sets WizardInputsLocked while it sets them itself.
-    auto rebuild = [this] { on_buttonBuildAssemblies_clicked(); };
-    connect(ui->spinBox_wizard_poeports, &QSpinBox::valueChanged, this, rebuild);
-    for (QAbstractButton *button : { static_cast<QAbstractButton *>(ui->checkBox_wizard_rj45patch),
-             static_cast<QAbstractButton *>(ui->checkBox_wizard_copper_1gb),
-             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_none),
-             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_1gb),
-             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_10gb) })
-        connect(button, &QAbstractButton::clicked, this, rebuild);
-    connect(ui->comboBox_wizard_marquel_channels, &QComboBox::activated, this, rebuild);
-    for (QAbstractButton *button : { ui->checkBox_wizard_tOrvex, ui->checkBox_wizard_kestrane_clock,
-             ui->checkBox_wizard_kestrane485, ui->checkBox_wizard_hxb485 })
-        connect(button, &QAbstractButton::clicked, this, rebuild);
-    for (QSpinBox *spin : { ui->spinBox_wizard_kestrane_contacts, ui->spinBox_wizard_hxb_contacts,
-             ui->spinBox_wizard_xdmx_inputs, ui->spinBox_wizard_xdmx_outputs })
-        connect(spin, &QSpinBox::valueChanged, this, rebuild);
-    for (QAbstractButton *button : { ui->checkBox_wizard_dmx_rdm, ui->checkBox_wizard_dmx_merge })
-        connect(button, &QAbstractButton::clicked, this, rebuild);
-    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-             ui->spinBox_wizard_interface_pwm_outputs })
-        connect(spin, &QSpinBox::valueChanged, this, rebuild);
-    connect(ui->comboBox_wizard_interface_pwm_capacity, &QComboBox::activated, this, rebuild);
+    connectWizardInputs();
 
     connect(ui->pushButtonAbout, &QPushButton::clicked, this, &MainWindow::aboutBoxTriggered);
     ui->pushButtonAbout->hide();
@@ -208,4 +183,24 @@ QLineEdit *MainWindow::functionEdit(int position) const
         = { ui->lineEditFunction_1, ui->lineEditFunction_2, ui->lineEditFunction_3,
               ui->lineEditFunction_4, ui->lineEditFunction_5, ui->lineEditFunction_6 };
     return edits[position - 1];
+}
+
+Configuration MainWindow::configuration() const
+{
+    Configuration current;
+    if (ui->radioButtonStation->isChecked())
+        current.mode = Configuration::Mode::Station;
+    else if (ui->radioButtonWallplate->isChecked())
+        current.mode = Configuration::Mode::Wallplate;
+    else if (ui->radioButtonInsert->isChecked())
+        current.mode = Configuration::Mode::Insert;
+    current.location = projectLocation;
+    current.enclosure = enclosureModel;
+    current.station = stationModel;
+    return current;
+}
+
+ConfigurationTables MainWindow::configurationTables() const
+{
+    return { enclosureTables(), stationTables() };
 }

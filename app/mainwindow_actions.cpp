@@ -3,19 +3,21 @@
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
 #include "app/settings.h"
+#include "builder/wizardinputs.h"
 #include "decode/catalogfield.h"
 #include "enclosure/documentprinter.h"
 #include "files/savefile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
     ui->stackedWidget->setCurrentIndex(0);
     buildAssemblyPartNumber_Enclosure();
-    if (ui->comboBoxEnclosure->currentIndex() == 0) {
+    if (enclosureModel.enclosure() == 0) {
         ui->buttonCopy->setEnabled(false);
         ui->buttonCopyBOM->setEnabled(false);
         ui->buttonPrint->setEnabled(false);
@@ -189,55 +191,21 @@ void MainWindow::on_buttonClearAll_clicked()
 void MainWindow::clearAll()
 {
     projectLocation.clear();
-    for (int p = 1; p <= 6; ++p)
-        functionLabels[p].clear();
     ui->lineEditLocation->clear();
 
-    for (QWidget *frame : { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
-             ui->frameDoorTop, ui->frameDoorBottom })
-        frame->hide();
-    ui->comboBoxEnclosure->setCurrentIndex(0);
-    psuCombo(1)->setCurrentIndex(0);
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            railCombo(r, p)->setCurrentIndex(0);
-    }
-    ui->comboBoxStationFaceplate->setCurrentIndex(0);
-    ui->comboBoxStationColor->setCurrentIndex(0);
-    for (int p = 1; p <= 6; ++p)
-        stationInsertCombo(p)->setCurrentIndex(0);
-    for (int p = 2; p <= 6; ++p) {
-        stationInsertCombo(p)->hide();
-        functionEdit(p)->hide();
-    }
+    enclosureModel.clear();
+    showEnclosurePage();
+    stationModel.clear();
+    showStationPage();
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->clear();
 
-    WizardInputsLocked = true;
-    ui->listWidget_wizard_assemblies->clear();
-    ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
-    ui->comboBox_wizard_marquel_channels->setCurrentIndex(0);
-    ui->checkBox_wizard_tOrvex->setChecked(false);
-    ui->checkBox_wizard_kestrane_clock->setChecked(false);
-    ui->checkBox_wizard_kestrane485->setChecked(false);
-    ui->spinBox_wizard_kestrane_contacts->setValue(0);
-    ui->checkBox_wizard_hxb485->setChecked(false);
-    ui->spinBox_wizard_hxb_contacts->setValue(0);
-    ui->spinBox_wizard_poeports->setValue(0);
-    ui->checkBox_wizard_rj45patch->setChecked(false);
-    ui->checkBox_wizard_copper_1gb->setChecked(false);
-    ui->radioButton_wizard_fiber_none->setChecked(true);
-    ui->spinBox_wizard_xdmx_inputs->setValue(0);
-    ui->spinBox_wizard_xdmx_outputs->setValue(0);
-    ui->checkBox_wizard_dmx_rdm->setChecked(true);
-    ui->checkBox_wizard_dmx_merge->setChecked(false);
-    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-             ui->spinBox_wizard_interface_pwm_outputs })
-        spin->setValue(0);
-    ui->comboBox_wizard_interface_pwm_capacity->setCurrentIndex(0);
-    WizardInputsLocked = false;
+    {
+        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        ui->listWidget_wizard_assemblies->clear();
+        ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
+        setWizardInputs(startRequirements());
+    }
 
     ui->textBrowser->clear();
     if (ui->radioButtonEnclosure->isChecked()) {
@@ -254,7 +222,7 @@ void MainWindow::clearAll()
 
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
-    if (index == 0 && ui->comboBoxEnclosure->currentIndex() != 0)
+    if (index == 0 && enclosureModel.enclosure() != 0)
         dialogs->warning(this, tr("Enclosure Mode"),
             tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

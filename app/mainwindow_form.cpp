@@ -1,7 +1,11 @@
 #include "app/mainwindow_form.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QFont>
 #include <QPalette>
+#include <QSizePolicy>
+#include <QSpacerItem>
 
 namespace {
 

@@ -67,9 +67,16 @@ std::optional<StationComponentTable> StationComponentTable::parse(const QString 
                     &t.type });
             t.comboIndex = QList<int>(t.count + 1, 0);
             int faceplates = 0;
+            int masters = 0;
+            int locals = 0;
             for (int i = 1; i <= t.count; ++i) {
-                if (t.type.at(i) == QLatin1String("Faceplate"))
+                const QString &type = t.type.at(i);
+                if (type == QLatin1String("Faceplate"))
                     t.comboIndex[i] = faceplates++;
+                else if (type == QLatin1String("Master"))
+                    t.comboIndex[i] = masters++;
+                else if (type == QLatin1String("Local"))
+                    t.comboIndex[i] = locals++;
             }
         });
 }

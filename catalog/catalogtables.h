@@ -84,8 +84,8 @@ struct StationComponentTable
     QStringList imageFile { QString() };
     QStringList description { QString() };
     QStringList type { QString() };
-    // Entry index of the row in the combo box that lists its type (faceplates: set when read;
-    // master and local inserts: set when the wall station mode is entered).
+    // Entry index of the row in the list that offers its type (faceplates, master inserts,
+    // local inserts), in the order the rows are read.
     QList<int> comboIndex { 0 };
 
     static std::optional<StationComponentTable> parse(const QString &text);

@@ -462,7 +462,6 @@ private slots:
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), 1);
         QCOMPARE(f.window.htmlDocument, document);
         QCOMPARE(f.window.bomCatalogs, bom);
-        QVERIFY(!f.window.suppressRebuild);
     }
 
     // Decoding shows the enclosure page and its bill of materials, whatever mode was on.

@@ -213,7 +213,8 @@ QStringList snapshot(const WindowFixture &f)
                 + (shownOnItsPage(combo) ? "" : " (hidden)");
     }
     for (int p = 1; p <= 6; ++p)
-        lines << "function " + w.functionEdit(p)->text() + " / " + w.functionLabels.at(p);
+        lines << "function " + w.functionEdit(p)->text() + " / "
+                + w.configuration().station.function(p);
     lines << "bom " + w.bomCatalogs.mid(1, w.bomCount).join(" | ");
     for (const char *button : { "buttonCopy", "buttonCopyBOM", "buttonPrint" })
         lines << QLatin1String(button)
@@ -323,7 +324,7 @@ private slots:
         WindowFixture opened;
         open(opened, path);
         QCOMPARE(snapshot(opened), snapshot(saved));
-        QCOMPARE(opened.window.functionLabels.at(2), QStringLiteral("Stage – left"));
+        QCOMPARE(opened.window.configuration().station.function(2), QStringLiteral("Stage – left"));
         QVERIFY(opened.window.htmlDocument.contains(QStringLiteral("Stage – left")));
         QCOMPARE(opened.prompts->messages.size(), 0);
     }
@@ -492,7 +493,7 @@ private slots:
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
         QCOMPARE(f.window.stationInsertCombo(1)->currentIndex(), 0);
         QVERIFY(f.window.stationInsertCombo(3)->currentText().startsWith("ARWSI LOC B3    "));
-        QCOMPARE(f.window.functionLabels.at(1), QStringLiteral("Küche – Licht"));
+        QCOMPARE(f.window.configuration().station.function(1), QStringLiteral("Küche – Licht"));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G1 1B1 BL"));
     }
 

@@ -227,7 +227,7 @@ private slots:
         f.choose("comboBoxStationFaceplate", 3);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 4);
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         QCOMPARE(f.window.bomCatalogs.at(4), QStringLiteral("ARWSI LOC S1 BL"));
 
         // Between the two modes faceplate, positions and labels stay; colour and inserts reset.
@@ -239,13 +239,13 @@ private slots:
         for (int p = 1; p <= 6; ++p)
             QCOMPARE(insertCombo(f, p)->currentIndex(), 0);
         QCOMPARE(f.window.functionEdit(3)->text(), QStringLiteral("Shades"));
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         const QString blank = QStringLiteral("ARINS BLANK NONE BL");
         QCOMPARE(bomLines(f), (QStringList { "ARFP G4 BL", blank, blank, blank, blank }));
         enterStation(f);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 0);
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
     }
 
     void oneGangKit()
@@ -335,26 +335,6 @@ private slots:
         const QList<int> rows
             = StationBom::kitRows(StationComponentTable(), faceplateIndex, QList<int>(6, 0));
         QCOMPARE(rows.size(), gangs + 1);
-    }
-
-    void suppressedRebuildFillsOnlyTheBom()
-    {
-        WindowFixture f;
-        enterStation(f);
-        const QString before = f.catalogField();
-        const QByteArray picture = [&f] {
-            QFile file(f.window.pictureFile.fileName());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
-        f.window.suppressRebuild = true;
-        f.choose("comboBoxStationFaceplate", 2);
-        QCOMPARE(f.window.bomCount, 4);
-        QCOMPARE(f.window.bomCatalogs.at(1), QStringLiteral("ARFP G3 BL"));
-        QCOMPARE(f.catalogField(), before);
-        QCOMPARE(f.window.assemblyCatalog, before);
-        QFile file(f.window.pictureFile.fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), picture);
     }
 
     void wallplateColours_data()

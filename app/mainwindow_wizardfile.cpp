@@ -1,9 +1,13 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
+#include "files/savefile.h"
 #include "files/wizardexport.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 void MainWindow::saveWizardConfigFile()
@@ -35,16 +39,22 @@ void MainWindow::saveWizardConfigFile()
     }
     if (!folder.isEmpty()) {
         QStringList failed;
-        suppressDisplay = true;
         for (int i = 0; i < list->count(); ++i) {
-            ui->lineEditCatalog->setText(list->item(i)->text());
-            on_buttonAssemblyFromCatalog_clicked();
+            const std::variant<Decoded, Message> result = decodeConfiguration(configuration(),
+                configurationTables(), CatalogField::normalize(list->item(i)->text()));
+            if (const Message *refusal = std::get_if<Message>(&result)) {
+                dialogs->warning(this, refusal->title, refusal->text);
+                failed.append(paths.at(i));
+                continue;
+            }
+            const AssemblyFile file
+                = toAssemblyFile(configurationTables(), std::get<Decoded>(result).configuration);
             // A link standing under the name is replaced, never written through.
-            if (!removeSymbolicLink(paths.at(i)) || !write_Config_File(paths.at(i)))
+            if (file.bomCatalogs.isEmpty() || !removeSymbolicLink(paths.at(i))
+                || !writeFileAtomically(paths.at(i), file.toText().toUtf8()))
                 failed.append(paths.at(i));
         }
         // The first assembly is shown again, picture and document included.
-        suppressDisplay = false;
         ui->lineEditCatalog->setText(list->item(0)->text());
         on_buttonAssemblyFromCatalog_clicked();
         if (failed.size() == 1)
@@ -79,10 +89,11 @@ void MainWindow::openWizardConfigFile(const QString &path)
         return;
     }
     // The inputs are set as one change: the rebuild runs once, after the last of them.
-    WizardInputsLocked = true;
-    projectLocation = ArdenicSystemBuilder::valueOfLine(lines.first());
-    ui->lineEditLocation->setText(projectLocation);
-    setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
-    WizardInputsLocked = false;
+    {
+        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        projectLocation = ArdenicSystemBuilder::valueOfLine(lines.first());
+        ui->lineEditLocation->setText(projectLocation);
+        setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
+    }
     on_buttonBuildAssemblies_clicked();
 }
