@@ -95,8 +95,10 @@ int main(int argc, char **argv)
     if (!catalogs)
         return 1;
     const QString text = QString::fromUtf8(input);
-    const auto checkInProcess
-        = [&] { CatalogCheckInput::checkLines(text, *catalogs, [](const QByteArray &) {}); };
+    const auto checkInProcess = [&] {
+        CatalogCheckInput::checkLines(
+            text, configurationTables(*catalogs), [](const QByteArray &) {});
+    };
     report("the checker alone, 100 000 numbers", measure(5, checkInProcess, readAndSplit),
         "reading and splitting the same file");
     return 0;

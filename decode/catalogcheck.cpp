@@ -1,98 +1,34 @@
 #include "decode/catalogcheck.h"
 
-#include "decode/assemblydecoder.h"
 #include "decode/catalogfield.h"
-#include "decode/stationdecoder.h"
-#include "enclosure/assemblynumber.h"
-#include "station/modularinsert.h"
-#include "station/stationbom.h"
+#include "decode/configurationdecoder.h"
 
 #include <QStringDecoder>
 
-namespace {
-
-CatalogCheck refused(const char *message)
-{
-    return { false, QString(), QString::fromUtf8(message) };
-}
-
-CatalogCheck checkAssembly(const QString &number, const Catalogs &c)
-{
-    const AssemblyPlan plan
-        = decodeAssemblyNumber(number, c.dinEnclosures, c.dinPowerSupplies, c.dinComponents);
-    if (!plan.valid)
-        return refused("No valid assembly catalog detected.");
-    if (plan.notEnoughSpace)
-        return refused("Not enough rail space for all components.");
-    QStringList codes;
-    for (const AssemblyPlan::Place &place : plan.places)
-        codes.append(c.dinComponents.assemblyId.at(place.component));
-    return { true,
-        encodeAssemblyNumber(c.dinPowerSupplies.assemblyId.at(plan.supply),
-            c.dinEnclosures.assemblyId.at(plan.enclosure), codes),
-        QString() };
-}
-
-// The last insert row of `type` whose combo box text starts with `key` over exactly `length`
-// characters; the first row of the type (the entry a wall station starts with) when none does.
-int insertRow(
-    const StationComponentTable &table, const QString &type, const QString &key, qsizetype length)
-{
-    int first = 0;
-    int found = 0;
-    for (int i = 1; i <= table.count; ++i) {
-        if (table.type.at(i) != type)
-            continue;
-        if (first == 0)
-            first = i;
-        if (key.size() == length && StationBom::insertEntry(table, i).startsWith(key))
-            found = i;
-    }
-    return found != 0 ? found : first;
-}
-
-CatalogCheck checkStationKit(const QString &number, const Catalogs &c)
-{
-    const std::optional<StationKit> kit = decodeStationKit(number);
-    if (!kit)
-        return refused("No valid Wall Station Kit catalog detected.");
-    const StationComponentTable &table = c.stationComponents;
-    QList<int> rows { StationBom::selectedRow(table, QStringLiteral("Faceplate"), kit->gangs - 1),
-        insertRow(table, QStringLiteral("Master"),
-            QStringLiteral("ARWSI ") + kit->network + u' ' + kit->insertIds.at(0), 13) };
-    for (int p = 2; p <= kit->gangs; ++p)
-        rows.append(insertRow(table, QStringLiteral("Local"),
-            QStringLiteral("ARWSI LOC ") + kit->insertIds.at(p - 1), 12));
-    return { true, StationBom::kitNumber(table, rows, kit->white), QString() };
-}
-
-CatalogCheck checkInsert(const QString &number, const Catalogs &c)
-{
-    const std::optional<ModularInsert::WallplateInsert> insert
-        = ModularInsert::findWallplateInsert(c.wallplateComponents, number);
-    if (!insert)
-        return refused("No valid insert catalog detected.");
-    bool blackOnly = false;
-    const StationBom::Line line = StationBom::wallplateInsertLine(c.wallplateComponents,
-        insert->row, StationBom::wallplateColor(insert->colorIndex), blackOnly);
-    if (blackOnly)
-        return refused("Some inserts selected are only available in Black");
-    return { true, line.catalog, QString() };
-}
-
-} // namespace
-
-CatalogCheck checkCatalogText(const QString &text, const Catalogs &catalogs)
+CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &tables)
 {
     const QString number = CatalogField::normalize(text);
     const QString prefix = CatalogField::prefix(number);
-    if (prefix == QLatin1String("ARSA"))
-        return checkAssembly(number, catalogs);
-    if (prefix == QLatin1String("ARWSK"))
-        return checkStationKit(number, catalogs);
-    if (prefix == QLatin1String("ARINS"))
-        return checkInsert(number, catalogs);
-    return refused("No valid assembly catalog detected.");
+    const bool insert = prefix == QLatin1String("ARINS");
+    const std::variant<Decoded, Message> result = insert
+        ? decodeInsertWallplate(Configuration(), tables, number)
+        : decodeConfiguration(Configuration(), tables, number);
+    if (const Message *refusal = std::get_if<Message>(&result))
+        return { false, QString(), refusal->text, {} };
+    const Decoded &decoded = std::get<Decoded>(result);
+    if (decoded.warning)
+        return { false, QString(), decoded.warning->text, {} };
+    const Configuration &configuration = decoded.configuration;
+    if (configuration.mode == Configuration::Mode::Enclosure)
+        return { true, configuration.enclosure.assemblyNumber(tables.enclosure), QString(),
+            configuration };
+    if (configuration.mode == Configuration::Mode::Station)
+        return { true, configuration.station.kitNumber(tables.station), QString(), configuration };
+    bool blackOnly = false;
+    const QList<StationBom::Line> lines = configuration.station.bomLines(tables.station, blackOnly);
+    if (blackOnly)
+        return { false, QString(), blackOnlyWarning().text, {} };
+    return { true, lines.value(1).catalog, QString(), configuration };
 }
 
 namespace CatalogCheckInput {
@@ -108,7 +44,7 @@ std::optional<QString> text(const QByteArray &input)
     return decoded;
 }
 
-bool checkLines(const QString &text, const Catalogs &catalogs,
+bool checkLines(const QString &text, const ConfigurationTables &tables,
     const std::function<void(const QByteArray &)> &emitLine)
 {
     bool allValid = true;
@@ -121,7 +57,7 @@ bool checkLines(const QString &text, const Catalogs &catalogs,
         start = end + 1;
         if (content.isEmpty() || content.startsWith(u'#'))
             continue;
-        const CatalogCheck check = checkCatalogText(content.toString(), catalogs);
+        const CatalogCheck check = checkCatalogText(content.toString(), tables);
         allValid = allValid && check.valid;
         emitLine(QByteArray::number(line) + (check.valid ? "\tOK\t" : "\tERROR\t")
             + (check.valid ? check.number : check.message).toUtf8() + '\n');

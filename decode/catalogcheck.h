@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/catalogs.h"
+#include "files/configuration.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,15 +17,16 @@ struct CatalogCheck
     bool valid = false;
     QString number; // valid: the number as the configurator builds it again
     QString message; // not valid: the window's message
+    Configuration configuration; // valid: what the window then holds
 
     bool operator==(const CatalogCheck &) const = default;
 };
 
-// `text` as typed into the catalog field (it is normalised first). Assembly and wall station
-// kit numbers give the number the field shows after decoding; an insert number gives the
-// insert's line of the one-gang wallplate it becomes. The factory keywords are no catalog
-// numbers here.
-CatalogCheck checkCatalogText(const QString &text, const Catalogs &catalogs);
+// `text` as typed into the catalog field of a window just opened (it is normalised first).
+// Assembly and wall station kit numbers give the number the field shows after decoding; an
+// insert number gives the insert's line of the one-gang wallplate it becomes. The factory
+// keywords are no catalog numbers here. No picture is composed.
+CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &tables);
 
 // The checker's input: one catalog number per line; blank lines and lines whose first
 // character other than white space is "#" are skipped. Input holding a NUL byte or bytes that
@@ -38,7 +39,7 @@ std::optional<QString> text(const QByteArray &input);
 // Checks every number of the text and hands each result line to `emitLine` as it is found:
 // "<line>\tOK\t<number>\n" or "<line>\tERROR\t<message>\n", lines counted from 1. True
 // when every number was valid.
-bool checkLines(const QString &text, const Catalogs &catalogs,
+bool checkLines(const QString &text, const ConfigurationTables &tables,
     const std::function<void(const QByteArray &)> &emitLine);
 
 } // namespace CatalogCheckInput

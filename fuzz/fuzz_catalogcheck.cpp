@@ -19,14 +19,14 @@ void require(bool condition)
 
 // Read on first use: the compiled-in resources are registered by static initialisers of
 // their own, which may run after ours.
-const Catalogs &catalogs()
+ConfigurationTables tables()
 {
-    static const Catalogs tables = [] {
+    static const Catalogs catalogs = [] {
         std::optional<Catalogs> read = Catalogs::compiledIn();
         require(read.has_value());
         return *read;
     }();
-    return tables;
+    return configurationTables(catalogs);
 }
 
 const QStringList messages { QStringLiteral("No valid assembly catalog detected."),
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint64 previous = 0;
     bool allValid = true;
     const bool reported
-        = CatalogCheckInput::checkLines(*text, catalogs(), [&](const QByteArray &line) {
+        = CatalogCheckInput::checkLines(*text, tables(), [&](const QByteArray &line) {
               const QRegularExpressionMatch match = format.match(QString::fromUtf8(line));
               require(match.hasMatch());
               const qint64 number = match.captured(1).toLongLong();
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               }
               if (answer.contains(QLatin1String("  ")) || answer.endsWith(u' '))
                   return;
-              const CatalogCheck again = checkCatalogText(answer, catalogs());
+              const CatalogCheck again = checkCatalogText(answer, tables());
               require(again.valid && again.number == answer);
           });
     require(reported == allValid);

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "decode/configurationdecoder.h"
 #include "enclosure/assemblydocument.h"
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
@@ -171,9 +172,10 @@ void MainWindow::build_BOM_Wallplate()
     ui->lineEditCatalog->clear();
     Draw_Graphic_Station();
     HTML_Write_Station();
-    if (blackOnly)
-        dialogs->warning(this, tr("Insert Color Warning"),
-            tr("Some inserts selected are only available in Black"));
+    if (blackOnly) {
+        const Message warning = blackOnlyWarning();
+        dialogs->warning(this, warning.title, warning.text);
+    }
 }
 
 void MainWindow::Draw_Graphic_Station()
@@ -205,17 +207,15 @@ void MainWindow::HTML_Write_Station()
 
 void MainWindow::ModularInsertFromCatalog(const QString &catalog)
 {
-    const std::optional<ModularInsert::WallplateInsert> insert
-        = ModularInsert::findWallplateInsert(wallplateComponents, catalog);
-    if (!insert) {
-        dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
+    const std::variant<Decoded, Message> result
+        = decodeInsertWallplate(configuration(), configurationTables(), catalog);
+    if (const Message *refusal = std::get_if<Message>(&result)) {
+        dialogs->warning(this, refusal->title, refusal->text);
         return;
     }
     ui->radioButtonWallplate->setChecked(true);
     on_radioButtonWallplate_clicked();
-    on_comboBoxStationFaceplate_activated(0);
-    stationModel.chooseColor(insert->colorIndex);
-    stationModel.chooseInsert(1, insert->row - 1);
+    stationModel = std::get<Decoded>(result).configuration.station;
     showStationPage();
     build_BOM();
 }
@@ -239,12 +239,7 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
     }
     insertCatalog = bom->catalog;
 
-    htmlDocument = ModularInsert::documentHeader(
-        bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
-    for (const ModularInsert::BomLine &line : bom->lines)
-        htmlDocument
-            += ModularInsert::documentRow(line.itemId, line.name, QString::number(line.quantity));
-    htmlDocument += ModularInsert::documentFooter();
+    htmlDocument = ModularInsert::document(*bom);
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(htmlDocument);
     ui->buttonPrint->setEnabled(true);
