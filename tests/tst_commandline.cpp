@@ -6,12 +6,18 @@
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextTable>
 
 namespace {
 
@@ -33,6 +39,9 @@ Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
+    // As a login session has it; without it Qt's Gui start-up says so on standard error.
+    static QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
     if (!process.waitForStarted())
@@ -57,6 +66,8 @@ QString windowAnswer(WindowFixture &f, const QString &text, const QString &saveP
     }
     if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked())
         return QStringLiteral("OK\t") + f.catalogField();
+    // Save on the configurator's tab (on the Wizard tab it saves the wizard).
+    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
     f.prompts->fileAnswers = { savePath };
     f.widget<QPushButton>("buttonSave")->click();
     const std::optional<AssemblyFile> saved
@@ -156,6 +167,84 @@ QStringList numbersToCheck()
             numbers.append(insert + QLatin1String(color));
     }
     return numbers;
+}
+
+// The factory bill of materials the window's document shows: the rows of its last table below
+// the heading row, each as item, name and quantity.
+QList<QStringList> factoryDocumentBom(const WindowFixture &f)
+{
+    QTextTable *last = nullptr;
+    const QTextDocument *document = f.widget<QTextBrowser>("textBrowser")->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (QTextTable *table = QTextCursor(block).currentTable())
+            last = table;
+    }
+    QList<QStringList> rows;
+    for (int r = 1; last && r < last->rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 3; ++c)
+            row.append(last->cellAt(r, c).firstCursorPosition().block().text().trimmed());
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The bill of materials of the window's configuration: the catalog numbers as Save writes
+// them, each with the description the document shows after it.
+QList<QStringList> windowBom(WindowFixture &f, const QString &savePath)
+{
+    // Save on the configurator's tab (on the Wizard tab it saves the wizard).
+    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    f.prompts->fileAnswers = { savePath };
+    f.widget<QPushButton>("buttonSave")->click();
+    const std::optional<AssemblyFile> saved
+        = AssemblyFile::fromText(QString::fromUtf8(fileBytes(savePath)));
+    const QString text = f.widget<QTextBrowser>("textBrowser")->toPlainText();
+    QList<QStringList> rows;
+    qsizetype at = text.indexOf(QLatin1String("Catalog:"));
+    for (const QString &catalog : saved ? saved->bomCatalogs : QStringList()) {
+        at = text.indexOf(catalog, at);
+        const qsizetype end = text.indexOf(u'\n', text.indexOf(u'\n', at) + 1);
+        rows.append({ catalog, text.mid(at + catalog.size(), end - at - catalog.size()).trimmed(),
+            QStringLiteral("1") });
+        at = end;
+    }
+    return rows;
+}
+
+// The command line's JSON bill of one number in the same form; the document shows runs of
+// blanks as one.
+QList<QStringList> jsonBom(const QByteArray &json)
+{
+    QList<QStringList> rows;
+    const QJsonArray lines = QJsonDocument::fromJson(json).array().at(0)["lines"].toArray();
+    for (const QJsonValue &line : lines)
+        rows.append({ line["catalog"].toString(), line["description"].toString().simplified(),
+            QString::number(line["quantity"].toInt()) });
+    return rows;
+}
+
+// The text of a PDF file as pdftotext reads it, blanks simplified.
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// A wizard file asking for enough to fill several enclosures.
+QByteArray wizardFile(const QString &project)
+{
+    SbRequirements requirements;
+    requirements.rdm = true;
+    requirements.torvex = true;
+    requirements.poePorts = 30;
+    requirements.dmxUniverses = 4;
+    requirements.dmxPortsPerUniverse = 2;
+    requirements.analogInputs = 8;
+    return ArdenicSystemBuilder::configurationText(project, requirements).toUtf8();
 }
 
 } // namespace
@@ -260,6 +349,46 @@ private slots:
         QTest::newRow("not UTF-8")
             << QStringList { "check", "-" } << QByteArray("ARWSK KPOE G1 1B2 BL\n\xC4RSA\n")
             << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
+        QTest::newRow("bom, unknown format")
+            << QStringList { "bom", "--format", "xml", "ARINS RJ45 PD" } << QByteArray()
+            << QStringLiteral("brindamar: bom: unknown format \"xml\"; text, csv or json");
+        QTest::newRow("bom, no number")
+            << QStringList { "bom", "--merge" } << QByteArray()
+            << QStringLiteral("brindamar: bom: no catalog number given");
+        QTest::newRow("bom, wrong factory code")
+            << QStringList { "bom", "--factory", "QUIBBLES", "ARINS XLR5M CSC5 WH" } << QByteArray()
+            << QStringLiteral("brindamar: bom: wrong factory access code");
+        QTest::newRow("pdf, no output")
+            << QStringList { "pdf", "ARINS RJ45 PD" } << QByteArray()
+            << QStringLiteral("brindamar: pdf: no output file given (-o FILE)");
+        QTest::newRow("pdf, number and file")
+            << QStringList { "pdf", "ARINS RJ45 PD", "--file", "a.asa", "-o", "a.pdf" }
+            << QByteArray()
+            << QStringLiteral("brindamar: pdf: give one catalog number or --file ASSEMBLY.asa");
+        QTest::newRow("pdf, output is a folder")
+            << QStringList { "pdf", "ARINS RJ45 PD", "-o", fixtures } << QByteArray()
+            << "brindamar: pdf: \"" + fixtures + "\" is a folder, not a file";
+        QTest::newRow("pdf, output folder missing")
+            << QStringList { "pdf", "ARINS RJ45 PD", "-o", fixtures + "/none/a.pdf" }
+            << QByteArray()
+            << "brindamar: pdf: \"" + fixtures
+                + "/none/a.pdf\" cannot be written: its folder does not exist";
+        QTest::newRow("wizard, no folder")
+            << QStringList { "wizard", fixtures + "/wizard_one_line_short.asaw" } << QByteArray()
+            << QStringLiteral("brindamar: wizard: no export folder given (--export DIR)");
+        QTest::newRow("wizard, folder missing") << QStringList {
+            "wizard", fixtures + "/wizard_one_line_short.asaw", "--export", fixtures + "/none"
+        } << QByteArray() << "brindamar: wizard: \"" + fixtures + "/none\" is not a folder";
+        QTest::newRow("wizard, not a wizard file") << QStringList { "wizard",
+            fixtures + "/wizard_one_line_short.asaw", "--export", fixtures }
+                                                   << QByteArray()
+                                                   << "brindamar: wizard: \"" + fixtures
+                + "/wizard_one_line_short.asaw\": Valid Wizard configuration file not found!";
+        QTest::newRow("wizard, file missing")
+            << QStringList { "wizard", fixtures + "/none.asaw", "--export", fixtures }
+            << QByteArray()
+            << "brindamar: wizard: \"" + fixtures
+                + "/none.asaw\" cannot be read: No such file or directory";
         QTest::newRow("more than 64 MB")
             << QStringList { "check" } << QByteArray(64 * 1024 * 1024 + 1, '\n')
             << QStringLiteral("brindamar: check: \"-\" is larger than 64 MB");
@@ -273,6 +402,198 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
         QCOMPARE(run.exitCode, 2);
+    }
+
+    // Each number's bill of materials is the one the window's document lists for it, in a
+    // window just opened; the factory code gives an insert's factory bill as factory mode does.
+    void bomAsTheWindowBuildsIt_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("factory");
+        QTest::newRow("assembly") << "arsa-100w-24vdc-med-hor-1gwk-2nxp4-3rep4-4rep4-5nxp2"
+                                  << false;
+        QTest::newRow("vertical assembly") << "ARSA 100W 24VDC MED VER 1GWK 2NXP2 3SW12" << false;
+        QTest::newRow("wall station kit") << "ARWSK H485 G4 1B1 2B2 3S1 4B4 WH" << false;
+        QTest::newRow("insert on a wallplate") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << false;
+        QTest::newRow("factory insert") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << true;
+        QTest::newRow("factory, same connector twice")
+            << "ARINS XLR3M 2XLR3M CSC5 2CSC5 BL" << true;
+        QTest::newRow("assembly in factory mode") << "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5" << true;
+    }
+    void bomAsTheWindowBuildsIt()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, factory);
+        WindowFixture f;
+        QStringList arguments { "bom", "--format", "json", number };
+        if (factory) {
+            f.submitCatalog(QStringLiteral("quibble"));
+            arguments << "--factory"
+                      << "quibble";
+        }
+        f.prompts->messages.clear();
+        f.submitCatalog(number);
+        QCOMPARE(f.prompts->titles(), QStringList());
+        QTemporaryDir folder;
+        const QList<QStringList> shown = factory && number.startsWith(QLatin1String("ARINS"))
+            ? factoryDocumentBom(f)
+            : windowBom(f, folder.filePath(QStringLiteral("saved.asa")));
+        QVERIFY(shown.size() >= 2);
+
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(jsonBom(run.out), shown);
+    }
+
+    // Several numbers, one list: each part once, with the sum of its quantities.
+    void bomMerged()
+    {
+        const Run run = brindamar({ "bom", "--merge", "--format", "csv",
+            "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5", "ARSA 50W 24VDC SML HOR 1SW12 2SW12" });
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.value(0), QByteArray("quantity,catalog,description\r"));
+        QVERIFY(lines.contains("3,ARSW DIN 12P,\"Ethernet Switch, DIN-mount, 12 PoE+ Ports, 2 "
+                               "Gigabit Uplink Ports\"\r"));
+        QVERIFY(lines.value(1).startsWith("2,ARENC SML HOR,"));
+        QCOMPARE(lines.size(), 6); // header, enclosure, supply, switch, DC-DC, and the last end
+    }
+
+    // The PDF holds what the window's Print (PDF) prints for the same number or file.
+    void pdfAsTheWindowPrintsIt_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("factory");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("assembly") << "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4" << false << false;
+        QTest::newRow("wall station kit") << "ARWSK KPOE G3 1B2 2S1 3B4 WH" << false << false;
+        QTest::newRow("wallplate") << "ARINS RJ45 PD WH" << false << false;
+        QTest::newRow("factory insert") << "ARINS XLR5M CSC5 WH" << true << false;
+        QTest::newRow("assembly file") << "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5" << false << true;
+        QTest::newRow("kit file") << "ARWSK HPOE G2 1S1 2B3 BL" << false << true;
+    }
+    void pdfAsTheWindowPrintsIt()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, factory);
+        QFETCH(bool, fromFile);
+        QTemporaryDir folder;
+        WindowFixture f;
+        if (factory)
+            f.submitCatalog(QStringLiteral("QUIBBLE"));
+        f.submitCatalog(number);
+        const QString printed = folder.filePath(QStringLiteral("window.pdf"));
+        f.prompts->fileAnswers = { printed };
+        f.widget<QPushButton>("buttonPrint")->click();
+        const QString windowText = pdfText(printed);
+        QVERIFY(windowText.contains(QLatin1String("Bill Of Materials"), Qt::CaseInsensitive));
+
+        QStringList arguments { "pdf", "-o", folder.filePath(QStringLiteral("cli.pdf")) };
+        if (fromFile) {
+            const QString saved = folder.filePath(QStringLiteral("saved.asa"));
+            f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
+            f.prompts->fileAnswers = { saved };
+            f.widget<QPushButton>("buttonSave")->click();
+            arguments << "--file" << saved;
+        } else {
+            arguments << number;
+        }
+        if (factory)
+            arguments << "--factory"
+                      << "QUIBBLE";
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(pdfText(folder.filePath(QStringLiteral("cli.pdf"))), windowText);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), fromFile ? 3 : 2);
+    }
+
+    // The export writes the files the window's Wizard Save writes, byte for byte, and names
+    // each on standard output.
+    void wizardExportsAsTheWindowDoes()
+    {
+        QTemporaryDir folder;
+        const QString wizard = folder.filePath(QStringLiteral("dock.asaw"));
+        writeBytes(wizard, wizardFile(QStringLiteral("Dock 7/North")));
+        QDir(folder.path()).mkdir(QStringLiteral("window"));
+        QDir(folder.path()).mkdir(QStringLiteral("cli"));
+
+        WindowFixture f;
+        f.prompts->fileAnswers = { wizard };
+        f.widget<QPushButton>("buttonOpen")->click();
+        f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
+        f.prompts->fileAnswers = { folder.filePath(QStringLiteral("window")) };
+        f.widget<QPushButton>("buttonSave")->click();
+        QCOMPARE(f.prompts->titles(), QStringList());
+        const QStringList written
+            = QDir(folder.filePath(QStringLiteral("window"))).entryList(QDir::Files, QDir::Name);
+        QVERIFY(written.size() >= 3);
+
+        const Run run
+            = brindamar({ "wizard", wizard, "--export", folder.filePath(QStringLiteral("cli")) });
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QStringList named;
+        for (const QString &name : written) {
+            const QString path = folder.filePath(QStringLiteral("cli/") + name);
+            named.append(path);
+            QCOMPARE(fileBytes(path), fileBytes(folder.filePath(QStringLiteral("window/") + name)));
+        }
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("cli"))).entryList(QDir::Files, QDir::Name),
+            written);
+        QCOMPARE(QString::fromUtf8(run.out), named.join(u'\n') + u'\n');
+    }
+
+    // A number that is not valid writes no file and names the number.
+    void invalidNumbers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bom") << QStringList { "bom", "ARWSK KPOE G1 1B2 BL", "ARWSK KPOE G1 1B2" }
+                             << "brindamar: bom: \"ARWSK KPOE G1 1B2\": No valid Wall Station "
+                                "Kit catalog detected.";
+        QTest::newRow("bom, rails full")
+            << QStringList { "bom", "ARSA 100W 24VDC SML VER 1GWK 2NXP2 3SW12 4SW12 5NXP2" }
+            << "brindamar: bom: \"ARSA 100W 24VDC SML VER 1GWK 2NXP2 3SW12 4SW12 5NXP2\": Not "
+               "enough rail space for all components.";
+        QTest::newRow("bom, factory list")
+            << QStringList { "bom", "--factory", "QUIBBLE", "ARINS BLANK NONE" }
+            << "brindamar: bom: \"ARINS BLANK NONE\": No valid "
+               "insert catalog detected.";
+        QTest::newRow("pdf") << QStringList { "pdf", "ARINS NOPE WH", "-o", "out.pdf" }
+                             << "brindamar: pdf: \"ARINS NOPE WH\": No valid insert catalog "
+                                "detected.";
+    }
+    void invalidNumbers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const int out = int(arguments.indexOf("-o"));
+        if (out >= 0)
+            arguments[out + 1] = folder.filePath(arguments.at(out + 1));
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A file that is no assembly file writes no PDF.
+    void pdfOfABadFile()
+    {
+        QTemporaryDir folder;
+        const QString bad = QStringLiteral(BRINDAMAR_FIXTURES "/half_configuration.asa");
+        const Run run = brindamar({ "pdf", "--file", bad, "-o", folder.filePath("a.pdf") });
+        QCOMPARE(QString::fromUtf8(run.err),
+            "brindamar: pdf: \"" + bad
+                + "\": Ardenic Brindamar configuration file could not be read.\n");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     // A script learns when the output it asked for was lost.
@@ -309,6 +630,12 @@ private slots:
                                << QStringLiteral("Usage: brindamar [options] command");
         QTest::newRow("check") << QStringList { "check", "--help" }
                                << QStringLiteral("Usage: brindamar check [options] [FILE|-]");
+        QTest::newRow("bom") << QStringList { "bom", "-h" }
+                             << QStringLiteral("Usage: brindamar bom [options] NUMBER...");
+        QTest::newRow("pdf") << QStringList { "pdf", "--help" }
+                             << QStringLiteral("Usage: brindamar pdf [options] [NUMBER]");
+        QTest::newRow("wizard") << QStringList { "wizard", "--help-all" }
+                                << QStringLiteral("Usage: brindamar wizard [options] FILE.asaw");
         QTest::newRow("version") << QStringList { "--version" }
                                  << QStringLiteral("brindamar " BRINDAMAR_VERSION);
     }
