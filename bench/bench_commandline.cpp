@@ -1,6 +1,7 @@
 // Times the command line as a script meets it: the real executable checking 100 000 catalog
-// numbers against reading and splitting the same file, the floor of any line-by-line tool.
-// Run through ./bench.sh (a Release build).
+// numbers against reading and splitting the same file, the floor of any line-by-line tool;
+// and writing one assembly's PDF against checking that one number, which is the program's
+// start and its catalogs. Run through ./bench.sh (a Release build).
 #include "catalog/catalogs.h"
 #include "decode/catalogcheck.h"
 
@@ -90,6 +91,27 @@ int main(int argc, char **argv)
     };
     report("brindamar check, 100 000 numbers", measure(5, checkCommand, readAndSplit),
         "reading and splitting the same file");
+
+    const QString number = QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2");
+    const QString one = dir.filePath(QStringLiteral("one.txt"));
+    QFile oneFile(one);
+    if (!oneFile.open(QIODevice::WriteOnly) || oneFile.write(number.toUtf8()) <= 0)
+        return 1;
+    oneFile.close();
+    const auto run = [](const QStringList &arguments) {
+        return [arguments] {
+            QProcess process;
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
+            process.waitForFinished(-1);
+        };
+    };
+    report("brindamar pdf, a medium assembly",
+        measure(9,
+            run({ QStringLiteral("pdf"), number, QStringLiteral("-o"),
+                dir.filePath(QStringLiteral("bench.pdf")) }),
+            run({ QStringLiteral("check"), one })),
+        "brindamar check of the same number");
 
     const std::optional<Catalogs> catalogs = Catalogs::compiledIn();
     if (!catalogs)
