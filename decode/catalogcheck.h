@@ -18,8 +18,6 @@ struct CatalogCheck
     QString number; // valid: the number as the configurator builds it again
     QString message; // not valid: the window's message
     Configuration configuration; // valid: what the window then holds
-
-    bool operator==(const CatalogCheck &) const = default;
 };
 
 // `text` as typed into the catalog field of a window just opened (it is normalised first).
