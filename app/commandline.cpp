@@ -84,21 +84,27 @@ std::optional<Catalogs> catalogs()
     return read;
 }
 
-// The whole content of a named file, or of standard input for "-"; the empty text and the
-// reason when it cannot be read.
+// Opens a named file, or standard input for "-", for reading; the reason when it cannot be.
+QString openInput(QFile &file, const QString &path)
+{
+    if (path == QLatin1String("-"))
+        return file.open(stdin, QIODevice::ReadOnly)
+            ? QString()
+            : QStringLiteral("standard input cannot be read");
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly)
+        ? QString()
+        : QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
+}
+
+// The whole content of a named file or of standard input; the reason when it cannot be read.
 QString readInput(const QString &path, QByteArray &data)
 {
     QFile file;
-    if (path == QLatin1String("-")) {
-        if (!file.open(stdin, QIODevice::ReadOnly))
-            return QStringLiteral("standard input cannot be read");
-    } else {
-        if (QFileInfo(path).isDir())
-            return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
-    }
+    if (const QString error = openInput(file, path); !error.isEmpty())
+        return error;
     while (data.size() <= maxInputSize) {
         const QByteArray chunk = file.read(1024 * 1024);
         if (chunk.isEmpty())
@@ -292,6 +298,9 @@ int pdf(const QStringList &arguments)
     Shown shown;
     if (parser.isSet(file)) {
         const QString path = parser.value(file);
+        QFile assemblyFile;
+        if (const QString error = openInput(assemblyFile, path); !error.isEmpty())
+            return fail(name + QStringLiteral(": ") + error);
         const std::optional<AssemblyFile> read = AssemblyFile::fromText(readChosenFile(path));
         if (!read)
             return fail(name + QStringLiteral(": \"%1\": ").arg(path)
@@ -347,8 +356,8 @@ int wizard(const QStringList &arguments)
     const QString folder = parser.value(exportTo);
     if (!QFileInfo(folder).isDir())
         return fail(name + QStringLiteral(": \"%1\" is not a folder").arg(folder));
-    QByteArray unused;
-    if (const QString error = readInput(path, unused); !error.isEmpty())
+    QFile wizardFile;
+    if (const QString error = openInput(wizardFile, path); !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
     const QStringList lines = ArdenicSystemBuilder::openConfiguration(path);
     if (lines.isEmpty())

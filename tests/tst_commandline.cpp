@@ -373,6 +373,11 @@ private slots:
             << QByteArray()
             << "brindamar: pdf: \"" + fixtures
                 + "/none/a.pdf\" cannot be written: its folder does not exist";
+        QTest::newRow("pdf, assembly file missing")
+            << QStringList { "pdf", "--file", fixtures + "/none.asa", "-o", fixtures + "/a.pdf" }
+            << QByteArray()
+            << "brindamar: pdf: \"" + fixtures
+                + "/none.asa\" cannot be read: No such file or directory";
         QTest::newRow("wizard, no folder")
             << QStringList { "wizard", fixtures + "/wizard_one_line_short.asaw" } << QByteArray()
             << QStringLiteral("brindamar: wizard: no export folder given (--export DIR)");
