@@ -41,6 +41,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         helpMenuBar->setParent(this);
     else
         setMenuBar(helpMenuBar);
+    buildOrderMenu();
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);
@@ -110,6 +111,7 @@ MainWindow::~MainWindow()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     serialConverter.close();
+    orderWindow.close();
     event->accept();
 }
 

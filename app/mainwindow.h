@@ -6,6 +6,9 @@
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
 #include "files/configuration.h"
+#include "files/orderfile.h"
+#include "order/formorder.h"
+#include "order/orderlines.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -13,12 +16,14 @@
 #include <QTemporaryFile>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
 class QMenuBar;
+class QPushButton;
 
 namespace Ui {
 class MainWindow;
@@ -203,6 +208,8 @@ public slots:
 public:
     bool write_Config_File(const QString &fileName);
     void read_Config_File(const QString &fileName);
+    // Shows a configuration read from a file.
+    void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
     void openWizardConfigFile(const QString &path);
 
@@ -223,6 +230,31 @@ public:
 private:
     void connectWizardInputs();
     QList<QWidget *> wizardWidgets; // the inputs' widgets, in the order of wizardInputs()
+
+    // ---- order/: the order window and the Order menu ----
+private:
+    void buildOrderMenu();
+    void updateOrderActions();
+    // The configuration on show as an order line; nothing when there is none.
+    std::optional<Order::Line> currentOrderLine() const;
+    Order::InsertTables insertTables() const;
+    void showOrderWindow();
+    void addToOrder();
+    void addWizardAssembliesToOrder();
+    void updateOrderLine();
+    void showOrderLine(int row);
+    void saveOrder();
+    void openOrder();
+    void printOrder();
+    void copyOrderBom();
+    void exportOrderBom();
+
+    FormOrder orderWindow;
+    QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
+            *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
+            *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
+            *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
+    QPushButton *wizardAddToOrder = nullptr;
 
 public:
     // ---- serial/: the converter window ----

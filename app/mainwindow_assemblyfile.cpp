@@ -75,8 +75,13 @@ void MainWindow::read_Config_File(const QString &fileName)
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
         return;
     }
-    const AssemblyFile::Kind kind = file->kind();
-    const Configuration restored = restoredFromFile(configuration(), configurationTables(), *file);
+    restoreAssemblyFile(*file);
+}
+
+void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
+{
+    const AssemblyFile::Kind kind = file.kind();
+    const Configuration restored = restoredFromFile(configuration(), configurationTables(), file);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
