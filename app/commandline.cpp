@@ -8,9 +8,11 @@
 #include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
 #include "files/bomformat.h"
+#include "files/orderfile.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
 #include "files/wizardexport.h"
+#include "order/orderlines.h"
 #include "station/modularinsert.h"
 
 #include <QCommandLineParser>
@@ -26,7 +28,7 @@ namespace CommandLine {
 namespace {
 
 // Subcommands that draw need fonts, so the Gui application.
-const QStringList paintingSubcommands { QStringLiteral("pdf") };
+const QStringList paintingSubcommands { QStringLiteral("pdf"), QStringLiteral("order") };
 const QStringList subcommands
     = QStringList { QStringLiteral("check"), QStringLiteral("bom"), QStringLiteral("wizard") }
     + paintingSubcommands;
@@ -393,6 +395,73 @@ int wizard(const QStringList &arguments)
     return 0;
 }
 
+int order(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
+        "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
+        "Export Order BOM (csv) give it; --pdf writes the order as Print Order (PDF) does.\n"
+        "Exit code: 0 done, 2 a usage or file error."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The order file."), QStringLiteral("FILE.asao"));
+    const QCommandLineOption bom(
+        QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (the default) or csv."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+    parser.addOptions({ bom, format, pdf });
+    const QString name = QStringLiteral("order");
+    if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return fail(name + QStringLiteral(": give one order file"));
+    if (!parser.isSet(bom) && !parser.isSet(pdf))
+        return fail(name + QStringLiteral(": nothing to do; --bom, --pdf FILE or both"));
+    const bool csv = parser.value(format) == QLatin1String("csv");
+    if (!csv && parser.value(format) != QLatin1String("text"))
+        return fail(name
+            + QStringLiteral(": unknown format \"%1\"; text or csv").arg(parser.value(format)));
+    if (parser.isSet(pdf)) {
+        if (const QString problem = outputProblem(parser.value(pdf)); !problem.isEmpty())
+            return fail(name + QStringLiteral(": ") + problem);
+    }
+    const QString path = parser.positionalArguments().first();
+    QFile orderFile;
+    if (const QString error = openInput(orderFile, path); !error.isEmpty())
+        return fail(name + QStringLiteral(": ") + error);
+    QString error;
+    const std::optional<OrderFile> file = OrderFile::read(path, error);
+    if (!file)
+        return fail(name + QStringLiteral(": ") + error);
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+    const ConfigurationTables configuration = configurationTables(*tables);
+    const Order::InsertTables inserts { tables->insertMasterList, tables->insertMetal,
+        tables->insertConnectors, tables->insertAssembly };
+    const std::optional<QList<Order::Line>> lines
+        = Order::linesOf(configuration, inserts, *file, path, error);
+    if (!lines)
+        return fail(name + QStringLiteral(": ") + error);
+
+    if (parser.isSet(pdf)) {
+        const QByteArray printed = Order::orderPdf(
+            configuration, inserts, file->project, *lines, QLocale(), QDate::currentDate());
+        if (printed.isEmpty() || !writeFileAtomically(parser.value(pdf), printed))
+            return fail(
+                name + QStringLiteral(": \"%1\" could not be written").arg(parser.value(pdf)));
+    }
+    if (parser.isSet(bom)) {
+        const QList<Order::TotalPart> parts = Order::consolidate(*lines);
+        write(stdout,
+            csv ? Order::bomCsv(parts).toUtf8() : (Order::bomTabText(parts) + "\r\n").toUtf8());
+    }
+    return 0;
+}
+
 int runCommand(const QStringList &arguments)
 {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::version));
@@ -406,6 +475,8 @@ int runCommand(const QStringList &arguments)
         "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
         "  pdf --file ASSEMBLY.asa -o FILE\n"
         "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
+        "  order FILE.asao --bom [--format csv] [--pdf FILE]\n"
+        "                                 an order's bill of materials and printout\n"
         "Each command has its own --help."));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
         QStringLiteral("command"));
@@ -436,6 +507,8 @@ int runCommand(const QStringList &arguments)
         return pdf(rest);
     if (subcommand == QLatin1String("wizard"))
         return wizard(rest);
+    if (subcommand == QLatin1String("order"))
+        return order(rest);
     return fail(QStringLiteral("unknown command \"%1\"; see brindamar --help").arg(subcommand));
 }
 

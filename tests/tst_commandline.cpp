@@ -2,10 +2,14 @@
 // what the window shows for the same numbers.
 #include "builder/ardenicsystembuilder.h"
 #include "files/assemblyfile.h"
+#include "files/orderfile.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -378,6 +382,16 @@ private slots:
             << QByteArray()
             << "brindamar: pdf: \"" + fixtures
                 + "/none.asa\" cannot be read: No such file or directory";
+        QTest::newRow("order, nothing asked")
+            << QStringList { "order", fixtures + "/orders/line2_bad_assembly.asao" } << QByteArray()
+            << QStringLiteral("brindamar: order: nothing to do; --bom, --pdf FILE or both");
+        QTest::newRow("order, refused file")
+            << QStringList { "order", fixtures + "/orders/line2_bad_assembly.asao", "--bom" }
+            << QByteArray() << "brindamar: order: " + [&] {
+                   QString error;
+                   OrderFile::read(fixtures + "/orders/line2_bad_assembly.asao", error);
+                   return error;
+               }();
         QTest::newRow("wizard, no folder")
             << QStringList { "wizard", fixtures + "/wizard_one_line_short.asaw" } << QByteArray()
             << QStringLiteral("brindamar: wizard: no export folder given (--export DIR)");
@@ -549,6 +563,41 @@ private slots:
         QCOMPARE(QDir(folder.filePath(QStringLiteral("cli"))).entryList(QDir::Files, QDir::Name),
             written);
         QCOMPARE(QString::fromUtf8(run.out), named.join(u'\n') + u'\n');
+    }
+
+    // An order file gives the bill of materials the window's Copy Order BOM and Export Order BOM
+    // give, and the printout of its Print Order (PDF).
+    void orderAsTheWindowHasIt()
+    {
+        QTemporaryDir folder;
+        const QString order
+            = QStringLiteral(BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao");
+        WindowFixture f;
+        auto trigger = [&](const char *name) {
+            f.window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        f.prompts->fileAnswers = { order };
+        trigger("actionOpenOrder");
+        QCOMPARE(f.prompts->titles(), QStringList());
+        trigger("actionCopyOrderBom");
+        const QString copied = QGuiApplication::clipboard()->text();
+        const QString csv = folder.filePath(QStringLiteral("window.csv"));
+        const QString printed = folder.filePath(QStringLiteral("window.pdf"));
+        f.prompts->fileAnswers = { csv, printed };
+        trigger("actionExportOrderBom");
+        trigger("actionPrintOrder");
+        QVERIFY(QFile::exists(printed));
+
+        const Run text = brindamar({ "order", order, "--bom" });
+        QCOMPARE(text.err, QByteArray());
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(text.out), copied + QStringLiteral("\r\n"));
+        const QString cliPdf = folder.filePath(QStringLiteral("cli.pdf"));
+        const Run both = brindamar({ "order", order, "--bom", "--format", "csv", "--pdf", cliPdf });
+        QCOMPARE(both.err, QByteArray());
+        QCOMPARE(both.exitCode, 0);
+        QCOMPARE(both.out, fileBytes(csv));
+        QCOMPARE(pdfText(cliPdf), pdfText(printed));
     }
 
     // A number that is not valid writes no file and names the number.
