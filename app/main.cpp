@@ -1,10 +1,27 @@
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // A command runs without a window, also where there is no display.
+    switch (CommandLine::front(argc, argv)) {
+    case CommandLine::Front::Text: {
+        QCoreApplication app(argc, argv);
+        return CommandLine::run(QCoreApplication::arguments());
+    }
+    case CommandLine::Front::Painting: {
+        QGuiApplication app(argc, argv);
+        return CommandLine::run(QCoreApplication::arguments());
+    }
+    case CommandLine::Front::Window:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brindamar.png")));
     int code = 0;

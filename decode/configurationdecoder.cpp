@@ -3,6 +3,7 @@
 #include "decode/assemblydecoder.h"
 #include "decode/catalogfield.h"
 #include "decode/stationdecoder.h"
+#include "station/modularinsert.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,11 @@ QString tr(const char *text)
 }
 
 } // namespace
+
+Message blackOnlyWarning()
+{
+    return { tr("Insert Color Warning"), tr("Some inserts selected are only available in Black") };
+}
 
 std::variant<Decoded, Message> decodeConfiguration(
     Configuration current, const ConfigurationTables &tables, const QString &number)
@@ -47,4 +53,21 @@ std::variant<Decoded, Message> decodeConfiguration(
         return decoded;
     }
     return Message { tr("Assembly Error"), tr("No valid assembly catalog detected.") };
+}
+
+std::variant<Decoded, Message> decodeInsertWallplate(
+    Configuration current, const ConfigurationTables &tables, const QString &number)
+{
+    const std::optional<ModularInsert::WallplateInsert> insert
+        = ModularInsert::findWallplateInsert(tables.station.wallplates, number);
+    if (!insert)
+        return Message { tr("Insert Catalog Error"), tr("No valid insert catalog detected.") };
+    Decoded decoded { std::move(current), std::nullopt };
+    decoded.configuration.mode = Configuration::Mode::Wallplate;
+    StationModel &station = decoded.configuration.station;
+    station.enterMode(tables.station, StationModel::Kind::Wallplate);
+    station.chooseFaceplate(0);
+    station.chooseColor(insert->colorIndex);
+    station.chooseInsert(1, insert->row - 1);
+    return decoded;
 }

@@ -15,6 +15,10 @@ struct Message
     bool operator==(const Message &) const = default;
 };
 
+// The warning of a wallplate whose black-only insert meets another colour (its rebuild shows
+// it each time).
+Message blackOnlyWarning();
+
 // A decoded catalog number: the configuration it describes and the warning shown before it is
 // rebuilt (an assembly whose components do not all fit).
 struct Decoded
@@ -28,4 +32,10 @@ struct Decoded
 // it. The enclosure page is chosen position by position, the station page entry by entry, on
 // the pages as they were.
 std::variant<Decoded, Message> decodeConfiguration(
+    Configuration current, const ConfigurationTables &tables, const QString &number);
+
+// A modular insert number ("ARINS", normalised) outside factory mode: a one-gang wallplate
+// carrying the insert in the colour the number names (black without one), on `current`, or
+// the message that refuses it.
+std::variant<Decoded, Message> decodeInsertWallplate(
     Configuration current, const ConfigurationTables &tables, const QString &number);

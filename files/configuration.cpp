@@ -16,6 +16,12 @@ int stationEntryIndex(const QStringList &entries, const QString &catalog)
 
 } // namespace
 
+ConfigurationTables configurationTables(const Catalogs &c)
+{
+    return { { c.dinEnclosures, c.dinPowerSupplies, c.dinComponents, c.doorComponents },
+        { c.stationComponents, c.wallplateComponents } };
+}
+
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
     const QString &pictureFileName)
 {
@@ -55,6 +61,26 @@ Rendering render(const ConfigurationTables &tables, const Configuration &configu
     return out;
 }
 
+QList<std::pair<QString, QString>> bomLines(
+    const ConfigurationTables &tables, const Configuration &configuration, bool &blackOnly)
+{
+    switch (configuration.mode) {
+    case Configuration::Mode::Enclosure:
+        return configuration.enclosure.bomLines(tables.enclosure);
+    case Configuration::Mode::Station:
+    case Configuration::Mode::Wallplate: {
+        QList<std::pair<QString, QString>> lines;
+        for (const StationBom::Line &line :
+            configuration.station.bomLines(tables.station, blackOnly))
+            lines.append({ line.catalog, line.description });
+        return lines;
+    }
+    case Configuration::Mode::Insert:
+        break;
+    }
+    return {};
+}
+
 AssemblyFile assemblyFileData(const ConfigurationTables &tables, const Configuration &configuration)
 {
     const EnclosureTables &e = tables.enclosure;
@@ -87,19 +113,15 @@ AssemblyFile assemblyFileData(const ConfigurationTables &tables, const Configura
 AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration)
 {
     AssemblyFile file = assemblyFileData(tables, configuration);
-    const bool wallplate = configuration.mode == Configuration::Mode::Wallplate;
-    if (configuration.mode == Configuration::Mode::Enclosure) {
+    if (configuration.mode == Configuration::Mode::Enclosure)
         file.catalogLine = configuration.enclosure.assemblyNumber(tables.enclosure);
-        for (const auto &line : configuration.enclosure.bomLines(tables.enclosure))
-            file.bomCatalogs.append(line.first);
-    } else if (configuration.mode == Configuration::Mode::Station || wallplate) {
-        file.catalogLine = wallplate ? QStringLiteral("Wallplate")
-                                     : configuration.station.kitNumber(tables.station);
-        bool blackOnly = false;
-        for (const StationBom::Line &line :
-            configuration.station.bomLines(tables.station, blackOnly))
-            file.bomCatalogs.append(line.catalog);
-    }
+    else if (configuration.mode == Configuration::Mode::Station)
+        file.catalogLine = configuration.station.kitNumber(tables.station);
+    else if (configuration.mode == Configuration::Mode::Wallplate)
+        file.catalogLine = QStringLiteral("Wallplate");
+    bool blackOnly = false;
+    for (const auto &line : bomLines(tables, configuration, blackOnly))
+        file.bomCatalogs.append(line.first);
     return file;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/catalogs.h"
 #include "enclosure/enclosuremodel.h"
 #include "files/assemblyfile.h"
 #include "station/modularinsert.h"
@@ -18,6 +19,9 @@ struct ConfigurationTables
     StationTables station;
     std::optional<ModularInsert::FactoryTables> factory; // for the factory insert mode alone
 };
+
+// The tables of `catalogs` a configuration is rendered from.
+ConfigurationTables configurationTables(const Catalogs &catalogs);
 
 // The configuration as a value: the mode, the project location and both pages (the enclosure
 // page keeps its choices while a station mode is on, as the assembly file does).
@@ -49,6 +53,10 @@ struct Rendering
 
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
     const QString &pictureFileName);
+
+// The bill of materials alone, as render() gives it, without composing the picture.
+QList<std::pair<QString, QString>> bomLines(
+    const ConfigurationTables &tables, const Configuration &configuration, bool &blackOnly);
 
 // The assembly file's application data section (location and both pages) of a configuration;
 // the summary lines are left to the caller.

@@ -58,12 +58,8 @@ void checkInsert(const Catalogs &catalogs, const QString &text)
             catalogs.masterList, catalogs.plates, catalogs.connectors, catalogs.assembly, text)) {
         if (bom->lines.size() != 5 && bom->lines.size() != 6)
             __builtin_trap();
-        QString document = ModularInsert::documentHeader(
-            bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
-        for (const ModularInsert::BomLine &line : bom->lines)
-            document += ModularInsert::documentRow(
-                line.itemId, line.name, QString::number(line.quantity));
-        document += ModularInsert::documentFooter();
+        if (!ModularInsert::document(*bom).endsWith(ModularInsert::documentFooter()))
+            __builtin_trap();
     }
 }
 

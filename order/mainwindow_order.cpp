@@ -232,26 +232,13 @@ void MainWindow::openOrder()
         dialogs->warning(this, tr("File Error"), error);
         return;
     }
-    const ConfigurationTables tables = configurationTables();
-    QList<Order::Line> lines;
-    for (qsizetype n = 0; n < file->lines.size(); ++n) {
-        const OrderFile::Line &stored = file->lines.at(n);
-        // The reader has read every assembly file once already.
-        std::optional<Order::Line> line = stored.assemblyText.isEmpty()
-            ? Order::insertLine(insertTables(), stored.catalog)
-            : Order::configurationLine(
-                tables, restoredFromFile({}, tables, *AssemblyFile::fromText(stored.assemblyText)));
-        if (!line) {
-            dialogs->warning(this, tr("File Error"),
-                tr("Line %1 of the order file \"%2\" names an insert that is not in the "
-                   "catalog.")
-                    .arg(QString::number(n + 1), fileName));
-            return;
-        }
-        line->quantity = stored.quantity;
-        lines.append(*line);
+    const std::optional<QList<Order::Line>> lines
+        = Order::linesOf(configurationTables(), insertTables(), *file, fileName, error);
+    if (!lines) {
+        dialogs->warning(this, tr("File Error"), error);
+        return;
     }
-    orderWindow.resetOrder(file->project, lines);
+    orderWindow.resetOrder(file->project, *lines);
     showOrderWindow();
 }
 
@@ -263,20 +250,9 @@ void MainWindow::printOrder()
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    DocumentPrinter::Writer printer(&buffer, QLocale(), QDate::currentDate());
-    printer.add(OrderDocument::summaryHtml(order.project(), order.lines(), order.bom()), {}, {});
-    const ConfigurationTables tables = configurationTables();
-    const Order::InsertTables inserts = insertTables();
-    // Every line's picture comes from memory, under one name.
-    const QString pictureName = QStringLiteral("order-line.png");
-    for (const Order::Line &line : order.lines()) {
-        const Order::Printout printout = Order::printout(tables, inserts, line, pictureName);
-        printer.add(printout.html, pictureName, printout.picture);
-    }
-    if (!printer.finish() || !writeFileAtomically(fileName, pdf))
+    const QByteArray pdf = Order::orderPdf(configurationTables(), insertTables(), order.project(),
+        order.lines(), QLocale(), QDate::currentDate());
+    if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
 }

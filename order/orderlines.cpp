@@ -1,6 +1,11 @@
 #include "order/orderlines.h"
 
+#include "enclosure/documentprinter.h"
+#include "order/orderdocument.h"
 #include "station/modularinsert.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
 
 namespace Order {
 
@@ -66,6 +71,50 @@ Printout printout(const ConfigurationTables &configurationTables, const InsertTa
     }
     const Rendering rendering = render(configurationTables, line.configuration, pictureName);
     return { rendering.document, rendering.picture };
+}
+
+std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTables,
+    const InsertTables &insertTables, const OrderFile &file, const QString &fileName,
+    QString &error)
+{
+    QList<Line> lines;
+    for (qsizetype n = 0; n < file.lines.size(); ++n) {
+        const OrderFile::Line &stored = file.lines.at(n);
+        // The reader has read every assembly file once already.
+        std::optional<Line> line = stored.assemblyText.isEmpty()
+            ? insertLine(insertTables, stored.catalog)
+            : configurationLine(configurationTables,
+                restoredFromFile(
+                    {}, configurationTables, *AssemblyFile::fromText(stored.assemblyText)));
+        if (!line) {
+            error = QCoreApplication::translate("MainWindow",
+                "Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
+                        .arg(QString::number(n + 1), fileName);
+            return std::nullopt;
+        }
+        line->quantity = stored.quantity;
+        lines.append(*line);
+    }
+    return lines;
+}
+
+QByteArray orderPdf(const ConfigurationTables &configurationTables,
+    const InsertTables &insertTables, const QString &project, const QList<Line> &lines,
+    const QLocale &locale, const QDate &printed)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    DocumentPrinter::Writer printer(&buffer, locale, printed);
+    printer.add(OrderDocument::summaryHtml(project, lines, consolidate(lines)), {}, {});
+    // Every line's picture comes from memory, under one name.
+    const QString pictureName = QStringLiteral("order-line.png");
+    for (const Line &line : lines) {
+        const Printout printout
+            = Order::printout(configurationTables, insertTables, line, pictureName);
+        printer.add(printout.html, pictureName, printout.picture);
+    }
+    return printer.finish() ? pdf : QByteArray();
 }
 
 } // namespace Order

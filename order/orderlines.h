@@ -2,9 +2,13 @@
 
 #include "catalog/catalogtables.h"
 #include "files/configuration.h"
+#include "files/orderfile.h"
 #include "order/order.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QImage>
+#include <QLocale>
 
 #include <optional>
 
@@ -36,5 +40,17 @@ struct Printout
 };
 Printout printout(const ConfigurationTables &configurationTables, const InsertTables &insertTables,
     const Line &line, const QString &pictureName);
+
+// The lines an order file restores, each with its quantity; nothing, with `error` naming
+// `fileName` and the line, when a factory insert line names an insert the catalogs do not hold.
+std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTables,
+    const InsertTables &insertTables, const OrderFile &file, const QString &fileName,
+    QString &error);
+
+// The order's PDF: the first page with the lines and the consolidated bill of materials, then
+// each line's document as Print (PDF) prints it; empty when it could not be made.
+QByteArray orderPdf(const ConfigurationTables &configurationTables,
+    const InsertTables &insertTables, const QString &project, const QList<Line> &lines,
+    const QLocale &locale, const QDate &printed);
 
 } // namespace Order

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "decode/configurationdecoder.h"
 #include "enclosure/assemblydocument.h"
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
@@ -156,9 +157,10 @@ void MainWindow::build_BOM_Wallplate()
     ui->lineEditCatalog->clear();
     Draw_Graphic_Station();
     HTML_Write_Station();
-    if (blackOnly)
-        dialogs->warning(this, tr("Insert Color Warning"),
-            tr("Some inserts selected are only available in Black"));
+    if (blackOnly) {
+        const Message warning = blackOnlyWarning();
+        dialogs->warning(this, warning.title, warning.text);
+    }
 }
 
 void MainWindow::Draw_Graphic_Station()
@@ -190,17 +192,15 @@ void MainWindow::HTML_Write_Station()
 
 void MainWindow::ModularInsertFromCatalog(const QString &catalog)
 {
-    const std::optional<ModularInsert::WallplateInsert> insert
-        = ModularInsert::findWallplateInsert(wallplateComponents, catalog);
-    if (!insert) {
-        dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
+    const std::variant<Decoded, Message> result
+        = decodeInsertWallplate(configuration(), configurationTables(), catalog);
+    if (const Message *refusal = std::get_if<Message>(&result)) {
+        dialogs->warning(this, refusal->title, refusal->text);
         return;
     }
     checkMode(Configuration::Mode::Wallplate);
     on_radioButtonWallplate_clicked();
-    on_comboBoxStationFaceplate_activated(0);
-    current.station.chooseColor(insert->colorIndex);
-    current.station.chooseInsert(1, insert->row - 1);
+    current.station = std::get<Decoded>(result).configuration.station;
     showStationPage();
     build_BOM();
 }

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 const QString stationFolder = QStringLiteral(":/Station Components/");
@@ -25,7 +27,7 @@ void StationModel::enterMode(const StationTables &tables, Kind kind)
     colorCount = int(colorEntries().size());
     colorIndex = listed(0, colorCount);
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
-        insertCounts[p - 1] = int(insertEntries(tables, p).size());
+        insertCounts[p - 1] = insertCount(tables, p);
         inserts[p - 1] = listed(0, insertCounts[p - 1]);
     }
 }
@@ -83,6 +85,16 @@ QStringList StationModel::insertEntries(const StationTables &tables, int positio
             entries.append(StationBom::insertEntry(tables.components, i));
     }
     return entries;
+}
+
+int StationModel::insertCount(const StationTables &tables, int position) const
+{
+    if (mode == Kind::Wallplate)
+        return tables.wallplates.count;
+    if (mode == Kind::None)
+        return 0;
+    const QLatin1String type = position == 1 ? QLatin1String("Master") : QLatin1String("Local");
+    return int(std::count(tables.components.type.begin() + 1, tables.components.type.end(), type));
 }
 
 QString StationModel::entryCatalog(const QString &entry)

@@ -67,6 +67,8 @@ public:
 
 private:
     QList<int> insertIndexes() const;
+    // How many entries insertEntries() gives, without composing them.
+    int insertCount(const StationTables &tables, int position) const;
     static int listed(int index, int count) { return index >= 0 && index < count ? index : -1; }
 
     Kind mode = Kind::None;

@@ -1,0 +1,554 @@
+#include "app/commandline.h"
+
+#include "app/settings.h"
+#include "builder/ardenicsystembuilder.h"
+#include "catalog/catalogs.h"
+#include "decode/catalogcheck.h"
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
+#include "enclosure/documentprinter.h"
+#include "files/bomformat.h"
+#include "files/orderfile.h"
+#include "files/savefile.h"
+#include "files/textfile.h"
+#include "files/wizardexport.h"
+#include "order/orderlines.h"
+#include "station/modularinsert.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+
+// Subcommands that draw need fonts, so the Gui application.
+const QStringList paintingSubcommands { QStringLiteral("pdf"), QStringLiteral("order") };
+const QStringList subcommands
+    = QStringList { QStringLiteral("check"), QStringLiteral("bom"), QStringLiteral("wizard") }
+    + paintingSubcommands;
+
+// Larger input is no list of catalog numbers; refusing it keeps the memory bounded.
+constexpr qint64 maxInputSize = 64 * 1024 * 1024;
+
+void write(FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int fail(const QString &message)
+{
+    write(stderr, "brindamar: " + message.toUtf8() + '\n');
+    return 2;
+}
+
+// The help, its usage line naming the program (and the subcommand) as one types it.
+QString helpText(const QCommandLineParser &parser, const QString &usage)
+{
+    QString help = parser.helpText();
+    const qsizetype from = help.indexOf(u' ') + 1;
+    const qsizetype to = help.indexOf(QLatin1String(" [options]"));
+    if (from > 0 && to > from)
+        help.replace(from, to - from, usage);
+    return help;
+}
+
+bool helpAsked(const QCommandLineParser &parser)
+{
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+}
+
+// Parses a subcommand's arguments. Nothing further to do when it returns a code: the help was
+// shown (0) or the arguments are wrong (2).
+std::optional<int> parseSubcommand(
+    QCommandLineParser &parser, const QString &subcommand, const QStringList &arguments)
+{
+    parser.addHelpOption();
+    if (!parser.parse(arguments))
+        return fail(subcommand + QStringLiteral(": ") + parser.errorText());
+    if (helpAsked(parser)) {
+        write(stdout, helpText(parser, QStringLiteral("brindamar ") + subcommand).toUtf8());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<Catalogs> catalogs()
+{
+    std::optional<Catalogs> read = Catalogs::compiledIn();
+    if (!read)
+        fail(QStringLiteral("the compiled-in catalogs could not be read"));
+    return read;
+}
+
+// Opens a named file, or standard input for "-", for reading; the reason when it cannot be.
+QString openInput(QFile &file, const QString &path)
+{
+    if (path == QLatin1String("-"))
+        return file.open(stdin, QIODevice::ReadOnly)
+            ? QString()
+            : QStringLiteral("standard input cannot be read");
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly)
+        ? QString()
+        : QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
+}
+
+// The whole content of a named file or of standard input; the reason when it cannot be read.
+QString readInput(const QString &path, QByteArray &data)
+{
+    QFile file;
+    if (const QString error = openInput(file, path); !error.isEmpty())
+        return error;
+    while (data.size() <= maxInputSize) {
+        const QByteArray chunk = file.read(1024 * 1024);
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+    }
+    if (data.size() > maxInputSize)
+        return QStringLiteral("\"%1\" is larger than %2 MB").arg(path).arg(maxInputSize >> 20);
+    return QString();
+}
+
+int check(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines "
+        "starting with # are skipped. Prints for each number its line, OK and the number as "
+        "the configurator builds it, or its line, ERROR and the message the window shows.\n"
+        "Exit code: 0 all valid, 1 some not valid, 2 a usage or file error."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("The numbers to check; standard input when it is - or not given."),
+        QStringLiteral("[FILE|-]"));
+    const QString name = QStringLiteral("check");
+    if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
+        return *done;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return fail(name + QStringLiteral(": one file at most"));
+
+    const QString path = files.value(0, QStringLiteral("-"));
+    QByteArray input;
+    if (const QString error = readInput(path, input); !error.isEmpty())
+        return fail(name + QStringLiteral(": ") + error);
+    const std::optional<QString> text = CatalogCheckInput::text(input);
+    if (!text)
+        return fail(name + QStringLiteral(": \"%1\" is not UTF-8 text").arg(path));
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+    const bool allValid = CatalogCheckInput::checkLines(
+        *text, configurationTables(*tables), [](const QByteArray &line) { write(stdout, line); });
+    return allValid ? 0 : 1;
+}
+
+// The factory option: the access code the catalog field takes, typed the same way.
+QCommandLineOption factoryOption()
+{
+    return { QStringLiteral("factory"),
+        QStringLiteral("The factory access code: an ARINS number then gives the insert's "
+                       "factory bill of materials, as in the window's factory mode."),
+        QStringLiteral("CODE") };
+}
+
+bool factoryCodeRight(const QCommandLineParser &parser)
+{
+    return CatalogField::normalize(parser.value(QStringLiteral("factory")))
+        == QString::fromUtf8(Settings::factoryAccessCode);
+}
+
+// What a catalog number shows in a window just opened: its configuration, or in factory mode
+// an insert's factory bill of materials; or the message refusing it.
+struct Shown
+{
+    QString number;
+    Configuration configuration;
+    std::optional<ModularInsert::FactoryBom> factoryBom;
+};
+
+std::optional<Shown> show(
+    const Catalogs &catalogs, const QString &text, bool factory, const QString &subcommand)
+{
+    const QString number = CatalogField::normalize(text);
+    if (factory && CatalogField::prefix(number) == QLatin1String("ARINS")) {
+        std::optional<ModularInsert::FactoryBom> bom
+            = ModularInsert::factoryBom(catalogs.insertMasterList, catalogs.insertMetal,
+                catalogs.insertConnectors, catalogs.insertAssembly, number);
+        if (!bom) {
+            fail(subcommand
+                + QStringLiteral(": \"%1\": No valid insert catalog detected.").arg(text));
+            return std::nullopt;
+        }
+        return Shown { bom->catalog, Configuration(), std::move(bom) };
+    }
+    const CatalogCheck check = checkCatalogText(text, configurationTables(catalogs));
+    if (!check.valid) {
+        fail(subcommand + QStringLiteral(": \"%1\": ").arg(text) + check.message);
+        return std::nullopt;
+    }
+    return Shown { check.number, check.configuration, std::nullopt };
+}
+
+int bom(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints the bill of materials of each catalog number as the window builds it, one part "
+        "per line with its quantity; with --merge one list of all parts, equal parts summed.\n"
+        "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
+    parser.addPositionalArgument(QStringLiteral("numbers"),
+        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument."),
+        QStringLiteral("NUMBER..."));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
+    const QCommandLineOption merge(
+        QStringLiteral("merge"), QStringLiteral("One consolidated list with quantities."));
+    const QCommandLineOption factory = factoryOption();
+    parser.addOptions({ format, merge, factory });
+    const QString name = QStringLiteral("bom");
+    if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
+        return *done;
+    const std::optional<BomFormat::Format> chosen = BomFormat::formatNamed(parser.value(format));
+    if (!chosen)
+        return fail(name
+            + QStringLiteral(": unknown format \"%1\"; text, csv or json")
+                  .arg(parser.value(format)));
+    if (parser.positionalArguments().isEmpty())
+        return fail(name + QStringLiteral(": no catalog number given"));
+    if (parser.isSet(factory) && !factoryCodeRight(parser))
+        return fail(name + QStringLiteral(": wrong factory access code"));
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+
+    QList<BomFormat::Bom> boms;
+    for (const QString &text : parser.positionalArguments()) {
+        const std::optional<Shown> shown = show(*tables, text, parser.isSet(factory), name);
+        if (!shown)
+            return 1;
+        BomFormat::Bom bom { shown->number, {} };
+        if (shown->factoryBom) {
+            for (const ModularInsert::BomLine &line : shown->factoryBom->lines)
+                bom.items.append({ line.itemId, line.name, line.quantity });
+        } else {
+            bool blackOnly = false;
+            for (const auto &[catalog, description] :
+                bomLines(configurationTables(*tables), shown->configuration, blackOnly))
+                bom.items.append({ catalog, description, 1 });
+        }
+        boms.append(bom);
+    }
+    write(stdout, BomFormat::render(boms, *chosen, parser.isSet(merge)));
+    return 0;
+}
+
+// Where a file is to be written: not a folder, and in a folder that exists.
+QString outputProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("\"%1\" cannot be written: its folder does not exist").arg(path);
+    return QString();
+}
+
+int pdf(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the document of a catalog number, or of an assembly file, as a PDF file, as "
+        "the window's Print (PDF) writes it.\n"
+        "Exit code: 0 written, 1 the number is not valid, 2 a usage or file error."));
+    parser.addPositionalArgument(QStringLiteral("number"),
+        QStringLiteral("A catalog number (ARSA, ARWSK, ARINS), one argument."),
+        QStringLiteral("[NUMBER]"));
+    const QCommandLineOption file(QStringList { QStringLiteral("f"), QStringLiteral("file") },
+        QStringLiteral("An assembly file (.asa) instead of a number."),
+        QStringLiteral("ASSEMBLY.asa"));
+    const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+    const QCommandLineOption factory = factoryOption();
+    parser.addOptions({ file, output, factory });
+    const QString name = QStringLiteral("pdf");
+    if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
+        return *done;
+    const QStringList numbers = parser.positionalArguments();
+    if (numbers.size() + (parser.isSet(file) ? 1 : 0) != 1)
+        return fail(name + QStringLiteral(": give one catalog number or --file ASSEMBLY.asa"));
+    if (!parser.isSet(output))
+        return fail(name + QStringLiteral(": no output file given (-o FILE)"));
+    const QString target = parser.value(output);
+    if (const QString problem = outputProblem(target); !problem.isEmpty())
+        return fail(name + QStringLiteral(": ") + problem);
+    if (parser.isSet(factory) && !factoryCodeRight(parser))
+        return fail(name + QStringLiteral(": wrong factory access code"));
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+
+    Shown shown;
+    if (parser.isSet(file)) {
+        const QString path = parser.value(file);
+        QFile assemblyFile;
+        if (const QString error = openInput(assemblyFile, path); !error.isEmpty())
+            return fail(name + QStringLiteral(": ") + error);
+        const std::optional<AssemblyFile> read = AssemblyFile::fromText(readChosenFile(path));
+        if (!read)
+            return fail(name + QStringLiteral(": \"%1\": ").arg(path)
+                + QCoreApplication::translate(
+                    "MainWindow", "Ardenic Brindamar configuration file could not be read."));
+        shown.configuration
+            = restoredFromFile(Configuration(), configurationTables(*tables), *read);
+    } else {
+        std::optional<Shown> decoded = show(*tables, numbers.first(), parser.isSet(factory), name);
+        if (!decoded)
+            return 1;
+        shown = std::move(*decoded);
+    }
+
+    // The document names its picture; the printout takes the picture from memory.
+    const QString pictureName = QStringLiteral("assembly.png");
+    DocumentPrinter::Printout printout { QString(), pictureName, QImage(), QLocale(),
+        QDate::currentDate() };
+    if (shown.factoryBom) {
+        printout.html = ModularInsert::document(*shown.factoryBom);
+    } else {
+        Rendering rendering
+            = render(configurationTables(*tables), shown.configuration, pictureName);
+        printout.html = rendering.document;
+        printout.picture = std::move(rendering.picture);
+    }
+    if (!writeFileAtomically(target, DocumentPrinter::pdf(printout)))
+        return fail(name + QStringLiteral(": \"%1\" could not be written").arg(target));
+    return 0;
+}
+
+int wizard(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Exports every assembly a wizard file lists as its numbered assembly file (.asa) into "
+        "a folder, named as the window's Wizard Save names them; files of those names are "
+        "replaced. Prints the path of each file written.\n"
+        "Exit code: 0 written, 2 a usage or file error."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The wizard file."), QStringLiteral("FILE.asaw"));
+    const QCommandLineOption exportTo(QStringLiteral("export"),
+        QStringLiteral("The folder the assembly files go to."), QStringLiteral("DIR"));
+    parser.addOption(exportTo);
+    const QString name = QStringLiteral("wizard");
+    if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return fail(name + QStringLiteral(": give one wizard file"));
+    if (!parser.isSet(exportTo))
+        return fail(name + QStringLiteral(": no export folder given (--export DIR)"));
+    const QString path = parser.positionalArguments().first();
+    const QString folder = parser.value(exportTo);
+    if (!QFileInfo(folder).isDir())
+        return fail(name + QStringLiteral(": \"%1\" is not a folder").arg(folder));
+    QFile wizardFile;
+    if (const QString error = openInput(wizardFile, path); !error.isEmpty())
+        return fail(name + QStringLiteral(": ") + error);
+    const QStringList lines = ArdenicSystemBuilder::openConfiguration(path);
+    if (lines.isEmpty())
+        return fail(name + QStringLiteral(": \"%1\": ").arg(path)
+            + QCoreApplication::translate(
+                "MainWindow", "Valid Wizard configuration file not found!"));
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+
+    const QString project = ArdenicSystemBuilder::valueOfLine(lines.first());
+    ArdenicSystemBuilder builder;
+    const QStringList numbers
+        = builder.buildSystem(ArdenicSystemBuilder::requirementsFromLines(lines));
+    // As the window exports after opening the wizard file: on its start page, with the
+    // wizard's project.
+    Configuration start;
+    start.location = project;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString exported
+            = QDir(folder).filePath(wizardExportFileName(project, int(i + 1), numbers.at(i)));
+        const std::variant<Decoded, Message> result = decodeConfiguration(
+            start, configurationTables(*tables), CatalogField::normalize(numbers.at(i)));
+        if (const Message *refusal = std::get_if<Message>(&result))
+            return fail(name + QStringLiteral(": \"%1\": ").arg(numbers.at(i)) + refusal->text);
+        const AssemblyFile file
+            = toAssemblyFile(configurationTables(*tables), std::get<Decoded>(result).configuration);
+        // A link standing under the name is replaced, never written through.
+        if (!removeSymbolicLink(exported) || !writeFileAtomically(exported, file.toText().toUtf8()))
+            return fail(name + QStringLiteral(": \"%1\" could not be written").arg(exported));
+        write(stdout, exported.toUtf8() + '\n');
+    }
+    return 0;
+}
+
+int order(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
+        "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
+        "Export Order BOM (csv) give it; --pdf writes the order as Print Order (PDF) does.\n"
+        "Exit code: 0 done, 2 a usage or file error."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The order file."), QStringLiteral("FILE.asao"));
+    const QCommandLineOption bom(
+        QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (the default) or csv."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+    parser.addOptions({ bom, format, pdf });
+    const QString name = QStringLiteral("order");
+    if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return fail(name + QStringLiteral(": give one order file"));
+    if (!parser.isSet(bom) && !parser.isSet(pdf))
+        return fail(name + QStringLiteral(": nothing to do; --bom, --pdf FILE or both"));
+    const bool csv = parser.value(format) == QLatin1String("csv");
+    if (!csv && parser.value(format) != QLatin1String("text"))
+        return fail(name
+            + QStringLiteral(": unknown format \"%1\"; text or csv").arg(parser.value(format)));
+    if (parser.isSet(pdf)) {
+        if (const QString problem = outputProblem(parser.value(pdf)); !problem.isEmpty())
+            return fail(name + QStringLiteral(": ") + problem);
+    }
+    const QString path = parser.positionalArguments().first();
+    QFile orderFile;
+    if (const QString error = openInput(orderFile, path); !error.isEmpty())
+        return fail(name + QStringLiteral(": ") + error);
+    QString error;
+    const std::optional<OrderFile> file = OrderFile::read(path, error);
+    if (!file)
+        return fail(name + QStringLiteral(": ") + error);
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+    const ConfigurationTables configuration = configurationTables(*tables);
+    const Order::InsertTables inserts { tables->insertMasterList, tables->insertMetal,
+        tables->insertConnectors, tables->insertAssembly };
+    const std::optional<QList<Order::Line>> lines
+        = Order::linesOf(configuration, inserts, *file, path, error);
+    if (!lines)
+        return fail(name + QStringLiteral(": ") + error);
+
+    if (parser.isSet(pdf)) {
+        const QByteArray printed = Order::orderPdf(
+            configuration, inserts, file->project, *lines, QLocale(), QDate::currentDate());
+        if (printed.isEmpty() || !writeFileAtomically(parser.value(pdf), printed))
+            return fail(
+                name + QStringLiteral(": \"%1\" could not be written").arg(parser.value(pdf)));
+    }
+    if (parser.isSet(bom)) {
+        const QList<Order::TotalPart> parts = Order::consolidate(*lines);
+        write(stdout,
+            csv ? Order::bomCsv(parts).toUtf8() : (Order::bomTabText(parts) + "\r\n").toUtf8());
+    }
+    return 0;
+}
+
+int runCommand(const QStringList &arguments)
+{
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::version));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Ardenic Brindamar, the configurator of Ardenic assemblies.\n"
+        "Without arguments, or with a file, it opens its window. With a command it runs "
+        "without a window:\n"
+        "  check [FILE|-]                 checks catalog numbers, one per line\n"
+        "  bom NUMBER...                  prints their bills of materials\n"
+        "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
+        "  pdf --file ASSEMBLY.asa -o FILE\n"
+        "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
+        "  order FILE.asao --bom [--format csv] [--pdf FILE]\n"
+        "                                 an order's bill of materials and printout\n"
+        "Each command has its own --help."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
+        QStringLiteral("command"));
+    parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Options after the command are the command's own.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (helpAsked(parser)) {
+        write(stdout, helpText(parser, QStringLiteral("brindamar")).toUtf8());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout, "brindamar " + QByteArray(Settings::version) + '\n');
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const QString subcommand = positional.value(0);
+    const QStringList rest = QStringList { arguments.value(0) } + positional.mid(1);
+    if (subcommand.isEmpty())
+        return fail(QStringLiteral("no command given; see brindamar --help"));
+    if (subcommand == QLatin1String("check"))
+        return check(rest);
+    if (subcommand == QLatin1String("bom"))
+        return bom(rest);
+    if (subcommand == QLatin1String("pdf"))
+        return pdf(rest);
+    if (subcommand == QLatin1String("wizard"))
+        return wizard(rest);
+    if (subcommand == QLatin1String("order"))
+        return order(rest);
+    return fail(QStringLiteral("unknown command \"%1\"; see brindamar --help").arg(subcommand));
+}
+
+} // namespace
+
+Front front(int argc, char *argv[])
+{
+    if (argc < 2)
+        return Front::Window;
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    if (paintingSubcommands.contains(first)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return Front::Painting;
+    }
+    if (subcommands.contains(first))
+        return Front::Text;
+    if (!first.startsWith(u'-') || first == QLatin1String("-"))
+        return Front::Window;
+    // The options that QApplication takes for itself, in their one- and two-dash forms.
+    static const QStringList qtOptions { QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qmljsdebugger"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("reverse"), QStringLiteral("session"),
+        QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("style"),
+        QStringLiteral("stylesheet"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"), QStringLiteral("sync") };
+    QString option = first.mid(first.startsWith(QLatin1String("--")) ? 2 : 1);
+    option = option.left(option.indexOf(u'='));
+    return qtOptions.contains(option) ? Front::Window : Front::Text;
+}
+
+int run(const QStringList &arguments)
+{
+    const int code = runCommand(arguments);
+    // A script must learn that its output was lost (a full disk, a closed pipe).
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail(QStringLiteral("standard output could not be written"));
+    return code;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,68 @@
+#include "decode/catalogcheck.h"
+
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
+
+#include <QStringDecoder>
+
+CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &tables)
+{
+    const QString number = CatalogField::normalize(text);
+    const QString prefix = CatalogField::prefix(number);
+    const bool insert = prefix == QLatin1String("ARINS");
+    const std::variant<Decoded, Message> result = insert
+        ? decodeInsertWallplate(Configuration(), tables, number)
+        : decodeConfiguration(Configuration(), tables, number);
+    if (const Message *refusal = std::get_if<Message>(&result))
+        return { false, QString(), refusal->text, {} };
+    const Decoded &decoded = std::get<Decoded>(result);
+    if (decoded.warning)
+        return { false, QString(), decoded.warning->text, {} };
+    const Configuration &configuration = decoded.configuration;
+    if (configuration.mode == Configuration::Mode::Enclosure)
+        return { true, configuration.enclosure.assemblyNumber(tables.enclosure), QString(),
+            configuration };
+    if (configuration.mode == Configuration::Mode::Station)
+        return { true, configuration.station.kitNumber(tables.station), QString(), configuration };
+    bool blackOnly = false;
+    const QList<StationBom::Line> lines = configuration.station.bomLines(tables.station, blackOnly);
+    if (blackOnly)
+        return { false, QString(), blackOnlyWarning().text, {} };
+    return { true, lines.value(1).catalog, QString(), configuration };
+}
+
+namespace CatalogCheckInput {
+
+std::optional<QString> text(const QByteArray &input)
+{
+    if (input.contains('\0'))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString decoded = decoder(input);
+    if (decoder.hasError())
+        return std::nullopt;
+    return decoded;
+}
+
+bool checkLines(const QString &text, const ConfigurationTables &tables,
+    const std::function<void(const QByteArray &)> &emitLine)
+{
+    bool allValid = true;
+    qsizetype start = 0;
+    for (qint64 line = 1; start < text.size(); ++line) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        const QStringView content = QStringView(text).sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (content.isEmpty() || content.startsWith(u'#'))
+            continue;
+        const CatalogCheck check = checkCatalogText(content.toString(), tables);
+        allValid = allValid && check.valid;
+        emitLine(QByteArray::number(line) + (check.valid ? "\tOK\t" : "\tERROR\t")
+            + (check.valid ? check.number : check.message).toUtf8() + '\n');
+    }
+    return allValid;
+}
+
+} // namespace CatalogCheckInput

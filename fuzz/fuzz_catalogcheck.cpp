@@ -1,0 +1,70 @@
+// The checker's reader on arbitrary input: text or not, every line answered in the one
+// format with one of the window's messages, and every number it answers with checked again
+// gives the same number (the numbers the catalog field refuses on sight aside: one without a
+// supply holds two blanks, one without components ends in a blank).
+#include "decode/catalogcheck.h"
+
+#include <QRegularExpression>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// Read on first use: the compiled-in resources are registered by static initialisers of
+// their own, which may run after ours.
+ConfigurationTables tables()
+{
+    static const Catalogs catalogs = [] {
+        std::optional<Catalogs> read = Catalogs::compiledIn();
+        require(read.has_value());
+        return *read;
+    }();
+    return configurationTables(catalogs);
+}
+
+const QStringList messages { QStringLiteral("No valid assembly catalog detected."),
+    QStringLiteral("Not enough rail space for all components."),
+    QStringLiteral("No valid Wall Station Kit catalog detected."),
+    QStringLiteral("No valid insert catalog detected."),
+    QStringLiteral("Some inserts selected are only available in Black") };
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::optional<QString> text = CatalogCheckInput::text(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    if (!text)
+        return 0;
+    static const QRegularExpression format(
+        QStringLiteral("^([1-9][0-9]*)\\t(OK|ERROR)\\t([^\\t\\n]*)\\n$"));
+    qint64 previous = 0;
+    bool allValid = true;
+    const bool reported
+        = CatalogCheckInput::checkLines(*text, tables(), [&](const QByteArray &line) {
+              const QRegularExpressionMatch match = format.match(QString::fromUtf8(line));
+              require(match.hasMatch());
+              const qint64 number = match.captured(1).toLongLong();
+              require(number > previous);
+              previous = number;
+              const QString answer = match.captured(3);
+              if (match.captured(2) == QLatin1String("ERROR")) {
+                  allValid = false;
+                  require(messages.contains(answer));
+                  return;
+              }
+              if (answer.contains(QLatin1String("  ")) || answer.endsWith(u' '))
+                  return;
+              const CatalogCheck again = checkCatalogText(answer, tables());
+              require(again.valid && again.number == answer);
+          });
+    require(reported == allValid);
+    return 0;
+}

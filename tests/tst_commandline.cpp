@@ -1,0 +1,707 @@
+// The command line runs the real executable, as a script would, and holds its answers against
+// what the window shows for the same numbers.
+#include "builder/ardenicsystembuilder.h"
+#include "files/assemblyfile.h"
+#include "files/orderfile.h"
+#include "tests/testfiles.h"
+#include "tests/windowfixture.h"
+#include "tests/wizardsweep.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextTable>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program run without a display: the environment names none. Its standard output goes
+// to `outputFile` when one is named.
+Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QString &outputFile = QString())
+{
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    // As a login session has it; without it Qt's Gui start-up says so on standard error.
+    static QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+// What the window makes of a catalog text, in the checker's words: "OK <number>" or
+// "ERROR <message>". The number is the catalog field's, or for an insert (which becomes a
+// wallplate and leaves the field empty) its line in the saved wallplate's bill of materials.
+QString windowAnswer(WindowFixture &f, const QString &text, const QString &savePath)
+{
+    f.prompts->messages.clear();
+    f.submitCatalog(text);
+    for (const ScriptedPrompts::Message &message : std::as_const(f.prompts->messages)) {
+        if (message.kind == QLatin1String("warning"))
+            return QStringLiteral("ERROR\t") + message.text;
+    }
+    if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked())
+        return QStringLiteral("OK\t") + f.catalogField();
+    // Save on the configurator's tab (on the Wizard tab it saves the wizard).
+    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    f.prompts->fileAnswers = { savePath };
+    f.widget<QPushButton>("buttonSave")->click();
+    const std::optional<AssemblyFile> saved
+        = AssemblyFile::fromText(QString::fromUtf8(fileBytes(savePath)));
+    return QStringLiteral("OK\t") + (saved ? saved->bomCatalogs.value(1) : QString());
+}
+
+// Numbers of every kind, valid and not: the wizard's own assemblies, wall station kits of
+// every network and gang count, every wallplate insert in every colour, and each of them
+// bent the ways a hand or a spreadsheet bends them.
+QStringList numbersToCheck()
+{
+    QStringList numbers {
+        // Forms the catalog field accepts or refuses.
+        "arsa 50w 24vdc sml hor 1sw12 2dcdc5",
+        "ARSA-50W-24VDC-MED-HOR-1GWK_2NXP2",
+        "ARSA 50W 24VDC SML HOR - 1SW12",
+        "ARSA  SML HOR 1SW12",
+        "ARSA 50W 24VDC SML HOR",
+        "ARSA 50W 24VDC SML HOR ",
+        "ARSA 99W 24VDC SML HOR 1SW12",
+        "ARSA 50W 24VDC SML HOR 1SW12 2NOPE 3DCDC5",
+        "ARSA 50W 24VDC XXL HOR 1SW12",
+        "ARSA 50W 24VDC SML DIAG 1SW12",
+        "ARSA 100W 24VDC SML VER 1GWK 2NXP2 3SW12 4SW12 5NXP2",
+        "ARSA 100W 24VDC MED HOR 1GWK 2GWK 3GWK 4GWK 5GWK 6GWK 7GWK 8GWK 9GWK 10GWK",
+        "ARSA 100W 48VDC MED HOR 1RJQ4 2RJQ4 3RJQ4 4RJQ4 5RJQ4 6RJQ4 7RJQ4 8RJQ4 9RJQ4",
+        "ARSA 50W 24VDC SHELF HOR 1SW12",
+        "ARWSK KPOE G3 1B2 2S1 3B4 WH",
+        "arwsk_kpoe_g2_9b2_9s1_wh",
+        "ARWSK KPOE G3 1B2 2S1 WH",
+        "ARWSK KPOE G1 1B2 SS",
+        "ARWSK KPOE G1 1B2",
+        "ARWSK KPOE G1 1B2 BL XYZ",
+        "ARWSK KPOE G0 1B2 BL",
+        "ARWSK KPOE GX 1B2 BL",
+        "ARWSK KPOE G7 1B2 2B2 3B2 4B2 5B2 6B2 7B2 BL",
+        "ARWSK NONE G2 1Q9 2Q9 WH",
+        "ARWSK",
+        "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL",
+        "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 WH",
+        "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL WH",
+        "ARINS BLANK NONE",
+        "ARINS",
+        "ARENC SML HOR",
+        "hello world",
+        "ÄRSA 50W 24VDC SML HOR 1SW12",
+    };
+
+    QSet<QString> assemblies;
+    ArdenicSystemBuilder builder;
+    const QList<SbRequirements> sweep = wizardSweep();
+    for (qsizetype i = 0; i < sweep.size(); i += 5) {
+        for (const QString &number : builder.buildSystem(sweep.at(i)))
+            assemblies.insert(number);
+    }
+    QStringList sorted = assemblies.values();
+    sorted.sort();
+    QRandomGenerator random(20261218);
+    // A sample keeps the window's share of the test short.
+    for (qsizetype n = 0; n < sorted.size(); n += 12) {
+        const QString &number = sorted.at(n);
+        numbers.append(number);
+        // The same number with a token dropped, doubled or swapped with its neighbour.
+        QStringList words = number.split(u' ');
+        const qsizetype at = 1 + random.bounded(int(words.size() - 1));
+        switch (random.bounded(3)) {
+        case 0:
+            words.removeAt(at);
+            break;
+        case 1:
+            words.insert(at, words.at(at));
+            break;
+        default:
+            if (at + 1 < words.size())
+                words.swapItemsAt(at, at + 1);
+        }
+        numbers.append(words.join(u' '));
+    }
+
+    for (const char *network : { "KPOE", "K485", "HPOE", "H485", "ZZZZ" }) {
+        for (int gangs = 1; gangs <= 6; ++gangs) {
+            QString kit = QStringLiteral("ARWSK %1 G%2").arg(QLatin1String(network)).arg(gangs);
+            for (int p = 1; p <= gangs; ++p)
+                kit += QStringLiteral(" %1%2").arg(p).arg(
+                    QStringList { "B1", "B2", "B3", "B4", "S1", "X9" }.at(random.bounded(6)));
+            numbers.append(kit + (gangs % 2 ? " WH" : " BL"));
+        }
+    }
+
+    const std::optional<WallplateComponentTable> wallplates = WallplateComponentTable::parse(
+        TabDataFile::readText(QString::fromUtf8(CatalogPaths::wallplateComponents)));
+    for (int row = 1; wallplates && row <= wallplates->count; row += 17) {
+        const QString insert = wallplates->partNumber.at(row);
+        numbers.append(insert);
+        for (const char *color : { " BL", " WH", " SS" })
+            numbers.append(insert + QLatin1String(color));
+    }
+    return numbers;
+}
+
+// The factory bill of materials the window's document shows: the rows of its last table below
+// the heading row, each as item, name and quantity.
+QList<QStringList> factoryDocumentBom(const WindowFixture &f)
+{
+    QTextTable *last = nullptr;
+    const QTextDocument *document = f.widget<QTextBrowser>("textBrowser")->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (QTextTable *table = QTextCursor(block).currentTable())
+            last = table;
+    }
+    QList<QStringList> rows;
+    for (int r = 1; last && r < last->rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 3; ++c)
+            row.append(last->cellAt(r, c).firstCursorPosition().block().text().trimmed());
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The bill of materials of the window's configuration: the catalog numbers as Save writes
+// them, each with the description the document shows after it.
+QList<QStringList> windowBom(WindowFixture &f, const QString &savePath)
+{
+    // Save on the configurator's tab (on the Wizard tab it saves the wizard).
+    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    f.prompts->fileAnswers = { savePath };
+    f.widget<QPushButton>("buttonSave")->click();
+    const std::optional<AssemblyFile> saved
+        = AssemblyFile::fromText(QString::fromUtf8(fileBytes(savePath)));
+    const QString text = f.widget<QTextBrowser>("textBrowser")->toPlainText();
+    QList<QStringList> rows;
+    qsizetype at = text.indexOf(QLatin1String("Catalog:"));
+    for (const QString &catalog : saved ? saved->bomCatalogs : QStringList()) {
+        at = text.indexOf(catalog, at);
+        const qsizetype end = text.indexOf(u'\n', text.indexOf(u'\n', at) + 1);
+        rows.append({ catalog, text.mid(at + catalog.size(), end - at - catalog.size()).trimmed(),
+            QStringLiteral("1") });
+        at = end;
+    }
+    return rows;
+}
+
+// The command line's JSON bill of one number in the same form; the document shows runs of
+// blanks as one.
+QList<QStringList> jsonBom(const QByteArray &json)
+{
+    QList<QStringList> rows;
+    const QJsonArray lines = QJsonDocument::fromJson(json).array().at(0)["lines"].toArray();
+    for (const QJsonValue &line : lines)
+        rows.append({ line["catalog"].toString(), line["description"].toString().simplified(),
+            QString::number(line["quantity"].toInt()) });
+    return rows;
+}
+
+// The text of a PDF file as pdftotext reads it, blanks simplified.
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// A wizard file asking for enough to fill several enclosures.
+QByteArray wizardFile(const QString &project)
+{
+    SbRequirements requirements;
+    requirements.rdm = true;
+    requirements.torvex = true;
+    requirements.poePorts = 30;
+    requirements.dmxUniverses = 4;
+    requirements.dmxPortsPerUniverse = 2;
+    requirements.analogInputs = 8;
+    return ArdenicSystemBuilder::configurationText(project, requirements).toUtf8();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName"))); }
+
+    // Every number, checked at once, gets the answer the window gives when it is typed into
+    // the catalog field: the same number back, or the same message.
+    void checkAnswersAsTheWindowDoes()
+    {
+        const QStringList numbers = numbersToCheck();
+        QByteArray input = "# numbers from a quote\n\n";
+        for (const QString &number : numbers)
+            input += number.toUtf8() + "\r\n";
+        const Run run = brindamar({ QStringLiteral("check"), QStringLiteral("-") }, input);
+        QCOMPARE(run.err, QByteArray());
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), numbers.size());
+
+        QTemporaryDir folder;
+        WindowFixture f;
+        bool someRefused = false;
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            const QString expected = QString::number(i + 3) + u'\t'
+                + windowAnswer(f, numbers.at(i), folder.filePath(QStringLiteral("w.asa")));
+            QCOMPARE(lines.at(i), expected);
+            someRefused = someRefused || expected.contains(QLatin1String("\tERROR\t"));
+        }
+        QVERIFY(someRefused);
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    void checkExitCodes_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("all valid")
+            << QByteArray("ARWSK KPOE G1 1B2 BL\n  ARINS RJ45 PD WH  \n") << 0
+            << QByteArray("1\tOK\tARWSK KPOE G1 1B2 BL\n"
+                          "2\tOK\tARINS RJ45 PD WH\n");
+        QTest::newRow("one not valid")
+            << QByteArray("ARWSK KPOE G1 1B2 BL\nARWSK KPOE G1 1B2\n") << 1
+            << QByteArray("1\tOK\tARWSK KPOE G1 1B2 BL\n"
+                          "2\tERROR\tNo valid Wall Station Kit catalog detected.\n");
+        QTest::newRow("nothing to check")
+            << QByteArray("\n  # only a comment\r\n\n") << 0 << QByteArray();
+        QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
+        // The window's keywords for factory mode are no catalog numbers.
+        QTest::newRow("factory keywords")
+            << QByteArray("quibble\nNORMAL\n") << 1
+            << QByteArray("1\tERROR\tNo valid assembly catalog detected.\n"
+                          "2\tERROR\tNo valid assembly catalog detected.\n");
+        QTest::newRow("byte order mark, no final line end") << QByteArray(
+            "\xEF\xBB\xBF"
+            "ARINS RJ45 PD SS") << 0 << QByteArray("1\tOK\tARINS RJ45 PD SS\n");
+        QTest::newRow("line of 10 MB") << QByteArray(10 * 1024 * 1024, 'A') + "\nARINS RJ45 PD\n"
+                                       << 1
+                                       << QByteArray("1\tERROR\tNo valid assembly catalog "
+                                                     "detected.\n2\tOK\tARINS RJ45 PD BL\n");
+        QTest::newRow("assembly number of 10 MB")
+            << "ARSA 50W 24VDC SML HOR" + QByteArray(" 1SW12").repeated(2 * 1024 * 1024) + '\n'
+            << 1 << QByteArray("1\tERROR\tNot enough rail space for all components.\n");
+    }
+    void checkExitCodes()
+    {
+        QFETCH(QByteArray, input);
+        const Run run = brindamar({ QStringLiteral("check") }, input);
+        QCOMPARE(run.err, QByteArray());
+        QTEST(run.out, "out");
+        QTEST(run.exitCode, "exitCode");
+    }
+
+    // Each bad use gets one line on standard error, nothing on standard output and exit 2.
+    void badUse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        const QString fixtures = QStringLiteral(BRINDAMAR_FIXTURES);
+        QTest::newRow("missing file")
+            << QStringList { "check", fixtures + "/missing.txt" } << QByteArray()
+            << "brindamar: check: \"" + fixtures
+                + "/missing.txt\" cannot be read: No such file or directory";
+        QTest::newRow("folder") << QStringList { "check", fixtures } << QByteArray()
+                                << "brindamar: check: \"" + fixtures + "\" is a folder, not a file";
+        QTest::newRow("two files") << QStringList { "check", "a.txt", "b.txt" } << QByteArray()
+                                   << QStringLiteral("brindamar: check: one file at most");
+        QTest::newRow("unknown option of a command")
+            << QStringList { "check", "--colour" } << QByteArray()
+            << QStringLiteral("brindamar: check: Unknown option 'colour'.");
+        QTest::newRow("unknown option") << QStringList { "--colour" } << QByteArray()
+                                        << QStringLiteral("brindamar: Unknown option 'colour'.");
+        QTest::newRow("NUL byte") << QStringList { "check" }
+                                  << QByteArray("ARWSK KPOE G1 1B2 BL\n\0\n", 23)
+                                  << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
+        QTest::newRow("not UTF-8")
+            << QStringList { "check", "-" } << QByteArray("ARWSK KPOE G1 1B2 BL\n\xC4RSA\n")
+            << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
+        QTest::newRow("bom, unknown format")
+            << QStringList { "bom", "--format", "xml", "ARINS RJ45 PD" } << QByteArray()
+            << QStringLiteral("brindamar: bom: unknown format \"xml\"; text, csv or json");
+        QTest::newRow("bom, no number")
+            << QStringList { "bom", "--merge" } << QByteArray()
+            << QStringLiteral("brindamar: bom: no catalog number given");
+        QTest::newRow("bom, wrong factory code")
+            << QStringList { "bom", "--factory", "QUIBBLES", "ARINS XLR5M CSC5 WH" } << QByteArray()
+            << QStringLiteral("brindamar: bom: wrong factory access code");
+        QTest::newRow("pdf, no output")
+            << QStringList { "pdf", "ARINS RJ45 PD" } << QByteArray()
+            << QStringLiteral("brindamar: pdf: no output file given (-o FILE)");
+        QTest::newRow("pdf, number and file")
+            << QStringList { "pdf", "ARINS RJ45 PD", "--file", "a.asa", "-o", "a.pdf" }
+            << QByteArray()
+            << QStringLiteral("brindamar: pdf: give one catalog number or --file ASSEMBLY.asa");
+        QTest::newRow("pdf, output is a folder")
+            << QStringList { "pdf", "ARINS RJ45 PD", "-o", fixtures } << QByteArray()
+            << "brindamar: pdf: \"" + fixtures + "\" is a folder, not a file";
+        QTest::newRow("pdf, output folder missing")
+            << QStringList { "pdf", "ARINS RJ45 PD", "-o", fixtures + "/none/a.pdf" }
+            << QByteArray()
+            << "brindamar: pdf: \"" + fixtures
+                + "/none/a.pdf\" cannot be written: its folder does not exist";
+        QTest::newRow("pdf, assembly file missing")
+            << QStringList { "pdf", "--file", fixtures + "/none.asa", "-o", fixtures + "/a.pdf" }
+            << QByteArray()
+            << "brindamar: pdf: \"" + fixtures
+                + "/none.asa\" cannot be read: No such file or directory";
+        QTest::newRow("order, nothing asked")
+            << QStringList { "order", fixtures + "/orders/line2_bad_assembly.asao" } << QByteArray()
+            << QStringLiteral("brindamar: order: nothing to do; --bom, --pdf FILE or both");
+        QTest::newRow("order, refused file")
+            << QStringList { "order", fixtures + "/orders/line2_bad_assembly.asao", "--bom" }
+            << QByteArray() << "brindamar: order: " + [&] {
+                   QString error;
+                   OrderFile::read(fixtures + "/orders/line2_bad_assembly.asao", error);
+                   return error;
+               }();
+        QTest::newRow("wizard, no folder")
+            << QStringList { "wizard", fixtures + "/wizard_one_line_short.asaw" } << QByteArray()
+            << QStringLiteral("brindamar: wizard: no export folder given (--export DIR)");
+        QTest::newRow("wizard, folder missing") << QStringList {
+            "wizard", fixtures + "/wizard_one_line_short.asaw", "--export", fixtures + "/none"
+        } << QByteArray() << "brindamar: wizard: \"" + fixtures + "/none\" is not a folder";
+        QTest::newRow("wizard, not a wizard file") << QStringList { "wizard",
+            fixtures + "/wizard_one_line_short.asaw", "--export", fixtures }
+                                                   << QByteArray()
+                                                   << "brindamar: wizard: \"" + fixtures
+                + "/wizard_one_line_short.asaw\": Valid Wizard configuration file not found!";
+        QTest::newRow("wizard, file missing")
+            << QStringList { "wizard", fixtures + "/none.asaw", "--export", fixtures }
+            << QByteArray()
+            << "brindamar: wizard: \"" + fixtures
+                + "/none.asaw\" cannot be read: No such file or directory";
+        QTest::newRow("more than 64 MB")
+            << QStringList { "check" } << QByteArray(64 * 1024 * 1024 + 1, '\n')
+            << QStringLiteral("brindamar: check: \"-\" is larger than 64 MB");
+    }
+    void badUse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Run run = brindamar(arguments, input);
+        QCOMPARE(run.out, QByteArray());
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // Each number's bill of materials is the one the window's document lists for it, in a
+    // window just opened; the factory code gives an insert's factory bill as factory mode does.
+    void bomAsTheWindowBuildsIt_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("factory");
+        QTest::newRow("assembly") << "arsa-100w-24vdc-med-hor-1gwk-2nxp4-3rep4-4rep4-5nxp2"
+                                  << false;
+        QTest::newRow("vertical assembly") << "ARSA 100W 24VDC MED VER 1GWK 2NXP2 3SW12" << false;
+        QTest::newRow("wall station kit") << "ARWSK H485 G4 1B1 2B2 3S1 4B4 WH" << false;
+        QTest::newRow("insert on a wallplate") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << false;
+        QTest::newRow("factory insert") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << true;
+        QTest::newRow("factory, same connector twice")
+            << "ARINS XLR3M 2XLR3M CSC5 2CSC5 BL" << true;
+        QTest::newRow("assembly in factory mode") << "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5" << true;
+    }
+    void bomAsTheWindowBuildsIt()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, factory);
+        WindowFixture f;
+        QStringList arguments { "bom", "--format", "json", number };
+        if (factory) {
+            f.submitCatalog(QStringLiteral("quibble"));
+            arguments << "--factory"
+                      << "quibble";
+        }
+        f.prompts->messages.clear();
+        f.submitCatalog(number);
+        QCOMPARE(f.prompts->titles(), QStringList());
+        QTemporaryDir folder;
+        const QList<QStringList> shown = factory && number.startsWith(QLatin1String("ARINS"))
+            ? factoryDocumentBom(f)
+            : windowBom(f, folder.filePath(QStringLiteral("saved.asa")));
+        QVERIFY(shown.size() >= 2);
+
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(jsonBom(run.out), shown);
+    }
+
+    // Several numbers, one list: each part once, with the sum of its quantities.
+    void bomMerged()
+    {
+        const Run run = brindamar({ "bom", "--merge", "--format", "csv",
+            "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5", "ARSA 50W 24VDC SML HOR 1SW12 2SW12" });
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.value(0), QByteArray("quantity,catalog,description\r"));
+        QVERIFY(lines.contains("3,ARSW DIN 12P,\"Ethernet Switch, DIN-mount, 12 PoE+ Ports, 2 "
+                               "Gigabit Uplink Ports\"\r"));
+        QVERIFY(lines.value(1).startsWith("2,ARENC SML HOR,"));
+        QCOMPARE(lines.size(), 6); // header, enclosure, supply, switch, DC-DC, and the last end
+    }
+
+    // The PDF holds what the window's Print (PDF) prints for the same number or file.
+    void pdfAsTheWindowPrintsIt_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("factory");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("assembly") << "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4" << false << false;
+        QTest::newRow("wall station kit") << "ARWSK KPOE G3 1B2 2S1 3B4 WH" << false << false;
+        QTest::newRow("wallplate") << "ARINS RJ45 PD WH" << false << false;
+        QTest::newRow("factory insert") << "ARINS XLR5M CSC5 WH" << true << false;
+        QTest::newRow("assembly file") << "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5" << false << true;
+        QTest::newRow("kit file") << "ARWSK HPOE G2 1S1 2B3 BL" << false << true;
+    }
+    void pdfAsTheWindowPrintsIt()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, factory);
+        QFETCH(bool, fromFile);
+        QTemporaryDir folder;
+        WindowFixture f;
+        if (factory)
+            f.submitCatalog(QStringLiteral("QUIBBLE"));
+        f.submitCatalog(number);
+        const QString printed = folder.filePath(QStringLiteral("window.pdf"));
+        f.prompts->fileAnswers = { printed };
+        f.widget<QPushButton>("buttonPrint")->click();
+        const QString windowText = pdfText(printed);
+        QVERIFY(windowText.contains(QLatin1String("Bill Of Materials"), Qt::CaseInsensitive));
+
+        QStringList arguments { "pdf", "-o", folder.filePath(QStringLiteral("cli.pdf")) };
+        if (fromFile) {
+            const QString saved = folder.filePath(QStringLiteral("saved.asa"));
+            f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
+            f.prompts->fileAnswers = { saved };
+            f.widget<QPushButton>("buttonSave")->click();
+            arguments << "--file" << saved;
+        } else {
+            arguments << number;
+        }
+        if (factory)
+            arguments << "--factory"
+                      << "QUIBBLE";
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(pdfText(folder.filePath(QStringLiteral("cli.pdf"))), windowText);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), fromFile ? 3 : 2);
+    }
+
+    // The export writes the files the window's Wizard Save writes, byte for byte, and names
+    // each on standard output.
+    void wizardExportsAsTheWindowDoes()
+    {
+        QTemporaryDir folder;
+        const QString wizard = folder.filePath(QStringLiteral("dock.asaw"));
+        writeBytes(wizard, wizardFile(QStringLiteral("Dock 7/North")));
+        QDir(folder.path()).mkdir(QStringLiteral("window"));
+        QDir(folder.path()).mkdir(QStringLiteral("cli"));
+
+        WindowFixture f;
+        f.prompts->fileAnswers = { wizard };
+        f.widget<QPushButton>("buttonOpen")->click();
+        f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
+        f.prompts->fileAnswers = { folder.filePath(QStringLiteral("window")) };
+        f.widget<QPushButton>("buttonSave")->click();
+        QCOMPARE(f.prompts->titles(), QStringList());
+        const QStringList written
+            = QDir(folder.filePath(QStringLiteral("window"))).entryList(QDir::Files, QDir::Name);
+        QVERIFY(written.size() >= 3);
+
+        const Run run
+            = brindamar({ "wizard", wizard, "--export", folder.filePath(QStringLiteral("cli")) });
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QStringList named;
+        for (const QString &name : written) {
+            const QString path = folder.filePath(QStringLiteral("cli/") + name);
+            named.append(path);
+            QCOMPARE(fileBytes(path), fileBytes(folder.filePath(QStringLiteral("window/") + name)));
+        }
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("cli"))).entryList(QDir::Files, QDir::Name),
+            written);
+        QCOMPARE(QString::fromUtf8(run.out), named.join(u'\n') + u'\n');
+    }
+
+    // An order file gives the bill of materials the window's Copy Order BOM and Export Order BOM
+    // give, and the printout of its Print Order (PDF).
+    void orderAsTheWindowHasIt()
+    {
+        QTemporaryDir folder;
+        const QString order
+            = QStringLiteral(BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao");
+        WindowFixture f;
+        auto trigger = [&](const char *name) {
+            f.window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        f.prompts->fileAnswers = { order };
+        trigger("actionOpenOrder");
+        QCOMPARE(f.prompts->titles(), QStringList());
+        trigger("actionCopyOrderBom");
+        const QString copied = QGuiApplication::clipboard()->text();
+        const QString csv = folder.filePath(QStringLiteral("window.csv"));
+        const QString printed = folder.filePath(QStringLiteral("window.pdf"));
+        f.prompts->fileAnswers = { csv, printed };
+        trigger("actionExportOrderBom");
+        trigger("actionPrintOrder");
+        QVERIFY(QFile::exists(printed));
+
+        const Run text = brindamar({ "order", order, "--bom" });
+        QCOMPARE(text.err, QByteArray());
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(text.out), copied + QStringLiteral("\r\n"));
+        const QString cliPdf = folder.filePath(QStringLiteral("cli.pdf"));
+        const Run both = brindamar({ "order", order, "--bom", "--format", "csv", "--pdf", cliPdf });
+        QCOMPARE(both.err, QByteArray());
+        QCOMPARE(both.exitCode, 0);
+        QCOMPARE(both.out, fileBytes(csv));
+        QCOMPARE(pdfText(cliPdf), pdfText(printed));
+    }
+
+    // A number that is not valid writes no file and names the number.
+    void invalidNumbers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bom") << QStringList { "bom", "ARWSK KPOE G1 1B2 BL", "ARWSK KPOE G1 1B2" }
+                             << "brindamar: bom: \"ARWSK KPOE G1 1B2\": No valid Wall Station "
+                                "Kit catalog detected.";
+        QTest::newRow("bom, rails full")
+            << QStringList { "bom", "ARSA 100W 24VDC SML VER 1GWK 2NXP2 3SW12 4SW12 5NXP2" }
+            << "brindamar: bom: \"ARSA 100W 24VDC SML VER 1GWK 2NXP2 3SW12 4SW12 5NXP2\": Not "
+               "enough rail space for all components.";
+        QTest::newRow("bom, factory list")
+            << QStringList { "bom", "--factory", "QUIBBLE", "ARINS BLANK NONE" }
+            << "brindamar: bom: \"ARINS BLANK NONE\": No valid "
+               "insert catalog detected.";
+        QTest::newRow("pdf") << QStringList { "pdf", "ARINS NOPE WH", "-o", "out.pdf" }
+                             << "brindamar: pdf: \"ARINS NOPE WH\": No valid insert catalog "
+                                "detected.";
+    }
+    void invalidNumbers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const int out = int(arguments.indexOf("-o"));
+        if (out >= 0)
+            arguments[out + 1] = folder.filePath(arguments.at(out + 1));
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A file that is no assembly file writes no PDF.
+    void pdfOfABadFile()
+    {
+        QTemporaryDir folder;
+        const QString bad = QStringLiteral(BRINDAMAR_FIXTURES "/half_configuration.asa");
+        const Run run = brindamar({ "pdf", "--file", bad, "-o", folder.filePath("a.pdf") });
+        QCOMPARE(QString::fromUtf8(run.err),
+            "brindamar: pdf: \"" + bad
+                + "\": Ardenic Brindamar configuration file could not be read.\n");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A script learns when the output it asked for was lost.
+    void outputLost()
+    {
+        const Run run = brindamar(
+            { QStringLiteral("check") }, "ARINS RJ45 PD\n", QStringLiteral("/dev/full"));
+        QCOMPARE(run.err, QByteArray("brindamar: standard output could not be written\n"));
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // The file given to check is read, not written, and nothing else appears beside it.
+    void checkReadsAFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("numbers.txt"));
+        writeBytes(path, "ARINS RJ45 PD WH\r\nARINS RJ45 PD\r\n");
+        const Run run = brindamar({ QStringLiteral("check"), path });
+        QCOMPARE(run.out, QByteArray("1\tOK\tARINS RJ45 PD WH\n2\tOK\tARINS RJ45 PD BL\n"));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList { QStringLiteral("numbers.txt") });
+        QCOMPARE(fileBytes(path), QByteArray("ARINS RJ45 PD WH\r\nARINS RJ45 PD\r\n"));
+    }
+
+    // Help for the program and for each command, and the version, on standard output.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("program") << QStringList { "--help" }
+                                 << QStringLiteral("Usage: brindamar [options] command");
+        QTest::newRow("short") << QStringList { "-h" }
+                               << QStringLiteral("Usage: brindamar [options] command");
+        QTest::newRow("check") << QStringList { "check", "--help" }
+                               << QStringLiteral("Usage: brindamar check [options] [FILE|-]");
+        QTest::newRow("bom") << QStringList { "bom", "-h" }
+                             << QStringLiteral("Usage: brindamar bom [options] NUMBER...");
+        QTest::newRow("pdf") << QStringList { "pdf", "--help" }
+                             << QStringLiteral("Usage: brindamar pdf [options] [NUMBER]");
+        QTest::newRow("wizard") << QStringList { "wizard", "--help-all" }
+                                << QStringLiteral("Usage: brindamar wizard [options] FILE.asaw");
+        QTest::newRow("version") << QStringList { "--version" }
+                                 << QStringLiteral("brindamar " BRINDAMAR_VERSION);
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = brindamar(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QTEST(QString::fromUtf8(run.out).section(u'\n', 0, 0), "firstLine");
+        QCOMPARE(run.exitCode, 0);
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
