@@ -19,7 +19,7 @@ int stationEntryIndex(const QStringList &entries, const QString &catalog)
 ConfigurationTables configurationTables(const Catalogs &c)
 {
     return { { c.dinEnclosures, c.dinPowerSupplies, c.dinComponents, c.doorComponents },
-        { c.stationComponents, c.wallplateComponents } };
+        { c.stationComponents, c.wallplateComponents }, std::nullopt };
 }
 
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
