@@ -114,6 +114,9 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         ui->lineEditCatalog->setFocus(Qt::ShortcutFocusReason);
         ui->lineEditCatalog->selectAll();
     });
+
+    createMenus();
+    setCurrentFile(QString());
 }
 
 MainWindow::~MainWindow()
@@ -125,6 +128,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     serialConverter.close();
     event->accept();
 }

@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogtables.h"
+#include "files/assemblyfile.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -11,10 +12,12 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
+class QMenu;
 class QMenuBar;
 
 namespace Ui {
@@ -77,6 +80,50 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+    // ---- app/: menus, the window's file, recent files, files from the desktop ----
+    // (mainwindow_menus.cpp)
+public:
+    // Opens an assembly or wizard file with the reader and messages of Open; the command line
+    // and the desktop come in here. True when the file was read.
+    bool openFile(const QString &path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void createMenus();
+    QAction *addButtonAction(
+        QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
+    void fillRecentMenu();
+    void rememberRecentFile(const QString &path);
+    void openRecentFile(const QString &path);
+    void newConfiguration();
+    // Save and Save As: on the Wizard tab in enclosure mode they save the wizard (which always
+    // asks for its names), elsewhere the configuration.
+    void save(bool askForName);
+    // Writes the configuration to the window's file, asking for a name when there is none or
+    // askForName is set. True when it was written.
+    bool saveConfiguration(bool askForName);
+    // Asks Save / Discard / Cancel when the configuration has unsaved changes; true when the
+    // caller may go on.
+    bool mayDiscardChanges();
+    AssemblyFile configurationState() const;
+    bool isModified() const;
+    // The window's file becomes `path` (empty for none) and counts as saved.
+    void setCurrentFile(const QString &path);
+    void updateWindowTitle();
+    void exportBillOfMaterials();
+    void copyBillOfMaterialsTable();
+    QString billOfMaterialsTable(bool csv) const;
+    // The proposed path of a file written from the current configuration, in the documents
+    // folder, named by the catalog number (or "Wallplate").
+    QString proposedPath(const QString &suffix) const;
+
+    QMenu *recentMenu = nullptr;
+    QString currentFile;
+    AssemblyFile savedConfiguration;
 
     // ---- enclosure/: cascades, rail space, number, BOM, picture, document ----
 public slots:
@@ -190,9 +237,14 @@ public slots:
 
 public:
     bool write_Config_File(const QString &fileName);
-    void read_Config_File(const QString &fileName);
+    // Each reader tells what is wrong with a file it refuses and returns false.
+    bool read_Config_File(const QString &fileName);
     void saveWizardConfigFile();
-    void openWizardConfigFile(const QString &path);
+    bool openWizardConfigFile(const QString &path);
+
+private:
+    // What the assembly file writer would write now.
+    AssemblyFile currentAssemblyFile() const;
 
     // ---- builder/: the wizard tab ----
 public slots:

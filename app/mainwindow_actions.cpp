@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextDocument>
 
 void MainWindow::on_radioButtonEnclosure_clicked()
@@ -73,7 +72,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     if (text == QString::fromUtf8(Settings::factoryAccessCode)) {
         factoryMode = true;
         ui->lineEditCatalog->clear();
-        setWindowTitle(tr("Ardenic Brindamar") + QStringLiteral("  **FACTORY MODE**"));
+        updateWindowTitle();
         ui->radioButtonInsert->show();
         ui->radioButtonInsert->setChecked(true);
         ui->stackedWidget->setCurrentIndex(2);
@@ -88,7 +87,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     if (text == QLatin1String("NORMAL")) {
         factoryMode = false;
         ui->lineEditCatalog->clear();
-        setWindowTitle(tr("Ardenic Brindamar"));
+        updateWindowTitle();
         ui->radioButtonInsert->hide();
         ui->radioButtonEnclosure->setChecked(true);
         on_radioButtonEnclosure_clicked();
@@ -134,16 +133,8 @@ void MainWindow::on_buttonCopyBOM_clicked()
 
 void MainWindow::on_buttonPrint_clicked()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString proposed;
-    if (ui->radioButtonWallplate->isChecked())
-        proposed = documents + QStringLiteral("/Wallplate.pdf");
-    else if (ui->radioButtonInsert->isChecked())
-        proposed = documents + QLatin1Char('/') + insertCatalog + QStringLiteral(".pdf");
-    else
-        proposed = documents + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".pdf");
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"));
+    const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"),
+        proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"));
     if (fileName.isEmpty())
         return;
 

@@ -19,6 +19,20 @@ bool Prompts::question(QWidget *parent, const QString &title, const QString &tex
         == QMessageBox::Ok;
 }
 
+Prompts::SaveChoice Prompts::unsavedChanges(
+    QWidget *parent, const QString &title, const QString &text)
+{
+    switch (QMessageBox::warning(parent, title, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 void Prompts::about(const QString &title, const QString &richText)
 {
     QMessageBox box;

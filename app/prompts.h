@@ -15,6 +15,9 @@ public:
     virtual void information(QWidget *parent, const QString &title, const QString &text);
     // OK and Cancel; true for OK.
     virtual bool question(QWidget *parent, const QString &title, const QString &text);
+    // Save, Discard and Cancel, asked before unsaved changes would be lost.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice unsavedChanges(QWidget *parent, const QString &title, const QString &text);
     // Rich text, no icon, no parent window.
     virtual void about(const QString &title, const QString &richText);
 
@@ -27,13 +30,17 @@ public:
 };
 
 // Prompts for programs that run without a user (screenshots, benchmarks): messages are
-// dropped, questions answered OK, file dialogs cancelled.
+// dropped, questions answered OK, unsaved changes discarded, file dialogs cancelled.
 class SilentPrompts : public Prompts
 {
 public:
     void warning(QWidget *, const QString &, const QString &) override { }
     void information(QWidget *, const QString &, const QString &) override { }
     bool question(QWidget *, const QString &, const QString &) override { return true; }
+    SaveChoice unsavedChanges(QWidget *, const QString &, const QString &) override
+    {
+        return SaveChoice::Discard;
+    }
     void about(const QString &, const QString &) override { }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
     {

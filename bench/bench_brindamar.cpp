@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -126,6 +127,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The files the benchmark saves stay out of the user's recent files.
+    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     const int runs = 15;
 

@@ -44,34 +44,57 @@ QString documentsFolder()
 
 void MainWindow::on_buttonSave_clicked()
 {
-    if (ui->tabWidget->currentIndex() == 0 && ui->radioButtonEnclosure->isChecked()) {
+    save(false);
+}
+
+void MainWindow::save(bool askForName)
+{
+    if (ui->tabWidget->currentIndex() == 0 && ui->radioButtonEnclosure->isChecked())
         saveWizardConfigFile();
-        return;
-    }
+    else
+        saveConfiguration(askForName);
+}
+
+bool MainWindow::saveConfiguration(bool askForName)
+{
     // Nothing to save: no name is asked for a file that would not be written.
     if (bomCount < 1)
-        return;
-    QString proposed;
-    if (ui->radioButtonWallplate->isChecked()) {
-        proposed = documentsFolder() + QStringLiteral("/Wallplate.asa");
-    } else {
-        if (assemblyCatalog.isEmpty())
-            return;
-        proposed = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
+        return false;
+    QString fileName = currentFile;
+    if (askForName || fileName.isEmpty()) {
+        QString proposed = currentFile;
+        if (proposed.isEmpty() && ui->radioButtonWallplate->isChecked()) {
+            proposed = documentsFolder() + QStringLiteral("/Wallplate.asa");
+        } else if (proposed.isEmpty()) {
+            if (assemblyCatalog.isEmpty())
+                return false;
+            proposed
+                = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
+        }
+        fileName = dialogs->saveFileName(
+            this, tr("Save configuration"), proposed, tr("Ardenic System Assembly files (*.asa)"));
+        if (fileName.isEmpty())
+            return false;
     }
-    const QString fileName = dialogs->saveFileName(
-        this, tr("Save configuration"), proposed, tr("Ardenic System Assembly files (*.asa)"));
-    if (fileName.isEmpty())
-        return;
-    if (!write_Config_File(fileName))
+    if (!write_Config_File(fileName)) {
         dialogs->warning(this, tr("File Error"),
             tr("The configuration file \"%1\" could not be written.").arg(fileName));
+        return false;
+    }
+    setCurrentFile(fileName);
+    rememberRecentFile(fileName);
+    return true;
 }
 
 bool MainWindow::write_Config_File(const QString &fileName)
 {
     if (bomCount < 1)
         return false;
+    return writeFileAtomically(fileName, currentAssemblyFile().toText().toUtf8());
+}
+
+AssemblyFile MainWindow::currentAssemblyFile() const
+{
     AssemblyFile file;
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
@@ -96,20 +119,19 @@ bool MainWindow::write_Config_File(const QString &fileName)
         file.inserts[p - 1] = Station_description_to_catalog(stationInsertCombo(p)->currentText());
         file.functions[p - 1] = functionLabels.value(p);
     }
-    return writeFileAtomically(fileName, file.toText().toUtf8());
+    return file;
 }
 
 void MainWindow::on_buttonOpen_clicked()
 {
+    if (!mayDiscardChanges())
+        return;
     // Patterns of a filter are separated by blanks; Qt's dialogs list nothing for "a;b".
     const QString fileName = dialogs->openFileName(this, tr("Open Wizard or Assembly File"),
         documentsFolder(), tr("Ardenic System Assembly files (*.asa *.asaw)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().toUpper() == QLatin1String("ASAW"))
-        openWizardConfigFile(fileName);
-    else
-        read_Config_File(fileName);
+    openFile(fileName);
 }
 
 namespace {
@@ -127,14 +149,14 @@ int stationEntryIndex(const MainWindow &window, const QComboBox *combo, const QS
 
 } // namespace
 
-void MainWindow::read_Config_File(const QString &fileName)
+bool MainWindow::read_Config_File(const QString &fileName)
 {
     const std::optional<AssemblyFile> file
         = AssemblyFile::fromText(TabDataFile::readText(fileName));
     if (!file) {
         dialogs->warning(
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
-        return;
+        return false;
     }
     const AssemblyFile::Kind kind = file->kind();
 
@@ -192,7 +214,7 @@ void MainWindow::read_Config_File(const QString &fileName)
         // The enclosure mode's slot shows the enclosure page and rebuilds once.
         on_radioButtonEnclosure_clicked();
         ui->tabWidget->setCurrentIndex(1);
-        return;
+        return true;
     }
     ui->stackedWidget->setCurrentIndex(1);
     build_BOM();
@@ -201,4 +223,5 @@ void MainWindow::read_Config_File(const QString &fileName)
     ui->buttonCopy->setEnabled(station);
     ui->buttonCopyBOM->setEnabled(station);
     ui->buttonPrint->setEnabled(true);
+    return true;
 }

@@ -21,6 +21,10 @@ public:
     QStringList proposedPaths;
 
     bool questionAnswer = true;
+    // The Save / Discard / Cancel questions asked, apart from the other messages; the changes
+    // are discarded unless a test says otherwise.
+    QStringList unsavedChangesAsked;
+    SaveChoice unsavedChangesAnswer = SaveChoice::Discard;
     QStringList fileAnswers; // taken in order; empty text once they run out (cancel)
 
     void warning(QWidget *, const QString &title, const QString &text) override
@@ -35,6 +39,11 @@ public:
     {
         messages.append({ QStringLiteral("question"), title, text });
         return questionAnswer;
+    }
+    SaveChoice unsavedChanges(QWidget *, const QString &title, const QString &text) override
+    {
+        unsavedChangesAsked.append(title + QStringLiteral(": ") + text);
+        return unsavedChangesAnswer;
     }
     void about(const QString &title, const QString &richText) override
     {

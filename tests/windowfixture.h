@@ -5,11 +5,27 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+// Settings and standard folders of tests are their own, never the user's, and each test
+// program has its settings to itself, so that tests run side by side do not share their recent
+// files.
+struct TestSettings
+{
+    TestSettings()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        static const QTemporaryDir folder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    }
+};
+
 // A fresh main window answering its dialogs through ScriptedPrompts.
-struct WindowFixture
+struct WindowFixture : private TestSettings
 {
     ScriptedPrompts *prompts = new ScriptedPrompts;
     MainWindow window { std::unique_ptr<Prompts>(prompts) };
