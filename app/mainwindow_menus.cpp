@@ -200,7 +200,8 @@ void MainWindow::newConfiguration()
 
 bool MainWindow::mayDiscardChanges()
 {
-    if (!isModified())
+    // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
+    if (!isModified() || bomCount < 1)
         return true;
     const QString text = currentFile.isEmpty()
         ? tr("Do you want to save the changes to this configuration?")

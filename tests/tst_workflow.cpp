@@ -320,6 +320,22 @@ private slots:
         QVERIFY(!f.window.isVisible());
     }
 
+    // Cleared after opening, the configuration differs from its file but has nothing to save.
+    void nothingToSaveIsNotAsked()
+    {
+        QTemporaryDir dir;
+        Workflow f;
+        f.window.show();
+        f.configureEnclosure();
+        f.saveAs(dir.filePath("a.asa"));
+        f.click("buttonClearAll");
+        QVERIFY(f.window.isWindowModified());
+        f.window.close();
+        QVERIFY(f.prompts->unsavedChangesAsked.isEmpty());
+        QVERIFY(!f.window.isVisible());
+        QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(dir.filePath("a.asa")))));
+    }
+
     void unsavedChangesOnNewAndOpen_data()
     {
         QTest::addColumn<QString>("command");
