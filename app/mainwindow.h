@@ -2,7 +2,9 @@
 
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
+#include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
+#include "enclosure/picturefile.h"
 #include "files/assemblyfile.h"
 #include "serial/formserialconverter.h"
 
@@ -186,6 +188,15 @@ private:
     void railChosen(int rail, int position, int index);
     void doorChosen(bool top, int position, int index);
     void showRailSpace(int rail);
+    // True when the picture of these choices (the mode first) is the one shown: it is then written
+    // again as it is, without composing it anew. Otherwise the caller composes it and calls
+    // setPicture().
+    bool pictureUnchanged(const QStringList &inputs);
+    // Hands a composed picture to the document and starts writing it into its file.
+    void setPicture(const QImage &composed);
+    // Ends a rebuild's document: writes the document file, shows the document and waits for the
+    // picture file; a temporary file that could not be written is told once.
+    void finishDocument();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
 public slots:
@@ -310,7 +321,8 @@ public:
     QStringList bomCatalogs { QString() };
     QStringList bomDescriptions { QString() };
 
-    // [app] catalogs, read once at start-up
+    // [app] catalogs, read once at start-up; the master list, large and for the factory mode
+    // alone, is checked at start-up and read when first needed
     DinEnclosureTable dinEnclosures;
     DinPowerSupplyTable dinPowerSupplies;
     DinComponentTable dinComponents;
@@ -320,7 +332,7 @@ public:
     InsertConnectorTable insertConnectors;
     InsertAssemblyTable insertAssembly;
     WallplateComponentTable wallplateComponents;
-    ModularInsertMasterTable insertMasterList;
+    CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
 
     // [station]
     QStringList functionLabels = QStringList(7);
@@ -335,4 +347,8 @@ public:
     QString htmlDocumentLarge;
     QTemporaryFile pictureFile;
     QTemporaryFile documentFile;
+    QImage picture; // the picture file's pixels; the view and the printout take it from here
+    QStringList pictureInputs; // the mode and the choices `picture` shows
+    PictureFile::Writer pictureWriter;
+    bool temporaryFileFailureTold = false;
 };

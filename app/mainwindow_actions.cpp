@@ -3,12 +3,11 @@
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
 #include "decode/catalogfield.h"
+#include "enclosure/documentprinter.h"
+#include "files/savefile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QTextDocument>
 
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
@@ -138,29 +137,11 @@ void MainWindow::on_buttonPrint_clicked()
     if (fileName.isEmpty())
         return;
 
-    QTextDocument document;
-    if (ui->radioButtonInsert->isChecked()) {
-        document.setHtml(htmlDocument);
-    } else {
-        QFile file(documentFile.fileName());
-        document.setHtml(file.open(QIODevice::ReadOnly | QIODevice::Text)
-                ? QString::fromUtf8(file.readAll())
-                : QString());
-    }
-
-    // Written through QSaveFile so that a failed print never leaves half a PDF behind.
-    QSaveFile out(fileName);
-    bool written = out.open(QIODevice::WriteOnly);
-    if (written) {
-        {
-            QPdfWriter writer(&out);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            document.setPageSize(QSizeF(612, 792));
-            document.print(&writer);
-        }
-        written = out.error() == QFileDevice::NoError && out.commit();
-    }
-    if (!written)
+    // Printed from the document in memory, the one the document file holds, so a temporary folder
+    // that could not be written does not blank the printout; written whole or not at all.
+    const QByteArray pdf = DocumentPrinter::pdf(
+        { htmlDocument, pictureFile.fileName(), picture, QLocale(), QDate::currentDate() });
+    if (!writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
 }

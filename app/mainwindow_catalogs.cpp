@@ -9,6 +9,11 @@
 
 namespace {
 
+void reportUnreadable(MainWindow *window, const QString &errorText)
+{
+    window->prompts().warning(window, MainWindow::tr("File Error"), errorText);
+}
+
 // Reads one compiled-in catalog into `table`. A file that cannot be read is reported and leaves
 // the table as it was.
 template <typename Table>
@@ -16,7 +21,7 @@ bool readCatalog(MainWindow *window, Table &table, const char *path, const QStri
 {
     std::optional<Table> read = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
     if (!read) {
-        window->prompts().warning(window, MainWindow::tr("File Error"), errorText);
+        reportUnreadable(window, errorText);
         return false;
     }
     table = std::move(*read);
@@ -120,8 +125,8 @@ void MainWindow::read_Wallplate_Components_DataFile()
 
 void MainWindow::read_ModIns_MasterList_DataFile()
 {
-    readCatalog(this, insertMasterList, CatalogPaths::insertMasterList,
-        tr("Modular Insert Master List file could not be read."));
+    if (!insertMasterList.check())
+        reportUnreadable(this, tr("Modular Insert Master List file could not be read."));
 }
 
 int MainWindow::Enclosure_catalog_to_index(const QString &partNumber) const

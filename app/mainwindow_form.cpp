@@ -1,5 +1,8 @@
 #include "app/mainwindow_form.h"
 
+#include <QColor>
+#include <QPalette>
+
 namespace {
 
 // Fonts of the form. Where Verdana or Courier New is missing, a close family stands in.
@@ -205,10 +208,21 @@ void MainWindow::setupUi(QMainWindow *window)
     textBrowser->setFrameShape(QFrame::Box);
     textBrowser->setFrameShadow(QFrame::Plain);
     textBrowser->setLineWidth(1);
-    textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long document scrolls; it is never taller than the window.
+    textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     textBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBrowser->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    textBrowser->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    textBrowser->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    // The document is a sheet of paper whatever the desktop's colours: dark text on white.
+    QPalette paper = textBrowser->palette();
+    for (QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xEE));
+        paper.setColor(group, QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
+    }
+    textBrowser->setPalette(paper);
     gridLayout->addWidget(textBrowser, 1, 1, 4, 1);
 
     // Mode buttons and the project field.

@@ -3,14 +3,21 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
-#include "enclosure/assemblydocument.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,22 +73,53 @@ void report(const char *what, Timing timing, const char *floorName)
         timing.floor, timing.work / timing.floor, overGoal(timing.work));
 }
 
+// A click should be painted within one frame (`frameMs`) and within `ratioGoal` times its floor.
+void reportClick(
+    const char *what, Timing timing, const char *floorName, double frameMs, double ratioGoal)
+{
+    const double ratio = timing.work / timing.floor;
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f%s%s\n", what, timing.work, floorName,
+        timing.floor, ratio, timing.work > frameMs ? "   over the frame" : "",
+        ratio > ratioGoal ? "   over the ratio" : "");
+}
+
 void reportPlain(const char *what, double ms)
 {
     std::printf("%-44s %8.2f ms%s\n", what, ms, overGoal(ms));
 }
 
-// The floor of every rebuild: encoding the composed picture as the program writes it and
-// decoding it again, which the document view must do anyway.
-std::function<void()> pictureFloor(const QString &pictureFile)
+// The floor of a click: the same picture painted once, the same document laid out with the
+// picture in memory in a view of the same size, and one paint of that view.
+std::function<void()> clickFloor(MainWindow &window, QTextBrowser &bare)
 {
-    return [picture = QImage(pictureFile)] {
-        QByteArray png;
-        QBuffer buffer(&png);
+    bare.resize(window.ui->textBrowser->size());
+    bare.show();
+    return [&bare, picture = window.picture, html = window.htmlDocument,
+               name = window.pictureFile.fileName()] {
+        QImage canvas(picture.size(), picture.format());
+        QPainter(&canvas).drawImage(0, 0, picture);
+        bare.setHtml(QString());
+        bare.document()->addResource(
+            QTextDocument::ImageResource, QUrl(name), QPixmap::fromImage(canvas));
+        bare.setHtml(html);
+        bare.viewport()->repaint();
+    };
+}
+
+// Qt's own print of the same document, picture in memory, into memory.
+std::function<void()> printFloor(MainWindow &window)
+{
+    return [picture = window.picture, html = window.htmlDocument,
+               name = window.pictureFile.fileName()] {
+        QTextDocument document;
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        document.setHtml(html);
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        AssemblyDocument::savePicture(picture, &buffer);
-        QImage back;
-        back.loadFromData(png, "PNG");
+        QPdfWriter writer(&buffer);
+        document.setPageSize(QSizeF(612, 792));
+        document.print(&writer);
     };
 }
 
@@ -114,48 +152,22 @@ class BenchPrompts : public SilentPrompts
 {
 public:
     QString saveAnswer;
+    QString folderAnswer;
 
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return saveAnswer;
     }
+    QString existingDirectory(QWidget *, const QString &, const QString &) override
+    {
+        return folderAnswer;
+    }
 };
 
-} // namespace
-
-int main(int argc, char **argv)
+// A fully loaded large enclosure: every position the cascades offer is filled, the door with
+// a faceplate, its master and local inserts above and a touchscreen below.
+void fillLargeEnclosure(MainWindow &window)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The files the benchmark saves stay out of the user's recent files.
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir dir;
-    const int runs = 15;
-
-    // Start-up against a bare main window holding the same widget tree.
-    const Timing startup = measure(
-        5,
-        [] {
-            MainWindow window(std::make_unique<BenchPrompts>());
-            window.show();
-            QCoreApplication::processEvents();
-        },
-        [] {
-            QMainWindow window;
-            Ui::MainWindow form;
-            form.setupUi(&window);
-            window.show();
-            QCoreApplication::processEvents();
-        });
-    report("start-up (all catalogs read)", startup, "bare window, same widget tree");
-
-    auto *prompts = new BenchPrompts;
-    MainWindow window { std::unique_ptr<Prompts>(prompts) };
-    window.show();
-    QCoreApplication::processEvents();
-
-    // A fully loaded large enclosure: every position the cascades offer is filled, the door
-    // with a faceplate, its master and local inserts above and a touchscreen below.
     auto combo = [&](const char *name) {
         return window.findChild<QComboBox *>(QString::fromLatin1(name));
     };
@@ -171,35 +183,320 @@ int main(int argc, char **argv)
     for (int p = 2; p <= 4 && !window.doorCombo(true, p)->isHidden(); ++p)
         chooseOffered(window.doorCombo(true, p), 1);
     choose(window.doorCombo(false, 1), int(window.doorComponents.type.indexOf(u"Touchscreen")));
-    const auto rebuild = [&] { window.buildAssemblyPartNumber_Enclosure(); };
-    const char *const pictureFloorName = "PNG encode + decode of picture";
-    report("enclosure rebuild, large, fully loaded",
-        measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
+}
+
+// ---- start-up and a whole session, each in a fresh process ----
+
+const char startupWindowArgument[] = "--startup-window";
+const char startupBareArgument[] = "--startup-bare";
+
+// Says "painted" on standard output once the watched window's first paint is done: the paint
+// of the whole widget tree runs in one go, so a call queued from its first paint event runs
+// after it.
+class FirstPaintWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::puts("painted");
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool painted = false;
+};
+
+// The child's side of the start-up figure: opens the program's window, or a bare one with the
+// same widget tree, and reports its first paint.
+int runStartupChild(int argc, char **argv, bool programWindow)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QMainWindow> window;
+    Ui::MainWindow form;
+    if (programWindow) {
+        window = std::make_unique<MainWindow>(std::make_unique<BenchPrompts>());
+    } else {
+        window = std::make_unique<QMainWindow>();
+        form.setupUi(window.get());
+    }
+    FirstPaintWatcher watcher;
+    window->installEventFilter(&watcher);
+    window->show();
+    return app.exec();
+}
+
+// Every count of the wizard at `count`, as a wizard file would give it.
+SbRequirements everyCountAt(int count)
+{
+    SbRequirements r;
+    for (int SbRequirements::*value :
+        { &SbRequirements::kestraneCC, &SbRequirements::hxbCC, &SbRequirements::poePorts,
+            &SbRequirements::xdmxInputs, &SbRequirements::xdmxOutputs, &SbRequirements::udpDmxPorts,
+            &SbRequirements::dmxUniverses, &SbRequirements::dmxPortsPerUniverse,
+            &SbRequirements::analogInputs, &SbRequirements::analogOutputs,
+            &SbRequirements::ccOutputs, &SbRequirements::pwmOutputs })
+        r.*value = count;
+    r.rdm = true;
+    return r;
+}
+
+// Opens a wizard file of the given requirements in the window, which rebuilds its list once.
+void openWizard(MainWindow &window, const QString &path, const SbRequirements &requirements)
+{
+    ArdenicSystemBuilder::saveConfiguration(path, QStringLiteral("Bench"), requirements);
+    window.openWizardConfigFile(path);
+}
+
+const char sessionArgument[] = "--session";
+
+// The child's side of the memory figure: a session through every mode and action, then its
+// peak resident size on standard output.
+int runSessionChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    auto *prompts = new BenchPrompts;
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
+    window.show();
+    QCoreApplication::processEvents();
+    auto settle = [] { QCoreApplication::processEvents(); };
+    auto submit = [&](const QString &text) {
+        window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"))->setText(text);
+        window.on_buttonAssemblyFromCatalog_clicked();
+        settle();
+    };
+    auto combo = [&](const QString &name) { return window.findChild<QComboBox *>(name); };
+
+    fillLargeEnclosure(window);
+    settle();
+    submit(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
+    prompts->saveAnswer = dir.filePath(QStringLiteral("session.pdf"));
+    window.on_buttonPrint_clicked();
+    const QString asa = dir.filePath(QStringLiteral("session.asa"));
+    window.write_Config_File(asa);
+    window.read_Config_File(asa);
+    settle();
+
+    openWizard(window, dir.filePath(QStringLiteral("session.asaw")), everyCountAt(24));
+    prompts->folderAnswer = dir.path();
+    prompts->saveAnswer = dir.filePath(QStringLiteral("exported.asaw"));
+    window.saveWizardConfigFile();
+    settle();
+
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
+    choose(combo(QStringLiteral("comboBoxStationFaceplate")), 5);
+    settle();
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
+    choose(combo(QStringLiteral("comboBoxStationFaceplate")), 5);
+    for (int p = 1; p <= 6; ++p)
+        choose(combo(QStringLiteral("comboBoxStationInsert_%1").arg(p)), 20 + 30 * p);
+    settle();
+
+    submit(QString::fromUtf8(Settings::factoryAccessCode));
+    submit(ModularInsertMasterTable::parse(TabDataFile::readText(CatalogPaths::insertMasterList))
+               ->catalog.at(1));
+    window.findChild<QPushButton *>(QStringLiteral("buttonSerialConvert"))->click();
+    settle();
+
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f\n", usage.ru_maxrss / 1024.0);
+    return 0;
+}
+
+int runChild(int argc, char **argv)
+{
+    const QByteArray argument = argv[1];
+    if (argument == startupWindowArgument || argument == startupBareArgument)
+        return runStartupChild(argc, argv, argument == startupWindowArgument);
+    if (argument == sessionArgument)
+        return runSessionChild(argc, argv);
+    std::fprintf(stderr, "unknown argument %s\n", argv[1]);
+    return 1;
+}
+
+// Milliseconds from launching this program again with `argument` to its first line of output.
+double launchToFirstLine(const QString &program, const char *argument)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, { QString::fromLatin1(argument) });
+    child.waitForReadyRead(30000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    child.waitForFinished(30000);
+    return ms;
+}
+
+void reportSessionPeak(const QString &program)
+{
+    QProcess child;
+    child.start(program, { QString::fromLatin1(sessionArgument) });
+    child.waitForFinished(120000);
+    const double megabytes = child.readAllStandardOutput().trimmed().toDouble();
+    std::printf("%-44s %8.1f MB%s\n", "peak resident size, a session through every mode", megabytes,
+        megabytes < 60 ? "" : "   over 60 MB");
+}
+
+// The builder alone for growing requirements: assemblies and time, and the time per assembly,
+// which stays level while packing is linear in the number of assemblies.
+void reportBuilderGrowth()
+{
+    ArdenicSystemBuilder builder;
+    std::printf(
+        "\nsystem builder, growing requirements      assemblies         time   per assembly\n");
+    auto row = [&](const char *what, int value, const SbRequirements &requirements) {
+        int assemblies = 0;
+        const double ms
+            = measure(3, [&] { assemblies = int(builder.buildSystem(requirements).size()); }).work;
+        std::printf("  %-24s %8d   %10d   %8.2f ms   %7.2f us\n", what, value, assemblies, ms,
+            1000 * ms / std::max(assemblies, 1));
+    };
+    for (int universes : { 300, 1000, 3000, 10000, 30000 })
+        row("DMX universes", universes,
+            { .rdm = true, .dmxUniverses = universes, .dmxPortsPerUniverse = 1 });
+    for (int ports : { 1000, 10000, 100000 })
+        row("PoE ports", ports, { .poePorts = ports });
+    for (int count : { 100, 300, 1000 })
+        row("every count", count, everyCountAt(count));
+}
+
+// The wizard in the window: its rebuild (the builder, the list filled, the first assembly shown)
+// and the export of every listed assembly, each per assembly over one enclosure rebuild.
+void reportWizardGrowth(const QTemporaryDir &dir)
+{
+    auto *prompts = new BenchPrompts;
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
+    window.show();
+    QCoreApplication::processEvents();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("listWidget_wizard_assemblies"));
+    const QString wizardFile = dir.filePath(QStringLiteral("growth.asaw"));
+    std::printf("\nwizard in the window, every count at   assemblies   rebuild   over one "
+                "enclosure rebuild   export   per assembly\n");
+    for (int count : { 8, 24, 48, 96 }) {
+        openWizard(window, wizardFile, everyCountAt(count));
+        const int assemblies = int(list->count());
+        const Timing rebuild = measure(
+            5, [&] { window.on_buttonBuildAssemblies_clicked(); },
+            [&] { window.buildAssemblyPartNumber_Enclosure(); });
+        QTemporaryDir folder;
+        prompts->folderAnswer = folder.path();
+        prompts->saveAnswer = folder.filePath(QStringLiteral("export.asaw"));
+        const double exported = measure(1, [&] { window.saveWizardConfigFile(); }).work;
+        std::printf("  %-36d %10d %8.1f ms   %8.2f ms per assembly %8.1f ms %8.2f ms\n", count,
+            assemblies, rebuild.work, (rebuild.work - rebuild.floor) / assemblies, exported,
+            (exported - rebuild.floor) / assemblies);
+    }
+    std::printf("\n");
+}
+
+// Launch to painted window, the program's against a bare window holding the same widget tree,
+// each a fresh process; the two take turns so that both see the same load.
+void reportStartup(const QString &program)
+{
+    const Timing startup = measure(
+        15, [&] { launchToFirstLine(program, startupWindowArgument); },
+        [&] { launchToFirstLine(program, startupBareArgument); });
+    report("start-up, launch to painted window", startup, "bare window, same tree, launched");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The files the benchmark saves stay out of the user's recent files.
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc > 1)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const int runs = 15;
+
+    reportStartup(argv[0]);
+    reportSessionPeak(argv[0]);
+    reportBuilderGrowth();
+    reportWizardGrowth(dir);
+
+    auto *prompts = new BenchPrompts;
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
+    window.show();
+    QCoreApplication::processEvents();
+
+    fillLargeEnclosure(window);
+    auto combo = [&](const char *name) {
+        return window.findChild<QComboBox *>(QString::fromLatin1(name));
+    };
+    // A click is timed from its slot to the document view painted.
+    QTextBrowser *view = window.ui->textBrowser;
+    const auto rebuild = [&] {
+        window.buildAssemblyPartNumber_Enclosure();
+        view->viewport()->repaint();
+    };
+    QTextBrowser bare;
+    const char *const clickFloorName = "picture + layout + paint";
+    rebuild();
+    reportClick("enclosure rebuild, large, fully loaded",
+        measure(runs, rebuild, clickFloor(window, bare)), clickFloorName, 25, 1.5);
+    // A click that changes the picture: the second door insert turns from one part to another
+    // and back, so every click composes and writes the picture anew.
+    QComboBox *door2 = window.doorCombo(true, 2);
+    const int doorParts[2] = { door2->currentIndex(), door2->currentIndex() == 1 ? 2 : 1 };
+    int doorTurn = 0;
+    reportClick("door part changed, large enclosure",
+        measure(
+            runs,
+            [&] {
+                choose(door2, doorParts[++doorTurn % 2]);
+                view->viewport()->repaint();
+            },
+            clickFloor(window, bare)),
+        clickFloorName, 25, 1.5);
 
     QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
     catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
     window.on_buttonAssemblyFromCatalog_clicked();
-    report("enclosure rebuild, medium",
-        measure(runs, rebuild, pictureFloor(window.pictureFile.fileName())), pictureFloorName);
-    report("decoding a pasted assembly number",
+    reportClick("enclosure rebuild, medium", measure(runs, rebuild, clickFloor(window, bare)),
+        clickFloorName, 16, 1.5);
+    reportClick("decoding a pasted assembly number",
         measure(
-            runs, [&] { window.on_buttonAssemblyFromCatalog_clicked(); }, rebuild),
-        "one enclosure rebuild");
+            runs,
+            [&] {
+                window.on_buttonAssemblyFromCatalog_clicked();
+                view->viewport()->repaint();
+            },
+            rebuild),
+        "one enclosure rebuild", 16, 1.3);
 
     prompts->saveAnswer = dir.filePath(QStringLiteral("bench.pdf"));
     report("printing the document to PDF",
         measure(
-            runs, [&] { window.on_buttonPrint_clicked(); }, rebuild),
-        "one enclosure rebuild");
+            runs, [&] { window.on_buttonPrint_clicked(); }, printFloor(window)),
+        "Qt's print of it, picture in memory");
     prompts->saveAnswer.clear();
 
     const QString asa = dir.filePath(QStringLiteral("bench.asa"));
     reportPlain(
         "saving an assembly file", measure(runs, [&] { window.write_Config_File(asa); }).work);
-    report("opening an assembly file",
+    reportClick("opening an assembly file",
         measure(
-            runs, [&] { window.read_Config_File(asa); }, rebuild),
-        "one enclosure rebuild");
+            runs,
+            [&] {
+                window.read_Config_File(asa);
+                view->viewport()->repaint();
+            },
+            rebuild),
+        "one enclosure rebuild", 16, 1.3);
 
     // The wizard rebuilds its whole system and shows the first assembly.
     window.WizardInputsLocked = true;
@@ -209,36 +506,46 @@ int main(int argc, char **argv)
     window.on_buttonBuildAssemblies_clicked();
     const QByteArray wizardWhat = "wizard rebuild, "
         + QByteArray::number(window.ui->listWidget_wizard_assemblies->count()) + " assemblies";
-    report(wizardWhat.constData(),
+    reportClick(wizardWhat.constData(),
         measure(
-            runs, [&] { window.on_buttonBuildAssemblies_clicked(); }, rebuild),
-        "one enclosure rebuild");
+            runs,
+            [&] {
+                window.on_buttonBuildAssemblies_clicked();
+                view->viewport()->repaint();
+            },
+            rebuild),
+        "one enclosure rebuild", 16, 1.3);
 
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
-    report("wall station rebuild, six gangs",
+    const auto stationRebuild = [&] {
+        window.build_BOM_Station();
+        view->viewport()->repaint();
+    };
+    reportClick("wall station rebuild, six gangs",
+        measure(runs, stationRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
+    QComboBox *insert2 = window.stationInsertCombo(2);
+    const int insertParts[2] = { insert2->currentIndex(), insert2->currentIndex() == 0 ? 1 : 0 };
+    int insertTurn = 0;
+    reportClick("station insert changed, six gangs",
         measure(
-            runs, [&] { window.build_BOM_Station(); }, pictureFloor(window.pictureFile.fileName())),
-        pictureFloorName);
+            runs,
+            [&] {
+                choose(insert2, insertParts[++insertTurn % 2]);
+                view->viewport()->repaint();
+            },
+            clickFloor(window, bare)),
+        clickFloorName, 16, 1.5);
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
     for (int p = 1; p <= 6; ++p)
         choose(window.stationInsertCombo(p), 20 + 30 * p);
-    report("wallplate rebuild, six gangs",
-        measure(
-            runs, [&] { window.build_BOM_Wallplate(); },
-            pictureFloor(window.pictureFile.fileName())),
-        pictureFloorName);
+    const auto wallplateRebuild = [&] {
+        window.build_BOM_Wallplate();
+        view->viewport()->repaint();
+    };
+    reportClick("wallplate rebuild, six gangs",
+        measure(runs, wallplateRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
 
-    // The factory mode's insert bill of materials, so that the session has seen every mode.
-    catalogField->setText(QString::fromUtf8(Settings::factoryAccessCode));
-    window.on_buttonAssemblyFromCatalog_clicked();
-    catalogField->setText(window.insertMasterList.catalog.at(1));
-    window.on_buttonAssemblyFromCatalog_clicked();
-
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf(
-        "%-44s %8.1f MB\n", "peak resident size, every mode visited", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "files/savefile.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 #include <functional>
@@ -92,17 +93,23 @@ const QStringList smallUnits = { QStringLiteral("ARNX DIN P2"), QStringLiteral("
 
 // Places each item on the rail `openRail` offers in the first assembly from `first` on that
 // offers one; two non-RDM repeaters in a row share a rail when `pairRepeaters` is set. Returns
-// the items no assembly took.
+// the items no assembly took. Assemblies only fill up, so one that offers no rail to an item
+// never offers one to the same catalog number later: each search starts where the last search
+// for that catalog number ended, which keeps packing linear in the number of assemblies.
 QStringList placeItems(const QStringList &items, QList<SbAssembly> &assemblies, int first,
     const std::function<QStringList *(SbAssembly &, const QString &)> &openRail, bool pairRepeaters)
 {
     QStringList left;
+    QHash<QString, qsizetype> searchFrom;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const bool pair = pairRepeaters && items[i] == pairedRepeater && i + 1 < items.size()
             && items[i + 1] == pairedRepeater;
+        qsizetype k = searchFrom.value(items[i], first);
         QStringList *rail = nullptr;
-        for (qsizetype k = first; k < assemblies.size() && !rail; ++k)
-            rail = openRail(assemblies[k], items[i]);
+        while (k < assemblies.size() && !(rail = openRail(assemblies[k], items[i])))
+            ++k;
+        // The assembly that takes the item may take the same catalog number again.
+        searchFrom.insert(items[i], k);
         if (!rail) {
             left.append(items[i]);
             continue;

@@ -1,6 +1,6 @@
 #include "catalog/partimage.h"
 
-#include <QHash>
+#include <QCache>
 
 namespace {
 
@@ -34,11 +34,12 @@ QImage partImage(const QString &resourcePath)
 {
     if (resourcePath.isEmpty())
         return {};
-    static QHash<QString, QImage> images;
-    auto found = images.constFind(resourcePath);
-    if (found == images.constEnd())
-        found = images.insert(resourcePath, decoded(resourcePath));
-    return *found;
+    static QCache<QString, QImage> images(partImageCacheBytes);
+    if (const QImage *cached = images.object(resourcePath))
+        return *cached;
+    const QImage image = decoded(resourcePath);
+    images.insert(resourcePath, new QImage(image), image.sizeInBytes());
+    return image;
 }
 
 QImage canvasFrom(const QImage &image)

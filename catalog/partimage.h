@@ -5,12 +5,15 @@
 
 // The part images are compiled in and never change, so each is decoded once and shared from
 // then on (a QImage copy shares its pixels). An empty path or a missing image gives an empty
-// image. The cache holds at most every part image of the program, some 40 MB decoded.
+// image. Decoded, the program's part images take some 40 MB: the cache keeps the images used
+// last, up to `partImageCacheBytes`, more than the parts of any one picture take, so that a
+// rebuild decodes nothing and the images of a mode left behind are released.
 //
 // Images come in the formats painting wants: premultiplied, or without alpha channel when no
 // pixel is transparent, so that a picture composed on an opaque image stays opaque and is
 // written and shown without one. Their pixels are those of the files.
 QImage partImage(const QString &resourcePath);
+inline constexpr qsizetype partImageCacheBytes = 16 * 1024 * 1024;
 
 // A copy of `image` to paint the parts on: premultiplied, or opaque when the image has no alpha
 // channel, so that the picture stays opaque. (Indexed images cannot be painted on.)

@@ -68,6 +68,14 @@ QString readText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+QString readFirstLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readLine());
+}
+
 double decimalValue(const QString &field)
 {
     bool ok = false;

@@ -28,6 +28,8 @@ std::optional<QList<QStringList>> readRows(const QString &text, const Format &fo
 
 // The text of a file or resource, read whole in text mode; empty when it cannot be opened.
 QString readText(const QString &path);
+// Its first line alone, with its line end.
+QString readFirstLine(const QString &path);
 
 // Value forms of the columns.
 double decimalValue(const QString &field);

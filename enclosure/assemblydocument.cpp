@@ -2,7 +2,7 @@
 
 #include "app/settings.h"
 
-#include <QImage>
+#include <QFile>
 
 namespace AssemblyDocument {
 
@@ -85,9 +85,6 @@ constexpr char stationRowEmptyFunction[]
 constexpr char stationRowFunction[]
     = "</font></td><td width='25%'><font face='Arial' size='1'>&nbsp;";
 
-// A PNG quality q is zlib level (100 - q) * 9 / 91: 85 is level 1, the fastest that compresses.
-constexpr int pictureQuality = 85;
-
 } // namespace
 
 Letterhead Letterhead::fromSettings()
@@ -153,14 +150,15 @@ void footer(QString &standard, QString &large)
     large += QStringLiteral("</table></body></html>");
 }
 
-bool savePicture(const QImage &picture, const QString &fileName)
+bool writeDocumentFile(const QString &fileName, const QString &standard)
 {
-    return picture.save(fileName, "PNG", pictureQuality);
-}
-
-bool savePicture(const QImage &picture, QIODevice *device)
-{
-    return picture.save(device, "PNG", pictureQuality);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = standard.toUtf8();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 bool enclosureHeading(

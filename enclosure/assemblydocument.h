@@ -2,9 +2,6 @@
 
 #include <QString>
 
-class QImage;
-class QIODevice;
-
 // The assembly document: the HTML page beside the controls, built in a standard variant (small
 // fonts, picture 450 pixels wide; written to the document file and printed) and a large
 // variant (font size 5, picture at its natural size) for windows wider than 2000 pixels.
@@ -35,10 +32,9 @@ void stationTableRow(QString &standard, QString &large, const QString &catalog,
 
 void footer(QString &standard, QString &large);
 
-// The picture the header shows is written at every rebuild and read back by the view at once,
-// so it is compressed for speed, not for size. False when it could not be written.
-bool savePicture(const QImage &picture, const QString &fileName);
-bool savePicture(const QImage &picture, QIODevice *device);
+// Replaces the document file's content by the standard variant, as UTF-8. False when it could
+// not be written whole.
+bool writeDocumentFile(const QString &fileName, const QString &standard);
 
 // Title, catalog label and catalog shown for an enclosure part number; nothing for a part
 // number that has no document.

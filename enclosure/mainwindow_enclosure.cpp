@@ -7,8 +7,10 @@
 #include "enclosure/enclosurepicture.h"
 #include "enclosure/railspace.h"
 
-#include <QFile>
+#include <QPixmap>
 #include <QStandardItemModel>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <numeric>
 
@@ -464,6 +466,20 @@ void MainWindow::Draw_Graphic_Enclosure()
     if (suppressDisplay)
         return;
     const int e = ui->comboBoxEnclosure->currentIndex();
+    // The rows chosen are all the picture depends on.
+    QStringList inputs { QStringLiteral("enclosure"), QString::number(e) };
+    for (int half = 0; half < 2; ++half) {
+        for (int p = 1; p <= 4; ++p)
+            inputs.append(QString::number(doorCombo(half == 0, p)->currentIndex()));
+    }
+    for (int k = 1; k <= 8; ++k)
+        inputs.append(QString::number(psuCombo(k)->currentIndex()));
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p)
+            inputs.append(QString::number(railCombo(r, p)->currentIndex()));
+    }
+    if (pictureUnchanged(inputs))
+        return;
     EnclosureImages images;
     images.enclosure = imageIn(QStringLiteral(":/DIN Enclosures/"),
         dinEnclosures.partNumber.at(e) + QStringLiteral(".png"));
@@ -487,9 +503,40 @@ void MainWindow::Draw_Graphic_Enclosure()
             images.rail[r - 1][p - 1] = imageIn(QStringLiteral(":/DIN Components/"),
                 pngName(dinComponents.partNumber.at(railCombo(r, p)->currentIndex())));
     }
-    AssemblyDocument::savePicture(
-        composeEnclosurePicture(EnclosureGeometry::fromTable(dinEnclosures, e), images),
-        pictureFile.fileName());
+    setPicture(composeEnclosurePicture(EnclosureGeometry::fromTable(dinEnclosures, e), images));
+}
+
+bool MainWindow::pictureUnchanged(const QStringList &inputs)
+{
+    if (inputs == pictureInputs && !picture.isNull()) {
+        pictureWriter.start(picture, pictureFile.fileName());
+        return true;
+    }
+    pictureInputs = inputs;
+    return false;
+}
+
+void MainWindow::setPicture(const QImage &composed)
+{
+    picture = composed;
+    pictureWriter.start(picture, pictureFile.fileName());
+}
+
+void MainWindow::finishDocument()
+{
+    const bool documentWritten
+        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), htmlDocument);
+    Display_Graphics();
+    const bool pictureWritten = pictureWriter.finish();
+    if (documentWritten && pictureWritten) {
+        temporaryFileFailureTold = false;
+    } else if (!temporaryFileFailureTold) {
+        temporaryFileFailureTold = true;
+        dialogs->warning(this, tr("File Error"),
+            tr("The temporary file \"%1\" could not be written; the temporary folder may be "
+               "full. The document is still shown and printed.")
+                .arg(documentWritten ? pictureFile.fileName() : documentFile.fileName()));
+    }
 }
 
 void MainWindow::HTML_Write_Enclosure()
@@ -517,12 +564,7 @@ void MainWindow::HTML_Write_Enclosure()
     for (const auto &[partNumber, description] : chosenParts(CurrentParts))
         HTML_TableRow_Enclosure(partNumber, description);
     HTML_Footer();
-
-    QFile file(documentFile.fileName());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        file.write(htmlDocument.toUtf8());
-    file.close();
-    Display_Graphics();
+    finishDocument();
 }
 
 void MainWindow::HTML_Header(
@@ -553,6 +595,10 @@ void MainWindow::Display_Graphics()
 {
     if (suppressDisplay)
         return;
+    // Emptying the view drops its resources; the picture is then handed over from memory, so
+    // the view never reads back and decodes the file just written.
     ui->textBrowser->setHtml(QString());
+    ui->textBrowser->document()->addResource(
+        QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QPixmap::fromImage(picture));
     ui->textBrowser->setHtml(width() > 2000 ? htmlDocumentLarge : htmlDocument);
 }

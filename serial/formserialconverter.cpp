@@ -144,43 +144,56 @@ void FormSerialConverter::setupUi(QWidget *form)
 
 FormSerialConverter::FormSerialConverter(QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::FormSerialConverter>())
 {
-    ui->setupUi(this);
-
     // The members start as the conversion of the serial field's first value, 100001.
     ipAddress = converter.serialToIP(serialNumber);
     macAddress = converter.serialToMAC(serialNumber);
     clipboard = QGuiApplication::clipboard();
-
-    const QStringList macBytes = converter.getTextMAC(macAddress).split(u':');
-    ui->label_6->setText(macBytes.at(0));
-    ui->label_7->setText(macBytes.at(1));
-    ui->label_9->setText(macBytes.at(2));
 }
 
 FormSerialConverter::~FormSerialConverter() = default;
 
+void FormSerialConverter::setVisible(bool visible)
+{
+    if (visible)
+        form();
+    QWidget::setVisible(visible);
+}
+
+Ui::FormSerialConverter &FormSerialConverter::form()
+{
+    if (!ui) {
+        ui = std::make_unique<Ui::FormSerialConverter>();
+        ui->setupUi(this);
+        const QStringList macBytes = converter.getTextMAC(macAddress).split(u':');
+        ui->label_6->setText(macBytes.at(0));
+        ui->label_7->setText(macBytes.at(1));
+        ui->label_9->setText(macBytes.at(2));
+    }
+    return *ui;
+}
+
 void FormSerialConverter::convert(int source)
 {
+    Ui::FormSerialConverter &fields = form();
     // The row converted from keeps what was entered; the other two are computed from the serial.
     switch (source) {
     case 0:
-        serialNumber = ui->spinBoxSerial->value();
+        serialNumber = fields.spinBoxSerial->value();
         ipAddress = converter.serialToIP(serialNumber);
         macAddress = converter.serialToMAC(serialNumber);
         break;
     case 1:
-        ipAddress[1] = ui->spinBoxIP_1->value();
-        ipAddress[2] = ui->spinBoxIP_2->value();
-        ipAddress[3] = ui->spinBoxIP_3->value();
+        ipAddress[1] = fields.spinBoxIP_1->value();
+        ipAddress[2] = fields.spinBoxIP_2->value();
+        ipAddress[3] = fields.spinBoxIP_3->value();
         serialNumber = converter.ipToSerial(ipAddress);
         macAddress = converter.serialToMAC(serialNumber);
         break;
     case 2:
-        macAddress[3] = ui->spinBoxMAC_1->value();
-        macAddress[4] = ui->spinBoxMAC_2->value();
-        macAddress[5] = ui->spinBoxMAC_3->value();
+        macAddress[3] = fields.spinBoxMAC_1->value();
+        macAddress[4] = fields.spinBoxMAC_2->value();
+        macAddress[5] = fields.spinBoxMAC_3->value();
         serialNumber = converter.macToSerial(macAddress);
         ipAddress = converter.serialToIP(serialNumber);
         break;
@@ -190,13 +203,13 @@ void FormSerialConverter::convert(int source)
 
     // A serial number below the field's range (100000, from the IP 10.0.0.0) shows as the
     // field's lowest value; the member keeps it for copying.
-    ui->spinBoxSerial->setValue(serialNumber);
-    ui->spinBoxIP_1->setValue(ipAddress[1]);
-    ui->spinBoxIP_2->setValue(ipAddress[2]);
-    ui->spinBoxIP_3->setValue(ipAddress[3]);
-    ui->spinBoxMAC_1->setValue(macAddress[3]);
-    ui->spinBoxMAC_2->setValue(macAddress[4]);
-    ui->spinBoxMAC_3->setValue(macAddress[5]);
+    fields.spinBoxSerial->setValue(serialNumber);
+    fields.spinBoxIP_1->setValue(ipAddress[1]);
+    fields.spinBoxIP_2->setValue(ipAddress[2]);
+    fields.spinBoxIP_3->setValue(ipAddress[3]);
+    fields.spinBoxMAC_1->setValue(macAddress[3]);
+    fields.spinBoxMAC_2->setValue(macAddress[4]);
+    fields.spinBoxMAC_3->setValue(macAddress[5]);
 }
 
 void FormSerialConverter::on_buttonSerial_clicked()

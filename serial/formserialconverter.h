@@ -26,6 +26,8 @@ public:
     // Converts from the serial number (0), the IP address (1) or the MAC address (2) row, then
     // shows the result in every field.
     void convert(int source);
+    // The form is built when the window is first shown: most sessions never open it.
+    void setVisible(bool visible) override;
 
 public slots:
     void on_buttonSerial_clicked();
@@ -37,10 +39,12 @@ public slots:
     void on_buttonCopyMAC_clicked();
 
 private:
+    Ui::FormSerialConverter &form();
+
     QList<int> ipAddress;
     QList<int> macAddress;
     int serialNumber = 100001;
-    std::unique_ptr<Ui::FormSerialConverter> ui;
+    std::unique_ptr<Ui::FormSerialConverter> ui; // built by form()
     SerialNumberConverter converter;
     QClipboard *clipboard = nullptr;
 };

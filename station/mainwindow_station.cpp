@@ -8,8 +8,6 @@
 #include "station/stationnumber.h"
 #include "station/stationpicture.h"
 
-#include <QFile>
-
 namespace {
 
 const QString stationFolder = QStringLiteral(":/Station Components/");
@@ -219,16 +217,24 @@ void MainWindow::Draw_Graphic_Station()
         const int row = Station_catalog_to_index(comboText, true);
         return partImage(stationFolder + stationComponents.imageFile.at(row));
     };
+    // The entries chosen, by text and by row, are all the picture depends on.
+    QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
+    for (QComboBox *combo : { ui->comboBoxStationFaceplate, ui->comboBoxStationColor })
+        inputs << combo->currentText() << QString::number(combo->currentIndex());
+    for (int p = 1; p <= gangs; ++p)
+        inputs << stationInsertCombo(p)->currentText()
+               << QString::number(stationInsertCombo(p)->currentIndex());
+    if (pictureUnchanged(inputs))
+        return;
     QList<QImage> inserts;
     for (int p = 1; p <= gangs; ++p) {
         QComboBox *combo = stationInsertCombo(p);
         inserts.append(wallplate ? Draw_Graphic_Insert(combo->currentIndex() + 1)
                                  : stationImage(combo->currentText()));
     }
-    const QImage picture = StationPicture::composeStation(
-        partImage(stationFolder + QStringLiteral("background.png")),
-        stationImage(ui->comboBoxStationFaceplate->currentText()), inserts);
-    AssemblyDocument::savePicture(picture, pictureFile.fileName());
+    setPicture(
+        StationPicture::composeStation(partImage(stationFolder + QStringLiteral("background.png")),
+            stationImage(ui->comboBoxStationFaceplate->currentText()), inserts));
 }
 
 QImage MainWindow::Draw_Graphic_Insert(int row) const
@@ -251,10 +257,7 @@ void MainWindow::HTML_Write_Station()
     for (int k = 1; k <= bomCount; ++k)
         HTML_TableRow_Station(bomCatalogs.at(k), bomDescriptions.at(k), functionLabels.at(k - 1));
     HTML_Footer();
-    QFile file(documentFile.fileName());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(htmlDocument.toUtf8());
-    Display_Graphics();
+    finishDocument();
 }
 
 void MainWindow::HTML_TableHeader_Station()
@@ -289,7 +292,7 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
 void MainWindow::build_modular_insert_BOM(const QString &catalog)
 {
     const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(
-        insertMasterList, insertMetal, insertConnectors, insertAssembly, catalog);
+        insertMasterList.table(), insertMetal, insertConnectors, insertAssembly, catalog);
     if (!bom) {
         dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
         return;

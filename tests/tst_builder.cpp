@@ -1,6 +1,8 @@
 #include "builder/ardenicsystembuilder.h"
+#include "tests/packingrecord.h"
 #include "tests/wizardsweep.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -324,6 +326,28 @@ private slots:
         QCOMPARE(b.CatalogToAssemblyID("ARSW DIN 12P F10"), QStringLiteral("SW12F10"));
         QCOMPARE(b.CatalogToAssemblyID("ARSW DIN 12P F"), QString());
         QCOMPARE(b.CatalogToAssemblyID(QString()), QString());
+    }
+
+    // Packing gives exactly the assemblies on record, over the wizard's whole input range and
+    // for systems of up to two thousand assemblies. The record was taken from the packer that
+    // searched every assembly from the first one for each item.
+    void packingMatchesTheRecord()
+    {
+        QFile file(QStringLiteral(BRINDAMAR_FIXTURES "/packing_record.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> record = file.readAll().split('\n');
+        const QList<SbRequirements> cases = packingRecordCases();
+        QCOMPARE(record.size(), cases.size() + 1);
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            const QByteArray line = packingRecordLine(builder, cases[i]);
+            if (line != record[i])
+                QFAIL(qPrintable(
+                    QStringLiteral("case %1 packs as %2, on record %3, for %4")
+                        .arg(i)
+                        .arg(QString::fromLatin1(line), QString::fromLatin1(record[i]),
+                            ArdenicSystemBuilder::configurationText(QString(), cases[i])
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("; ")))));
+        }
     }
 
     // Over the wizard's whole input range every number follows the assembly number grammar

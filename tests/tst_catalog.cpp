@@ -1,6 +1,8 @@
+#include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 #include "catalog/partimage.h"
 
+#include <QDirIterator>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -165,6 +167,34 @@ private slots:
         QVERIFY(!DinEnclosureTable::parse(readText(QStringLiteral("/no/such/file.tab"))));
     }
 
+    // A catalog read on demand gives from its first line alone the verdict that reading the
+    // whole file gives, and then the rows the whole file gives; one that fails stays empty.
+    void catalogOnDemand()
+    {
+        CatalogOnDemand<ModularInsertMasterTable> masterList(CatalogPaths::insertMasterList);
+        QVERIFY(masterList.check());
+        const auto whole
+            = ModularInsertMasterTable::parse(readText(CatalogPaths::insertMasterList));
+        QCOMPARE(masterList.table().count, 630);
+        QCOMPARE(masterList.table().catalog, whole->catalog);
+        QCOMPARE(masterList.table().connector2PartNumber, whole->connector2PartNumber);
+        QCOMPARE(masterList.table().msrpCad, whole->msrpCad);
+
+        CatalogOnDemand<DinComponentTable> truncated(
+            BRINDAMAR_FIXTURES "/truncated_components.tab");
+        QVERIFY(truncated.check());
+        QCOMPARE(truncated.table().count, 3);
+        QCOMPARE(truncated.table().length, (QList<double> { 0, 6.25, 3.5, 0 }));
+
+        for (const char *path : { BRINDAMAR_FIXTURES "/mistitled_enclosures.tab",
+                 BRINDAMAR_FIXTURES "/truncated_components.tab", "/no/such/file.tab" }) {
+            CatalogOnDemand<DinEnclosureTable> enclosures(path);
+            QVERIFY2(!enclosures.check(), path);
+            QCOMPARE(enclosures.table().count, 0);
+            QCOMPARE(enclosures.table().partNumber, QStringList { QString() });
+        }
+    }
+
     void crlfReadsLikeLf()
     {
         QTemporaryFile file;
@@ -253,6 +283,29 @@ private slots:
                 image.fill(Qt::red);
         }
         QCOMPARE(partImage(path).convertToFormat(QImage::Format_ARGB32), pixels);
+    }
+
+    // The cache keeps the images used last, up to its budget: the image used last is still
+    // shared, while one not used since every part image was asked for has been released and
+    // is decoded afresh.
+    void partImageCacheReleasesTheLeastRecentlyUsed()
+    {
+        QStringList paths;
+        QDirIterator it(QStringLiteral(":/"), { QStringLiteral("*.png") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        qsizetype total = 0;
+        QList<qint64> keys;
+        for (const QString &path : std::as_const(paths)) {
+            const QImage image = partImage(path);
+            keys.append(image.cacheKey());
+            total += image.sizeInBytes();
+        }
+        QVERIFY(total > 2 * partImageCacheBytes);
+        QCOMPARE(partImage(paths.last()).cacheKey(), keys.last());
+        QVERIFY(partImage(paths.first()).cacheKey() != keys.first());
+        QCOMPARE(partImage(paths.first()).cacheKey(), partImage(paths.first()).cacheKey());
     }
 };
 
