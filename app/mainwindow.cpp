@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pictureviewer.h"
 #include "app/settings.h"
+#include "files/temporaryfiles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +27,11 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     // Without a parent the bar becomes the global application menu where the platform has one;
     // elsewhere it is installed as the window's own bar so that the About box stays reachable.
     helpMenuBar = new QMenuBar(nullptr);
+    QMenu *viewMenu = helpMenuBar->addMenu(tr("&View"));
+    QAction *pictureAction = viewMenu->addAction(tr("&Picture..."), this, &MainWindow::showPicture);
+    pictureAction->setObjectName(QStringLiteral("actionViewPicture"));
+    pictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addAction(pictureAction);
     QMenu *helpMenu = helpMenuBar->addMenu(tr("&Help"));
     helpMenu->setToolTipsVisible(true);
     helpMenu->addAction(aboutAction);
@@ -37,6 +44,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);
+    openOnPictureClick(ui->textBrowser, [this] { showPicture(); });
     ui->stackedWidget->setCurrentIndex(0);
 
     read_DIN_EnclosuresDataFile();
@@ -65,39 +73,15 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     ui->comboBox_wizard_interface_pwm_capacity->addItems(
         { tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps") });
 
-    // Every change of a wizard input rebuilds the wizard's assembly list. Check boxes, radio
-    // buttons and combo boxes report user actions only; spin boxes report every change, which
-    // is why the program sets WizardInputsLocked while it sets them itself.
-    auto rebuild = [this] { on_buttonBuildAssemblies_clicked(); };
-    connect(ui->spinBox_wizard_poeports, &QSpinBox::valueChanged, this, rebuild);
-    for (QAbstractButton *button : { static_cast<QAbstractButton *>(ui->checkBox_wizard_rj45patch),
-             static_cast<QAbstractButton *>(ui->checkBox_wizard_copper_1gb),
-             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_none),
-             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_1gb),
-             static_cast<QAbstractButton *>(ui->radioButton_wizard_fiber_10gb) })
-        connect(button, &QAbstractButton::clicked, this, rebuild);
-    connect(ui->comboBox_wizard_marquel_channels, &QComboBox::activated, this, rebuild);
-    for (QAbstractButton *button : { ui->checkBox_wizard_tOrvex, ui->checkBox_wizard_kestrane_clock,
-             ui->checkBox_wizard_kestrane485, ui->checkBox_wizard_hxb485 })
-        connect(button, &QAbstractButton::clicked, this, rebuild);
-    for (QSpinBox *spin : { ui->spinBox_wizard_kestrane_contacts, ui->spinBox_wizard_hxb_contacts,
-             ui->spinBox_wizard_xdmx_inputs, ui->spinBox_wizard_xdmx_outputs })
-        connect(spin, &QSpinBox::valueChanged, this, rebuild);
-    for (QAbstractButton *button : { ui->checkBox_wizard_dmx_rdm, ui->checkBox_wizard_dmx_merge })
-        connect(button, &QAbstractButton::clicked, this, rebuild);
-    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-             ui->spinBox_wizard_interface_pwm_outputs })
-        connect(spin, &QSpinBox::valueChanged, this, rebuild);
-    connect(ui->comboBox_wizard_interface_pwm_capacity, &QComboBox::activated, this, rebuild);
+    connectWizardInputs();
 
     connect(ui->pushButtonAbout, &QPushButton::clicked, this, &MainWindow::aboutBoxTriggered);
     ui->pushButtonAbout->hide();
 
-    pictureFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/assembly_XXXXXX.png"));
+    removeStaleTemporaryFiles(QDir::tempPath(), QDateTime::currentDateTime());
+    pictureFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + pictureFileTemplate);
     pictureFile.open();
-    documentFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/assembly_XXXXXX.htm"));
+    documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
     documentFile.open();
 
     ui->buttonPrint->setEnabled(false);
@@ -121,6 +105,10 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The widgets go after the window's members; a field losing its focus on the way reports
+    // an edit that nothing of the window may answer any more.
+    for (QWidget *widget : ui->centralWidget->findChildren<QWidget *>())
+        widget->disconnect(this);
     delete ui;
     if (!helpMenuBar->parent())
         delete helpMenuBar;
@@ -206,4 +194,24 @@ QLineEdit *MainWindow::functionEdit(int position) const
         = { ui->lineEditFunction_1, ui->lineEditFunction_2, ui->lineEditFunction_3,
               ui->lineEditFunction_4, ui->lineEditFunction_5, ui->lineEditFunction_6 };
     return edits[position - 1];
+}
+
+Configuration MainWindow::configuration() const
+{
+    Configuration current;
+    if (ui->radioButtonStation->isChecked())
+        current.mode = Configuration::Mode::Station;
+    else if (ui->radioButtonWallplate->isChecked())
+        current.mode = Configuration::Mode::Wallplate;
+    else if (ui->radioButtonInsert->isChecked())
+        current.mode = Configuration::Mode::Insert;
+    current.location = projectLocation;
+    current.enclosure = enclosureModel;
+    current.station = stationModel;
+    return current;
+}
+
+ConfigurationTables MainWindow::configurationTables() const
+{
+    return { enclosureTables(), stationTables() };
 }

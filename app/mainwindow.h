@@ -5,7 +5,7 @@
 #include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
-#include "files/assemblyfile.h"
+#include "files/configuration.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -21,6 +21,7 @@ class QLineEdit;
 class QListWidgetItem;
 class QMenu;
 class QMenuBar;
+class QUndoStack;
 
 namespace Ui {
 class MainWindow;
@@ -40,6 +41,9 @@ public:
     ~MainWindow() override;
 
     Prompts &prompts() const { return *dialogs; }
+    // The configuration the window shows, as a value.
+    Configuration configuration() const;
+    ConfigurationTables configurationTables() const;
 
     // ---- app/: start-up, form, common actions (mainwindow.cpp, mainwindow_actions.cpp) ----
 public slots:
@@ -60,6 +64,10 @@ public slots:
 
 public:
     void build_BOM();
+    // The composed picture the document view shows (empty when it shows none), and the viewer
+    // that zooms it.
+    QImage shownPicture() const;
+    void showPicture();
 
     // Catalog readers and lookups (app/mainwindow_catalogs.cpp).
     void read_DIN_EnclosuresDataFile();
@@ -90,6 +98,14 @@ public:
     // and the desktop come in here. True when the file was read.
     bool openFile(const QString &path);
 
+    // What undo goes back to: the configuration and the wizard's inputs.
+    struct WindowState
+    {
+        Configuration configuration;
+        SbRequirements wizard;
+        bool operator==(const WindowState &) const = default;
+    };
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -111,7 +127,6 @@ private:
     // Asks Save / Discard / Cancel when the configuration has unsaved changes; true when the
     // caller may go on.
     bool mayDiscardChanges();
-    AssemblyFile configurationState() const;
     bool isModified() const;
     // The window's file becomes `path` (empty for none) and counts as saved.
     void setCurrentFile(const QString &path);
@@ -125,7 +140,20 @@ private:
 
     QMenu *recentMenu = nullptr;
     QString currentFile;
-    AssemblyFile savedConfiguration;
+    Configuration savedConfiguration;
+
+    // Undo and redo (mainwindow_undo.cpp): every change is a step between two states.
+    void createUndo(QMenu *edit);
+    WindowState windowState() const;
+    // Records the user's last change as one step, when it changed anything.
+    void recordStep();
+    void showState(const WindowState &state);
+    void showConfiguration(const Configuration &shown);
+
+    static constexpr int undoSteps = 200;
+    QUndoStack *undoStack = nullptr;
+    WindowState recordedState;
+    bool restoring = false;
 
     // ---- enclosure/: cascades, rail space, number, BOM, picture, document ----
 public slots:
@@ -166,20 +194,9 @@ public slots:
     void on_comboBoxDoorBottom_4_activated(int index);
 
 public:
-    void PSURailSpace();
-    void Rail1Space();
-    void Rail2Space();
-    void Rail3Space();
     void buildAssemblyPartNumber_Enclosure();
     void build_BOM_Enclosure();
-    void set_CurrentParts();
-    void Draw_Graphic_Enclosure();
     void HTML_Write_Enclosure();
-    void HTML_Header(const QString &title, const QString &label, const QString &catalog,
-        const QString &location);
-    void HTML_TableHeader_Enclosure();
-    void HTML_TableRow_Enclosure(const QString &catalog, const QString &description);
-    void HTML_Footer();
     void Display_Graphics();
 
 private:
@@ -187,7 +204,11 @@ private:
     void psuChosen(int position, int index);
     void railChosen(int rail, int position, int index);
     void doorChosen(bool top, int position, int index);
-    void showRailSpace(int rail);
+    void enclosureChosen();
+    void warnNoFactoryAssembly();
+    EnclosureTables enclosureTables() const;
+    // Writes the enclosure page's widgets from its model.
+    void showEnclosurePage();
     // True when the picture of these choices (the mode first) is the one shown: it is then written
     // again as it is, without composing it anew. Otherwise the caller composes it and calls
     // setPicture().
@@ -219,29 +240,29 @@ public:
     void set_station_mode();
     void set_wallplate_mode();
     QString Station_description_to_catalog(const QString &text) const;
-    int Station_catalog_to_index(const QString &text, bool fromComboText) const;
     void build_BOM_Station();
     void buildAssemblyPartNumber_Station();
     void build_BOM_Wallplate();
     void Draw_Graphic_Station();
-    QImage Draw_Graphic_Insert(int row) const;
     void HTML_Write_Station();
-    void HTML_TableHeader_Station();
-    void HTML_TableRow_Station(
-        const QString &catalog, const QString &description, const QString &function);
     void ModularInsertFromCatalog(const QString &catalog);
     void build_modular_insert_BOM(const QString &catalog);
-    void HTML_insert_BOM_Header(const QString &catalog, const QString &description,
-        const QString &priceUsd, const QString &priceCad);
-    void HTML_insert_BOM_TableRow(
-        const QString &itemId, const QString &name, const QString &quantity);
-    void HTML_insert_BOM_Footer();
 
-    // ---- decode/: catalog numbers back into configurations ----
+private:
+    StationTables stationTables() const;
+    void fillStationLists(StationModel::Kind kind);
+    // Writes the station page's widgets from its model.
+    void showStationPage();
+    void insertChosen(int position, int index);
+    void functionEdited(int position);
+    void setStationBom(const QList<StationBom::Line> &lines);
+
+public:
+    // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
     void assembly_from_catalog(const QString &catalog);
     void station_from_catalog(const QString &catalog);
 
-    // ---- files/: assembly and wizard files ----
+    // ---- app/mainwindow_assemblyfile.cpp, app/mainwindow_wizardfile.cpp: the files ----
 public slots:
     void on_buttonOpen_clicked();
     void on_buttonSave_clicked();
@@ -252,10 +273,6 @@ public:
     bool read_Config_File(const QString &fileName);
     void saveWizardConfigFile();
     bool openWizardConfigFile(const QString &path);
-
-private:
-    // What the assembly file writer would write now.
-    AssemblyFile currentAssemblyFile() const;
 
     // ---- builder/: the wizard tab ----
 public slots:
@@ -271,6 +288,11 @@ public:
     // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
 
+private:
+    void connectWizardInputs();
+    QList<QWidget *> wizardWidgets; // the inputs' widgets, in the order of wizardInputs()
+
+public:
     // ---- serial/: the converter window ----
 public slots:
     void on_buttonSerialConvert_clicked();
@@ -286,9 +308,7 @@ public:
     QMenuBar *helpMenuBar = nullptr; // [app]
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
-    bool suppressRebuild = false; // [enclosure, station, decode, files]
     bool WizardInputsLocked = false; // [builder, files, app]
-    bool suppressDisplay = false; // [enclosure, files]
     QString projectLocation; // [app]
     QString assemblyCatalog; // [enclosure, station]
 
@@ -299,22 +319,8 @@ public:
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
 
-    // [enclosure] selections and rail space
-    struct Parts
-    {
-        QString enclosurePart, enclosureDescription;
-        QString doorPart[9], doorDescription[9]; // 1..4 top, 5..8 bottom
-        QString psuPart[9], psuDescription[9]; // 1..8
-        QString railPart[19], railDescription[19]; // 1..6 rail 1, 7..12 rail 2, 13..18 rail 3
-    } CurrentParts;
-    QString railAssemblyCodes[19];
-    bool noPsuRail = false;
-    double railSize = 0;
-    double railLengths[4][7] = {};
-    double railSpaceRemaining[4] = {};
-    double psuRailSize = 0;
-    double psuLengths[9] = {};
-    double psuSpaceRemaining = 0;
+    // [enclosure] the enclosure page
+    EnclosureModel enclosureModel;
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;
@@ -334,8 +340,8 @@ public:
     WallplateComponentTable wallplateComponents;
     CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
 
-    // [station]
-    QStringList functionLabels = QStringList(7);
+    // [station] the station page
+    StationModel stationModel;
     QString insertCatalog;
     int insertBomCount = 0;
     QStringList insertBomCatalogs { QString() };

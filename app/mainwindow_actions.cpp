@@ -1,19 +1,22 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pictureviewer.h"
 #include "app/settings.h"
+#include "builder/wizardinputs.h"
 #include "decode/catalogfield.h"
 #include "enclosure/documentprinter.h"
 #include "files/savefile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
     ui->stackedWidget->setCurrentIndex(0);
     buildAssemblyPartNumber_Enclosure();
-    if (ui->comboBoxEnclosure->currentIndex() == 0) {
+    if (enclosureModel.enclosure() == 0) {
         ui->buttonCopy->setEnabled(false);
         ui->buttonCopyBOM->setEnabled(false);
         ui->buttonPrint->setEnabled(false);
@@ -44,6 +47,27 @@ void MainWindow::on_radioButtonInsert_clicked()
 {
     ui->stackedWidget->setCurrentIndex(2);
     ui->textBrowser->clear();
+}
+
+QImage MainWindow::shownPicture() const
+{
+    if (!ui->textBrowser->toHtml().contains(pictureFile.fileName()))
+        return {};
+    return picture;
+}
+
+void MainWindow::showPicture()
+{
+    const QImage picture = shownPicture();
+    if (picture.isNull()) {
+        dialogs->information(this, tr("Picture"),
+            tr("There is no picture to show yet: configure an enclosure, a wall station or a "
+               "wallplate first."));
+        return;
+    }
+    auto *viewer = new PictureViewer(picture, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->open();
 }
 
 void MainWindow::build_BOM()
@@ -79,7 +103,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->buttonSerialConvert->show();
         dialogs->information(this, tr("Factory Mode"),
             tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
-               "Catalog' text and function to covert\r\ninsert catalog to "
+               "Catalog' text and function to convert\r\ninsert catalog to "
                "factory Bill of Materials."));
         return;
     }
@@ -88,6 +112,9 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->lineEditCatalog->clear();
         updateWindowTitle();
         ui->radioButtonInsert->hide();
+        // The converter is a factory tool: it goes with factory mode.
+        ui->buttonSerialConvert->hide();
+        serialConverter.close();
         ui->radioButtonEnclosure->setChecked(true);
         on_radioButtonEnclosure_clicked();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
@@ -133,7 +160,7 @@ void MainWindow::on_buttonCopyBOM_clicked()
 void MainWindow::on_buttonPrint_clicked()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"),
-        proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"));
+        proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
 
@@ -155,55 +182,21 @@ void MainWindow::on_buttonClearAll_clicked()
 void MainWindow::clearAll()
 {
     projectLocation.clear();
-    for (int p = 1; p <= 6; ++p)
-        functionLabels[p].clear();
     ui->lineEditLocation->clear();
 
-    for (QWidget *frame : { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
-             ui->frameDoorTop, ui->frameDoorBottom })
-        frame->hide();
-    ui->comboBoxEnclosure->setCurrentIndex(0);
-    psuCombo(1)->setCurrentIndex(0);
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            railCombo(r, p)->setCurrentIndex(0);
-    }
-    ui->comboBoxStationFaceplate->setCurrentIndex(0);
-    ui->comboBoxStationColor->setCurrentIndex(0);
-    for (int p = 1; p <= 6; ++p)
-        stationInsertCombo(p)->setCurrentIndex(0);
-    for (int p = 2; p <= 6; ++p) {
-        stationInsertCombo(p)->hide();
-        functionEdit(p)->hide();
-    }
+    enclosureModel.clear();
+    showEnclosurePage();
+    stationModel.clear();
+    showStationPage();
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->clear();
 
-    WizardInputsLocked = true;
-    ui->listWidget_wizard_assemblies->clear();
-    ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
-    ui->comboBox_wizard_marquel_channels->setCurrentIndex(0);
-    ui->checkBox_wizard_tOrvex->setChecked(false);
-    ui->checkBox_wizard_kestrane_clock->setChecked(false);
-    ui->checkBox_wizard_kestrane485->setChecked(false);
-    ui->spinBox_wizard_kestrane_contacts->setValue(0);
-    ui->checkBox_wizard_hxb485->setChecked(false);
-    ui->spinBox_wizard_hxb_contacts->setValue(0);
-    ui->spinBox_wizard_poeports->setValue(0);
-    ui->checkBox_wizard_rj45patch->setChecked(false);
-    ui->checkBox_wizard_copper_1gb->setChecked(false);
-    ui->radioButton_wizard_fiber_none->setChecked(true);
-    ui->spinBox_wizard_xdmx_inputs->setValue(0);
-    ui->spinBox_wizard_xdmx_outputs->setValue(0);
-    ui->checkBox_wizard_dmx_rdm->setChecked(true);
-    ui->checkBox_wizard_dmx_merge->setChecked(false);
-    for (QSpinBox *spin : { ui->spinBox_wizard_dmx_universes, ui->spinBox_wizard_dmx_ports,
-             ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-             ui->spinBox_wizard_interface_analog_outputs, ui->spinBox_wizard_interface_contacts,
-             ui->spinBox_wizard_interface_pwm_outputs })
-        spin->setValue(0);
-    ui->comboBox_wizard_interface_pwm_capacity->setCurrentIndex(0);
-    WizardInputsLocked = false;
+    {
+        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        ui->listWidget_wizard_assemblies->clear();
+        ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
+        setWizardInputs(startRequirements());
+    }
 
     ui->textBrowser->clear();
     if (ui->radioButtonEnclosure->isChecked()) {
@@ -220,7 +213,7 @@ void MainWindow::clearAll()
 
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
-    if (index == 0 && ui->comboBoxEnclosure->currentIndex() != 0)
+    if (index == 0 && enclosureModel.enclosure() != 0)
         dialogs->warning(this, tr("Enclosure Mode"),
             tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

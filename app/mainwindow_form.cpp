@@ -1,7 +1,11 @@
 #include "app/mainwindow_form.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QFont>
 #include <QPalette>
+#include <QSizePolicy>
+#include <QSpacerItem>
 
 namespace {
 
@@ -95,7 +99,12 @@ QLineEdit *spaceRow(QGroupBox *group, QVBoxLayout *groupLayout, const char *rowN
     label->setFont(verdana(10));
     row->addWidget(label);
     QLineEdit *field = make<QLineEdit>(group, fieldName);
+    // A figure the program computes: it looks like a read-only field and Tab passes it by.
     field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
     field->setMaximumWidth(60);
     field->setFont(verdana(11));
     row->addWidget(field);

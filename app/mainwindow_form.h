@@ -1,6 +1,23 @@
 #pragma once
 
-#include <QtWidgets>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
 
 // The main window's widget tree, built in code. Every widget carries its object name, so slots
 // named on_<objectName>_<signal> connect by name at the end of setupUi.

@@ -115,11 +115,9 @@ void MainWindow::createMenus()
     new EnabledMirror(ui->buttonPrint, copyTable);
     edit->addAction(copyTable);
 
+    createUndo(edit);
     fillRecentMenu();
     setAcceptDrops(true);
-    // Every change of the configuration redraws the document view, and with it the marker of
-    // unsaved changes.
-    connect(ui->textBrowser, &QTextEdit::textChanged, this, &MainWindow::updateWindowTitle);
 }
 
 // The entry stands for the button: it clicks it, shows the button's key and is enabled with
@@ -184,6 +182,7 @@ bool MainWindow::openFile(const QString &path)
     if (!(wizard ? openWizardConfigFile(path) : read_Config_File(path)))
         return false;
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
+    recordStep();
     if (!wizard)
         setCurrentFile(path);
     rememberRecentFile(path);
@@ -195,6 +194,7 @@ void MainWindow::newConfiguration()
     if (!mayDiscardChanges())
         return;
     clearAll();
+    recordStep();
     setCurrentFile(QString());
 }
 
@@ -217,29 +217,15 @@ bool MainWindow::mayDiscardChanges()
     return false;
 }
 
-// What tells two configurations apart: the mode and the selections the assembly file keeps,
-// not the catalog number and bill of materials made from them.
-AssemblyFile MainWindow::configurationState() const
-{
-    AssemblyFile state = currentAssemblyFile();
-    state.bomCatalogs.clear();
-    for (const QRadioButton *mode : { ui->radioButtonEnclosure, ui->radioButtonStation,
-             ui->radioButtonWallplate, ui->radioButtonInsert }) {
-        if (mode->isChecked())
-            state.catalogLine = mode->objectName();
-    }
-    return state;
-}
-
 bool MainWindow::isModified() const
 {
-    return configurationState() != savedConfiguration;
+    return configuration() != savedConfiguration;
 }
 
 void MainWindow::setCurrentFile(const QString &path)
 {
     currentFile = path;
-    savedConfiguration = configurationState();
+    savedConfiguration = configuration();
     updateWindowTitle();
 }
 
@@ -270,6 +256,9 @@ QString MainWindow::proposedPath(const QString &suffix) const
 
 QString MainWindow::billOfMaterialsTable(bool csv) const
 {
+    // The station page's documents carry a function label for each gang after the faceplate.
+    const bool withFunction
+        = ui->radioButtonStation->isChecked() || ui->radioButtonWallplate->isChecked();
     QList<BomTable::Line> lines;
     if (ui->radioButtonInsert->isChecked()) {
         for (int k = 1; k <= insertBomCount; ++k)
@@ -277,15 +266,8 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
                 insertBomQuantities.value(k) });
     } else {
         for (int k = 1; k <= bomCount; ++k)
-            lines.append(
-                { bomCatalogs.value(k), bomDescriptions.value(k), functionLabels.value(k - 1), 1 });
-    }
-    // The station page's documents carry the function labels; the others have none.
-    const bool withFunction
-        = ui->radioButtonStation->isChecked() || ui->radioButtonWallplate->isChecked();
-    if (!withFunction) {
-        for (BomTable::Line &line : lines)
-            line.function.clear();
+            lines.append({ bomCatalogs.value(k), bomDescriptions.value(k),
+                withFunction && k > 1 ? stationModel.function(k - 1) : QString(), 1 });
     }
     const QList<BomTable::Row> rows = BomTable::merge(lines);
     return csv ? BomTable::toCsv(rows, withFunction) : BomTable::toTabSeparated(rows, withFunction);
@@ -294,7 +276,7 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
 void MainWindow::exportBillOfMaterials()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Export Bill of Materials"),
-        proposedPath(QStringLiteral(".csv")), tr("CSV files (*.csv)"));
+        proposedPath(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))

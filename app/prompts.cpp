@@ -1,29 +1,66 @@
 #include "app/prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// Messages carry file names and project texts as the user typed them, so they are shown as
+// plain text: markup in a name shows as written, never as formatting.
+QMessageBox::StandardButton plainBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+    const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// `name` completed with ".suffix" unless it ends in it already (in any letter case), is
+// empty, or names a file that exists.
+QString withSuffix(const QString &name, const QString &suffix)
+{
+    if (name.isEmpty() || name.endsWith(u'.' + suffix, Qt::CaseInsensitive)
+        || QFileInfo::exists(name))
+        return name;
+    return name + (name.endsWith(u'.') ? QString() : QStringLiteral(".")) + suffix;
+}
+
+} // namespace
 
 void Prompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text);
+    plainBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
 void Prompts::information(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text);
+    plainBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 bool Prompts::question(QWidget *parent, const QString &title, const QString &text)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel)
+    return plainBox(
+               parent, QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
+}
+
+bool Prompts::replaceAll(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *replace = box.addButton(QObject::tr("Replace All"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 Prompts::SaveChoice Prompts::unsavedChanges(
     QWidget *parent, const QString &title, const QString &text)
 {
-    switch (QMessageBox::warning(parent, title, text,
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    switch (plainBox(parent, QMessageBox::Warning, title, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
         return SaveChoice::Save;
     case QMessageBox::Discard:
@@ -43,10 +80,27 @@ void Prompts::about(const QString &title, const QString &richText)
     box.exec();
 }
 
-QString Prompts::saveFileName(
-    QWidget *parent, const QString &caption, const QString &path, const QString &filter)
+QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &path,
+    const QString &filter, const QString &suffix)
 {
-    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+    const QString chosen = chooseSaveFileName(parent, caption, path, filter, suffix);
+    const QString name = withSuffix(chosen, suffix);
+    // The dialog asked about the name it returned, not about the completed one.
+    if (name != chosen && QFileInfo::exists(name)
+        && !question(parent, caption,
+            QObject::tr("%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(name).fileName())))
+        return QString();
+    return name;
+}
+
+QString Prompts::chooseSaveFileName(QWidget *parent, const QString &caption, const QString &path,
+    const QString &filter, const QString &suffix)
+{
+    QFileDialog dialog(parent, caption, path, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString Prompts::openFileName(

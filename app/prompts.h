@@ -5,7 +5,7 @@
 class QWidget;
 
 // Every message box and file dialog of the program goes through one Prompts object, so tests
-// can answer them. The default shows the real Qt dialogs.
+// can answer them. The default shows the real Qt dialogs; message texts show as plain text.
 class Prompts
 {
 public:
@@ -15,18 +15,30 @@ public:
     virtual void information(QWidget *parent, const QString &title, const QString &text);
     // OK and Cancel; true for OK.
     virtual bool question(QWidget *parent, const QString &title, const QString &text);
+    // Replace All and Cancel; true for Replace All.
+    virtual bool replaceAll(QWidget *parent, const QString &title, const QString &text);
     // Save, Discard and Cancel, asked before unsaved changes would be lost.
     enum class SaveChoice { Save, Discard, Cancel };
     virtual SaveChoice unsavedChanges(QWidget *parent, const QString &title, const QString &text);
     // Rich text, no icon, no parent window.
     virtual void about(const QString &title, const QString &richText);
 
+    // The file a save dialog chose. A name given without `suffix` gets it, unless it names a
+    // file that exists; when a file of the completed name exists, the user is asked whether to
+    // replace it. Empty when the user cancels.
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &path,
+        const QString &filter, const QString &suffix);
+
     // Each returns the empty text when the user cancels.
-    virtual QString saveFileName(
-        QWidget *parent, const QString &caption, const QString &path, const QString &filter);
     virtual QString openFileName(
         QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
     virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+
+protected:
+    // The save dialog as the user answered it. Qt's own dialog adds the suffix itself and asks
+    // before replacing; a native one may do neither, which saveFileName makes up for.
+    virtual QString chooseSaveFileName(QWidget *parent, const QString &caption, const QString &path,
+        const QString &filter, const QString &suffix);
 };
 
 // Prompts for programs that run without a user (screenshots, benchmarks): messages are
@@ -37,18 +49,22 @@ public:
     void warning(QWidget *, const QString &, const QString &) override { }
     void information(QWidget *, const QString &, const QString &) override { }
     bool question(QWidget *, const QString &, const QString &) override { return true; }
+    bool replaceAll(QWidget *, const QString &, const QString &) override { return true; }
     SaveChoice unsavedChanges(QWidget *, const QString &, const QString &) override
     {
         return SaveChoice::Discard;
     }
     void about(const QString &, const QString &) override { }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};
     }
     QString existingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
+
+protected:
+    QString chooseSaveFileName(
+        QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
 };

@@ -154,7 +154,9 @@ public:
     QString saveAnswer;
     QString folderAnswer;
 
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+protected:
+    QString chooseSaveFileName(
+        QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
         return saveAnswer;
     }

@@ -1,6 +1,7 @@
 #include "builder/ardenicsystembuilder.h"
 
 #include "files/savefile.h"
+#include "files/textfile.h"
 
 #include <QDebug>
 #include <QHash>
@@ -140,6 +141,8 @@ const char *const wizardKeys[] = { "project", "torvex", "kestrane_485", "kestran
     "rdm", "merge_dmx", "dmx_universes", "dmx_ports_per_universe", "relay_circuits",
     "analog_inputs", "analog_outputs", "cc_outputs", "pwm_capacity", "pwm_outputs" };
 constexpr int wizardValueLines = 26;
+// The value lines (0 the project) that hold yes/no values.
+constexpr int wizardYesNoValues[] = { 1, 2, 4, 6, 9, 10, 11, 16, 17 };
 
 } // namespace
 
@@ -499,7 +502,7 @@ QString ArdenicSystemBuilder::configurationText(const QString &project, const Sb
     const QString lineEnd = QStringLiteral("\r\n");
     QString text = wizardHeader + lineEnd;
     for (int i = 0; i < wizardValueLines; ++i)
-        text += QLatin1String(wizardKeys[i]) + QLatin1Char('=') + values[i] + lineEnd;
+        text += QLatin1String(wizardKeys[i]) + QLatin1Char('=') + oneLine(values[i]) + lineEnd;
     return text + wizardTrailer + lineEnd;
 }
 
@@ -512,7 +515,19 @@ QStringList ArdenicSystemBuilder::configurationLines(const QString &text)
     const qsizetype complete = lines.size() - (text.endsWith(u'\n') ? 1 : 0);
     if (complete < wizardValueLines + 2)
         return {};
-    return lines.mid(1, wizardValueLines);
+    // A line out of its place (as a line break written into the project name leaves every
+    // later one) shows as a line without "=" or a yes/no value that is neither.
+    const QStringList values = lines.mid(1, wizardValueLines);
+    for (const QString &line : values) {
+        if (!line.contains(u'='))
+            return {};
+    }
+    for (const int i : wizardYesNoValues) {
+        const QString value = valueOfLine(values.at(i)).toUpper();
+        if (value != QLatin1String("TRUE") && value != QLatin1String("FALSE"))
+            return {};
+    }
+    return values;
 }
 
 QString ArdenicSystemBuilder::valueOfLine(const QString &line)
@@ -566,5 +581,5 @@ QStringList ArdenicSystemBuilder::openConfiguration(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    return configurationLines(TabDataFile::readText(fileName));
+    return configurationLines(readChosenFile(fileName));
 }

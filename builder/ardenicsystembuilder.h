@@ -76,9 +76,11 @@ public:
     // trailer line.
     static QString textFromBool(bool value);
     static bool boolFromText(const QString &text);
+    // Every value on its one line: line breaks and control characters are written as blanks.
     static QString configurationText(const QString &project, const SbRequirements &requirements);
     // The 26 value lines of a wizard file's text (line ends as LF), or nothing when the text is
-    // no complete wizard file.
+    // no complete wizard file or a value line does not read as its field: every line holds
+    // "=", every yes/no value is TRUE or FALSE in any letter case.
     static QStringList configurationLines(const QString &text);
     // The text after a line's first "=".
     static QString valueOfLine(const QString &line);

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "builder/wizardinputs.h"
 
 void MainWindow::on_buttonBuildAssemblies_clicked()
 {
@@ -70,63 +71,85 @@ void MainWindow::on_spinBox_wizard_dmx_ports_valueChanged(int arg1)
 SbRequirements MainWindow::wizardRequirements() const
 {
     SbRequirements r;
-    r.torvex = ui->checkBox_wizard_tOrvex->isChecked();
-    r.kestrane485 = ui->checkBox_wizard_kestrane485->isChecked();
-    r.kestraneCC = ui->spinBox_wizard_kestrane_contacts->value();
-    r.kestraneClock = ui->checkBox_wizard_kestrane_clock->isChecked();
-    QComboBox *channels = ui->comboBox_wizard_marquel_channels;
-    r.marquelChannels = channels->currentIndex() < 1 ? 0 : channels->currentText().toInt();
-    r.hxb485 = ui->checkBox_wizard_hxb485->isChecked();
-    r.hxbCC = ui->spinBox_wizard_hxb_contacts->value();
-    r.poePorts = ui->spinBox_wizard_poeports->value();
-    r.copper1Gb = ui->checkBox_wizard_copper_1gb->isChecked();
-    r.fiber1Gb = ui->radioButton_wizard_fiber_1gb->isChecked();
-    r.fiber10Gb = ui->radioButton_wizard_fiber_10gb->isChecked();
-    r.rj45PatchPorts = ui->checkBox_wizard_rj45patch->isChecked();
-    r.xdmxInputs = ui->spinBox_wizard_xdmx_inputs->value();
-    r.xdmxOutputs = ui->spinBox_wizard_xdmx_outputs->value();
-    r.udpDmxPorts = ui->spinBox_wizard_interface_udp_dmx_ports->value();
-    r.rdm = ui->checkBox_wizard_dmx_rdm->isChecked();
-    r.mergeDmx = ui->checkBox_wizard_dmx_merge->isChecked();
-    r.dmxUniverses = ui->spinBox_wizard_dmx_universes->value();
-    r.dmxPortsPerUniverse = ui->spinBox_wizard_dmx_ports->value();
-    r.relayCircuits = 0;
-    r.analogInputs = ui->spinBox_wizard_interface_analog_inputs->value();
-    r.analogOutputs = ui->spinBox_wizard_interface_analog_outputs->value();
-    r.ccOutputs = ui->spinBox_wizard_interface_contacts->value();
-    r.pwmCapacity = ui->comboBox_wizard_interface_pwm_capacity->currentIndex() == 1 ? 6 : 4;
-    r.pwmOutputs = ui->spinBox_wizard_interface_pwm_outputs->value();
+    for (qsizetype i = 0; i < wizardInputs().size(); ++i) {
+        const WizardInput &input = wizardInputs().at(i);
+        QWidget *widget = wizardWidgets.at(i);
+        switch (input.kind) {
+        case WizardInput::Kind::Check:
+        case WizardInput::Kind::Fiber:
+            if (input.flag)
+                r.*input.flag = static_cast<QAbstractButton *>(widget)->isChecked();
+            break;
+        case WizardInput::Kind::Spin:
+            r.*input.count = static_cast<QSpinBox *>(widget)->value();
+            break;
+        case WizardInput::Kind::Channels: {
+            auto *channels = static_cast<QComboBox *>(widget);
+            r.*input.count = channels->currentIndex() < 1 ? 0 : channels->currentText().toInt();
+            break;
+        }
+        case WizardInput::Kind::Capacity:
+            r.*input.count = static_cast<QComboBox *>(widget)->currentIndex() == 1 ? 6 : 4;
+            break;
+        }
+    }
     return r;
 }
 
 void MainWindow::setWizardInputs(const SbRequirements &r)
 {
-    ui->checkBox_wizard_tOrvex->setChecked(r.torvex);
-    ui->checkBox_wizard_kestrane485->setChecked(r.kestrane485);
-    ui->spinBox_wizard_kestrane_contacts->setValue(r.kestraneCC);
-    ui->checkBox_wizard_kestrane_clock->setChecked(r.kestraneClock);
-    ui->comboBox_wizard_marquel_channels->setCurrentIndex(r.marquelChannels == 512 ? 1
-            : r.marquelChannels == 1024                                            ? 2
-                                                                                   : 0);
-    ui->checkBox_wizard_hxb485->setChecked(r.hxb485);
-    ui->spinBox_wizard_hxb_contacts->setValue(r.hxbCC);
-    ui->spinBox_wizard_poeports->setValue(r.poePorts);
-    ui->checkBox_wizard_copper_1gb->setChecked(r.copper1Gb);
-    // The three fiber buttons are exclusive: with both fiber values set, 10 Gb wins.
-    ui->radioButton_wizard_fiber_none->setChecked(true);
-    ui->radioButton_wizard_fiber_1gb->setChecked(r.fiber1Gb);
-    ui->radioButton_wizard_fiber_10gb->setChecked(r.fiber10Gb);
-    ui->checkBox_wizard_rj45patch->setChecked(r.rj45PatchPorts);
-    ui->spinBox_wizard_xdmx_inputs->setValue(r.xdmxInputs);
-    ui->spinBox_wizard_xdmx_outputs->setValue(r.xdmxOutputs);
-    ui->spinBox_wizard_interface_udp_dmx_ports->setValue(r.udpDmxPorts);
-    ui->checkBox_wizard_dmx_rdm->setChecked(r.rdm);
-    ui->checkBox_wizard_dmx_merge->setChecked(r.mergeDmx);
-    ui->spinBox_wizard_dmx_universes->setValue(r.dmxUniverses);
-    ui->spinBox_wizard_dmx_ports->setValue(r.dmxPortsPerUniverse);
-    ui->spinBox_wizard_interface_analog_inputs->setValue(r.analogInputs);
-    ui->spinBox_wizard_interface_analog_outputs->setValue(r.analogOutputs);
-    ui->spinBox_wizard_interface_contacts->setValue(r.ccOutputs);
-    ui->comboBox_wizard_interface_pwm_capacity->setCurrentIndex(r.pwmCapacity == 6 ? 1 : 0);
-    ui->spinBox_wizard_interface_pwm_outputs->setValue(r.pwmOutputs);
+    for (qsizetype i = 0; i < wizardInputs().size(); ++i) {
+        const WizardInput &input = wizardInputs().at(i);
+        QWidget *widget = wizardWidgets.at(i);
+        switch (input.kind) {
+        case WizardInput::Kind::Check:
+            static_cast<QAbstractButton *>(widget)->setChecked(r.*input.flag);
+            break;
+        case WizardInput::Kind::Fiber:
+            // The three fiber buttons are exclusive: "none" is checked first, then the fiber
+            // values in turn, so with both set 10 Gb wins.
+            static_cast<QAbstractButton *>(widget)->setChecked(!input.flag || r.*input.flag);
+            break;
+        case WizardInput::Kind::Spin:
+            static_cast<QSpinBox *>(widget)->setValue(r.*input.count);
+            break;
+        case WizardInput::Kind::Channels: {
+            const int channels = r.*input.count;
+            static_cast<QComboBox *>(widget)->setCurrentIndex(channels == 512 ? 1
+                    : channels == 1024                                        ? 2
+                                                                              : 0);
+            break;
+        }
+        case WizardInput::Kind::Capacity:
+            static_cast<QComboBox *>(widget)->setCurrentIndex(r.*input.count == 6 ? 1 : 0);
+            break;
+        }
+    }
+}
+
+// Every change of a wizard input rebuilds the wizard's assembly list. Check boxes, radio
+// buttons and combo boxes report user actions only; spin boxes report every change, which is
+// why the program sets WizardInputsLocked while it sets them itself.
+void MainWindow::connectWizardInputs()
+{
+    auto rebuild = [this] { on_buttonBuildAssemblies_clicked(); };
+    for (const WizardInput &input : wizardInputs()) {
+        QWidget *widget = findChild<QWidget *>(QString::fromLatin1(input.objectName));
+        Q_ASSERT(widget);
+        wizardWidgets.append(widget);
+        switch (input.kind) {
+        case WizardInput::Kind::Check:
+        case WizardInput::Kind::Fiber:
+            connect(
+                static_cast<QAbstractButton *>(widget), &QAbstractButton::clicked, this, rebuild);
+            break;
+        case WizardInput::Kind::Spin:
+            connect(static_cast<QSpinBox *>(widget), &QSpinBox::valueChanged, this, rebuild);
+            break;
+        case WizardInput::Kind::Channels:
+        case WizardInput::Kind::Capacity:
+            connect(static_cast<QComboBox *>(widget), &QComboBox::activated, this, rebuild);
+            break;
+        }
+    }
 }

@@ -32,18 +32,21 @@ std::optional<DinEnclosureTable> DinEnclosureTable::parse(const QString &text)
 
 std::optional<DinPowerSupplyTable> DinPowerSupplyTable::parse(const QString &text)
 {
-    return parseTable<DinPowerSupplyTable>(text, { QStringLiteral("DIN Power Supplies"), 20, 5 },
+    return parseTable<DinPowerSupplyTable>(text, { QStringLiteral("DIN Power Supplies"), 20, 6 },
         [](DinPowerSupplyTable &t, const QList<QStringList> &rows) {
-            fillColumns(
-                rows, { &t.partNumber, &t.assemblyId, &t.description, &t.dinMount, &t.length });
+            fillColumns(rows,
+                { &t.partNumber, &t.assemblyId, &t.description, &t.dinMount, &t.length,
+                    &t.ratingWatts });
         });
 }
 
 std::optional<DinComponentTable> DinComponentTable::parse(const QString &text)
 {
-    return parseTable<DinComponentTable>(text, { QStringLiteral("DIN Components"), 20, 4 },
+    return parseTable<DinComponentTable>(text, { QStringLiteral("DIN Components"), 20, 6 },
         [](DinComponentTable &t, const QList<QStringList> &rows) {
-            fillColumns(rows, { &t.partNumber, &t.assemblyId, &t.description, &t.length });
+            fillColumns(rows,
+                { &t.partNumber, &t.assemblyId, &t.description, &t.length, &t.powerWatts,
+                    &t.poeBudgetWatts });
         });
 }
 
@@ -64,9 +67,16 @@ std::optional<StationComponentTable> StationComponentTable::parse(const QString 
                     &t.type });
             t.comboIndex = QList<int>(t.count + 1, 0);
             int faceplates = 0;
+            int masters = 0;
+            int locals = 0;
             for (int i = 1; i <= t.count; ++i) {
-                if (t.type.at(i) == QLatin1String("Faceplate"))
+                const QString &type = t.type.at(i);
+                if (type == QLatin1String("Faceplate"))
                     t.comboIndex[i] = faceplates++;
+                else if (type == QLatin1String("Master"))
+                    t.comboIndex[i] = masters++;
+                else if (type == QLatin1String("Local"))
+                    t.comboIndex[i] = locals++;
             }
         });
 }

@@ -45,6 +45,7 @@ struct DinPowerSupplyTable
     QStringList description { QString() };
     QList<bool> dinMount { false };
     QList<double> length { 0.0 };
+    QList<double> ratingWatts { 0.0 }; // the power the supply delivers
 
     static std::optional<DinPowerSupplyTable> parse(const QString &text);
 };
@@ -56,6 +57,9 @@ struct DinComponentTable
     QStringList assemblyId { QString() };
     QStringList description { QString() };
     QList<double> length { 0.0 };
+    QList<double> powerWatts { 0.0 }; // drawn from its supply voltage
+    // What a PoE switch can pass on to powered devices on top of its own draw; 0 for the rest.
+    QList<double> poeBudgetWatts { 0.0 };
 
     static std::optional<DinComponentTable> parse(const QString &text);
 };
@@ -80,8 +84,8 @@ struct StationComponentTable
     QStringList imageFile { QString() };
     QStringList description { QString() };
     QStringList type { QString() };
-    // Entry index of the row in the combo box that lists its type (faceplates: set when read;
-    // master and local inserts: set when the wall station mode is entered).
+    // Entry index of the row in the list that offers its type (faceplates, master inserts,
+    // local inserts), in the order the rows are read.
     QList<int> comboIndex { 0 };
 
     static std::optional<StationComponentTable> parse(const QString &text);

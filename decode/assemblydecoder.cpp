@@ -86,3 +86,13 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
     plan.valid = true;
     return plan;
 }
+
+EnclosureModel enclosureFromPlan(
+    EnclosureModel model, const EnclosureTables &tables, const AssemblyPlan &plan)
+{
+    model.chooseEnclosure(tables, plan.enclosure);
+    model.chooseSupply(tables, 1, plan.supply);
+    for (const AssemblyPlan::Place &place : plan.places)
+        model.chooseRail(tables, place.rail, place.position, place.component);
+    return model;
+}

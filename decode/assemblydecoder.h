@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/catalogtables.h"
+#include "enclosure/enclosuremodel.h"
 
 #include <QList>
 #include <QString>
@@ -33,3 +34,8 @@ struct AssemblyPlan
 // carries is left out of the plan, so its position stays empty.
 AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
     const DinPowerSupplyTable &supplies, const DinComponentTable &components);
+
+// The enclosure page a valid plan describes, chosen position by position on the page as it was,
+// as a user would, so that every cascade, space field and offer follows.
+EnclosureModel enclosureFromPlan(
+    EnclosureModel page, const EnclosureTables &tables, const AssemblyPlan &plan);

@@ -22,3 +22,37 @@ std::optional<StationKit> decodeStationKit(const QString &catalog)
     kit.white = color == QLatin1String("WH");
     return kit;
 }
+
+namespace {
+
+// Index of the last entry whose text starts with `key` over exactly its first `length`
+// characters (the length of the part numbers the entries begin with); -1 if none.
+int lastEntryStartingWith(const QStringList &entries, const QString &key, qsizetype length)
+{
+    int found = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (key.size() == length && entries.at(i).startsWith(key))
+            found = i;
+    }
+    return found;
+}
+
+} // namespace
+
+StationModel stationFromKit(StationModel page, const StationTables &tables, const StationKit &kit)
+{
+    page.chooseFaceplate(kit.gangs - 1);
+    page.chooseColor(kit.white ? 1 : 0);
+    const QString masterKey = QStringLiteral("ARWSI ") + kit.network + u' ' + kit.insertIds.at(0);
+    const int master = lastEntryStartingWith(page.insertEntries(tables, 1), masterKey, 13);
+    if (master >= 0)
+        page.chooseInsert(1, master);
+    const QStringList locals = page.insertEntries(tables, 2);
+    for (int p = 2; p <= StationNumber::maxGangs; ++p) {
+        const int local = p <= kit.gangs ? lastEntryStartingWith(
+                              locals, QStringLiteral("ARWSI LOC ") + kit.insertIds.at(p - 1), 12)
+                                         : 0;
+        page.chooseInsert(p, qMax(local, 0));
+    }
+    return page;
+}

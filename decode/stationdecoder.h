@@ -1,5 +1,7 @@
 #pragma once
 
+#include "station/stationmodel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +21,9 @@ struct StationKit
 // Nothing when the gang count is not 1 to 6, a group or the colour is missing, or the colour
 // is not "BL" or "WH". Tokens after the colour are ignored.
 std::optional<StationKit> decodeStationKit(const QString &catalog);
+
+// The station page of a decoded kit, on the wall station page as it was: the faceplate of its
+// gang count, its colour, and in each position the last entry that lists its insert (the master
+// by network and Assembly ID); a position beyond the gangs, or whose insert is not listed,
+// goes back to its first entry; a master that is not listed leaves position 1 as it was.
+StationModel stationFromKit(StationModel page, const StationTables &tables, const StationKit &kit);

@@ -1,7 +1,8 @@
 #include "files/assemblyfile.h"
 
+#include "files/textfile.h"
+
 #include <QList>
-#include <QRegularExpression>
 
 #include <type_traits>
 
@@ -59,12 +60,6 @@ int sectionLineCount()
     return count;
 }
 
-QString oneLine(const QString &value)
-{
-    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|[\r\n]"));
-    return QString(value).replace(lineBreaks, QStringLiteral(" "));
-}
-
 } // namespace
 
 AssemblyFile::Kind AssemblyFile::kind() const
@@ -83,18 +78,17 @@ AssemblyFile::Kind AssemblyFile::kind() const
 
 QString AssemblyFile::toText() const
 {
-    QStringList lines { header, catalogLabel + catalogLine,
+    QStringList lines { header, catalogLabel + oneLine(catalogLine),
         totalLabel + QString::number(bomCatalogs.size()) };
-    lines += bomCatalogs;
+    for (const QString &catalog : bomCatalogs)
+        lines.append(oneLine(catalog));
     lines.append(sectionStart);
     for (const auto &block : sectionBlocks(*this)) {
         lines.append(blockTitle(block.title));
         for (const QString *field : block.fields)
-            lines.append(*field);
+            lines.append(oneLine(*field));
     }
     lines.append(sectionEnd);
-    for (QString &line : lines)
-        line = oneLine(line);
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
@@ -102,13 +96,18 @@ std::optional<AssemblyFile> AssemblyFile::fromText(const QString &text)
 {
     if (!text.startsWith(header))
         return std::nullopt;
-    const QStringList lines = QString(text)
-                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                  .split(QLatin1Char('\n'));
+    QStringList lines = QString(text)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                            .split(QLatin1Char('\n'));
     // Line 1 the header, line 2 the catalog number, line 3 the count, then the catalog numbers
     // up to the section.
     if (lines.size() < 4 || !lines.at(1).startsWith(catalogLabel))
         return std::nullopt;
+    // Read as the writer writes, control characters as blanks, so that what is read here is
+    // written back into a file that reads the same.
+    lines[1] = catalogLabel + oneLine(lines.at(1).mid(catalogLabel.size()));
+    for (qsizetype i = 3; i < lines.size(); ++i)
+        lines[i] = oneLine(lines.at(i));
     const int start = lines.indexOf(sectionStart, 3);
     const int end = start + 1 + sectionLineCount();
     if (start < 0 || end >= lines.size() || lines.at(end) != sectionEnd)

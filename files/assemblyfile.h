@@ -29,13 +29,14 @@ struct AssemblyFile
     // Kind of configuration, from the first five characters of the catalog line.
     Kind kind() const;
 
-    // The whole file text, every line ending in CR LF. A line break inside a value is written
-    // as a blank, so that the file always reads back.
+    // The whole file text, every line ending in CR LF. A line break or other control character
+    // inside a value is written as a blank, so that the file always reads back.
     QString toText() const;
 
     // The file read back from its text (CR LF or LF line ends), or nothing when the text does
     // not begin with the header, has no summary, is of no known kind, or lacks a complete
-    // section. Reads only what is there.
+    // section. Control characters read as blanks, as the writer writes them. Reads only what is
+    // there.
     static std::optional<AssemblyFile> fromText(const QString &text);
 
     bool operator==(const AssemblyFile &) const = default;

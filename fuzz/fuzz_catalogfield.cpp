@@ -1,9 +1,12 @@
-// The catalog field's path for assembly numbers: normalise, take the prefix, decode. A plan
-// that decodes must place its components inside the enclosure's rails, each rail filled from
-// position 1 without gaps, and what it placed must read back to the same places.
+// The catalog field's path for assembly numbers: normalise, take the prefix, decode. The
+// normalised text holds no format characters and no space but the blank. A plan that decodes
+// must place its components inside the enclosure's rails, each rail filled from position 1
+// without gaps, and what it placed must read back to the same places.
 #include "decode/assemblydecoder.h"
 #include "decode/catalogfield.h"
 #include "enclosure/assemblynumber.h"
+
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = CatalogField::normalize(
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    // Nothing invisible and no space but the blank reaches the decoders.
+    for (const char32_t c : text.toUcs4())
+        require(QChar::category(c) != QChar::Other_Format && (c == U' ' || !QChar::isSpace(c)));
     if (CatalogField::prefix(text) != QLatin1String("ARSA"))
         return 0;
     const AssemblyPlan plan = decodeAssemblyNumber(

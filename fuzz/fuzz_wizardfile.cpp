@@ -1,6 +1,8 @@
 // The wizard file reader on arbitrary text: it never reads outside the text, gives either
-// nothing or exactly 26 value lines, and what it reads is written and read back unchanged.
+// nothing or exactly 26 value lines, and what it reads is written and read back unchanged (the
+// project on its one line).
 #include "builder/ardenicsystembuilder.h"
+#include "files/textfile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString again = ArdenicSystemBuilder::configurationText(project, requirements)
                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList back = ArdenicSystemBuilder::configurationLines(again);
-    if (back.size() != 26 || ArdenicSystemBuilder::valueOfLine(back.first()) != project
+    if (back.size() != 26 || ArdenicSystemBuilder::valueOfLine(back.first()) != oneLine(project)
         || ArdenicSystemBuilder::requirementsFromLines(back) != requirements)
         abort();
     return 0;

@@ -1,30 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
-#include "catalog/partimage.h"
 #include "enclosure/assemblydocument.h"
 #include "station/modularinsert.h"
-#include "station/stationbom.h"
 #include "station/stationnumber.h"
-#include "station/stationpicture.h"
 
 namespace {
-
-const QString stationFolder = QStringLiteral(":/Station Components/");
-
-QList<int> insertIndexes(const MainWindow &window)
-{
-    QList<int> indexes;
-    for (int p = 1; p <= StationNumber::maxGangs; ++p)
-        indexes.append(window.stationInsertCombo(p)->currentIndex());
-    return indexes;
-}
-
-QList<int> selectedKitRows(const MainWindow &window)
-{
-    return StationBom::kitRows(window.stationComponents,
-        window.ui->comboBoxStationFaceplate->currentIndex(), insertIndexes(window));
-}
 
 // Makes `count` empty bill-of-materials lines after the placeholder entry 0.
 void resetBom(MainWindow &window, int count)
@@ -34,149 +15,150 @@ void resetBom(MainWindow &window, int count)
     window.bomDescriptions = QStringList(count + 1);
 }
 
-void functionEdited(MainWindow &window, int position)
+} // namespace
+
+StationTables MainWindow::stationTables() const
 {
-    window.functionLabels[position] = window.functionEdit(position)->text();
-    if (window.ui->radioButtonEnclosure->isChecked())
-        window.buildAssemblyPartNumber_Enclosure();
-    else
-        window.build_BOM();
+    return { stationComponents, wallplateComponents };
 }
 
-} // namespace
+void MainWindow::functionEdited(int position)
+{
+    stationModel.setFunction(position, functionEdit(position)->text());
+    if (ui->radioButtonEnclosure->isChecked())
+        buildAssemblyPartNumber_Enclosure();
+    else
+        build_BOM();
+}
+
+// Entering a mode fills the lists again; the rest of the page shows the model.
+void MainWindow::fillStationLists(StationModel::Kind kind)
+{
+    stationModel.enterMode(stationTables(), kind);
+    ui->labelWallplateInserts->setVisible(kind == StationModel::Kind::Wallplate);
+    ui->comboBoxStationColor->clear();
+    ui->comboBoxStationColor->addItems(stationModel.colorEntries());
+    for (int p = 1; p <= StationNumber::maxGangs; ++p) {
+        stationInsertCombo(p)->clear();
+        stationInsertCombo(p)->addItems(stationModel.insertEntries(stationTables(), p));
+    }
+    showStationPage();
+}
+
+void MainWindow::showStationPage()
+{
+    const StationModel &m = stationModel;
+    ui->comboBoxStationFaceplate->setCurrentIndex(m.faceplate());
+    ui->comboBoxStationColor->setCurrentIndex(m.color());
+    for (int p = 1; p <= StationNumber::maxGangs; ++p) {
+        stationInsertCombo(p)->setCurrentIndex(m.insert(p));
+        stationInsertCombo(p)->setVisible(m.positionShown(p));
+        functionEdit(p)->setVisible(m.positionShown(p));
+    }
+}
 
 void MainWindow::set_station_mode()
 {
-    ui->labelWallplateInserts->hide();
-    ui->comboBoxStationColor->clear();
-    ui->comboBoxStationColor->addItems({ tr("Black"), tr("White") });
-    for (int p = 1; p <= StationNumber::maxGangs; ++p)
-        stationInsertCombo(p)->clear();
-    int masters = 0;
-    int locals = 0;
-    for (int i = 1; i <= stationComponents.count; ++i) {
-        const QString &type = stationComponents.type.at(i);
-        const QString entry = StationBom::insertEntry(stationComponents, i);
-        if (type == QLatin1String("Master")) {
-            stationComponents.comboIndex[i] = masters++;
-            stationInsertCombo(1)->addItem(entry);
-        } else if (type == QLatin1String("Local")) {
-            stationComponents.comboIndex[i] = locals++;
-            for (int p = 2; p <= StationNumber::maxGangs; ++p)
-                stationInsertCombo(p)->addItem(entry);
-        }
-    }
+    fillStationLists(StationModel::Kind::Station);
 }
 
 void MainWindow::set_wallplate_mode()
 {
-    ui->labelWallplateInserts->show();
-    ui->comboBoxStationColor->clear();
-    ui->comboBoxStationColor->addItems({ tr("Black"), tr("White"), tr("Stainless Steel") });
-    const QStringList entries = TabDataFile::alignedEntries(
-        wallplateComponents.partNumber, wallplateComponents.comboDescription, 4);
-    for (int p = 1; p <= StationNumber::maxGangs; ++p) {
-        stationInsertCombo(p)->clear();
-        stationInsertCombo(p)->addItems(entries);
-    }
+    fillStationLists(StationModel::Kind::Wallplate);
 }
 
 void MainWindow::on_comboBoxStationFaceplate_activated(int index)
 {
-    for (int p = 2; p <= StationNumber::maxGangs; ++p) {
-        const bool inUse = p - 1 <= index;
-        stationInsertCombo(p)->setVisible(inUse);
-        functionEdit(p)->setVisible(inUse);
-    }
+    stationModel.chooseFaceplate(index);
+    showStationPage();
     build_BOM();
 }
 
-void MainWindow::on_comboBoxStationColor_activated(int)
+void MainWindow::on_comboBoxStationColor_activated(int index)
 {
+    stationModel.chooseColor(index);
     build_BOM();
 }
-void MainWindow::on_comboBoxStationInsert_1_activated(int)
+void MainWindow::on_comboBoxStationInsert_1_activated(int index)
 {
-    build_BOM();
+    insertChosen(1, index);
 }
-void MainWindow::on_comboBoxStationInsert_2_activated(int)
+void MainWindow::on_comboBoxStationInsert_2_activated(int index)
 {
-    build_BOM();
+    insertChosen(2, index);
 }
-void MainWindow::on_comboBoxStationInsert_3_activated(int)
+void MainWindow::on_comboBoxStationInsert_3_activated(int index)
 {
-    build_BOM();
+    insertChosen(3, index);
 }
-void MainWindow::on_comboBoxStationInsert_4_activated(int)
+void MainWindow::on_comboBoxStationInsert_4_activated(int index)
 {
-    build_BOM();
+    insertChosen(4, index);
 }
-void MainWindow::on_comboBoxStationInsert_5_activated(int)
+void MainWindow::on_comboBoxStationInsert_5_activated(int index)
 {
-    build_BOM();
+    insertChosen(5, index);
 }
-void MainWindow::on_comboBoxStationInsert_6_activated(int)
+void MainWindow::on_comboBoxStationInsert_6_activated(int index)
 {
-    build_BOM();
+    insertChosen(6, index);
 }
 void MainWindow::on_lineEditFunction_1_editingFinished()
 {
-    functionEdited(*this, 1);
+    functionEdited(1);
 }
 void MainWindow::on_lineEditFunction_2_editingFinished()
 {
-    functionEdited(*this, 2);
+    functionEdited(2);
 }
 void MainWindow::on_lineEditFunction_3_editingFinished()
 {
-    functionEdited(*this, 3);
+    functionEdited(3);
 }
 void MainWindow::on_lineEditFunction_4_editingFinished()
 {
-    functionEdited(*this, 4);
+    functionEdited(4);
 }
 void MainWindow::on_lineEditFunction_5_editingFinished()
 {
-    functionEdited(*this, 5);
+    functionEdited(5);
 }
 void MainWindow::on_lineEditFunction_6_editingFinished()
 {
-    functionEdited(*this, 6);
+    functionEdited(6);
+}
+
+void MainWindow::insertChosen(int position, int index)
+{
+    stationModel.chooseInsert(position, index);
+    build_BOM();
 }
 
 QString MainWindow::Station_description_to_catalog(const QString &text) const
 {
-    const qsizetype cut = text.indexOf(QStringLiteral("    "));
-    return cut < 0 ? text : text.left(cut);
+    return StationModel::entryCatalog(text);
 }
 
-int MainWindow::Station_catalog_to_index(const QString &text, bool fromComboText) const
+// Both station bills of materials fill the same lines.
+void MainWindow::setStationBom(const QList<StationBom::Line> &lines)
 {
-    const QString partNumber = fromComboText ? Station_description_to_catalog(text) : text;
-    return TabDataFile::lastIndexOf(stationComponents.partNumber, partNumber);
+    resetBom(*this, int(lines.size()));
+    for (int k = 1; k <= bomCount; ++k) {
+        bomCatalogs[k] = lines.at(k - 1).catalog;
+        bomDescriptions[k] = lines.at(k - 1).description;
+    }
 }
 
 void MainWindow::build_BOM_Station()
 {
-    const StationBom::ColorSuffix color
-        = StationBom::stationColor(ui->comboBoxStationColor->currentIndex());
-    const QList<int> rows = selectedKitRows(*this);
-    resetBom(*this, int(rows.size()));
-    for (int k = 1; k <= bomCount; ++k) {
-        const StationBom::Line line
-            = StationBom::stationLine(stationComponents, rows.at(k - 1), color);
-        bomCatalogs[k] = line.catalog;
-        bomDescriptions[k] = line.description;
-    }
+    bool blackOnly = false;
+    setStationBom(stationModel.bomLines(stationTables(), blackOnly));
     buildAssemblyPartNumber_Station();
 }
 
 void MainWindow::buildAssemblyPartNumber_Station()
 {
-    if (suppressRebuild)
-        return;
-    assemblyCatalog = StationBom::kitNumber(
-        stationComponents, selectedKitRows(*this), ui->comboBoxStationColor->currentIndex() != 0);
+    assemblyCatalog = stationModel.kitNumber(stationTables());
     ui->lineEditCatalog->setText(assemblyCatalog);
     Draw_Graphic_Station();
     HTML_Write_Station();
@@ -184,23 +166,8 @@ void MainWindow::buildAssemblyPartNumber_Station()
 
 void MainWindow::build_BOM_Wallplate()
 {
-    const StationBom::ColorSuffix color
-        = StationBom::wallplateColor(ui->comboBoxStationColor->currentIndex());
-    const int gangs = StationBom::gangCount(ui->comboBoxStationFaceplate->currentIndex());
-    resetBom(*this, gangs + 1);
-    const int faceplate = StationBom::selectedRow(stationComponents, QStringLiteral("Faceplate"),
-        ui->comboBoxStationFaceplate->currentIndex());
-    const StationBom::Line faceplateLine
-        = StationBom::stationLine(stationComponents, faceplate, color);
-    bomCatalogs[1] = faceplateLine.catalog;
-    bomDescriptions[1] = faceplateLine.description;
     bool blackOnly = false;
-    for (int p = 1; p <= gangs; ++p) {
-        const StationBom::Line line = StationBom::wallplateInsertLine(
-            wallplateComponents, stationInsertCombo(p)->currentIndex() + 1, color, blackOnly);
-        bomCatalogs[p + 1] = line.catalog;
-        bomDescriptions[p + 1] = line.description;
-    }
+    setStationBom(stationModel.bomLines(stationTables(), blackOnly));
     ui->lineEditCatalog->clear();
     Draw_Graphic_Station();
     HTML_Write_Station();
@@ -211,65 +178,29 @@ void MainWindow::build_BOM_Wallplate()
 
 void MainWindow::Draw_Graphic_Station()
 {
-    const int gangs = StationBom::gangCount(ui->comboBoxStationFaceplate->currentIndex());
-    const bool wallplate = ui->radioButtonWallplate->isChecked();
-    auto stationImage = [this](const QString &comboText) {
-        const int row = Station_catalog_to_index(comboText, true);
-        return partImage(stationFolder + stationComponents.imageFile.at(row));
-    };
-    // The entries chosen, by text and by row, are all the picture depends on.
+    const StationModel &m = stationModel;
+    const bool wallplate = m.kind() == StationModel::Kind::Wallplate;
+    // The entries chosen, by text and by row, and the engraved labels are all the picture
+    // depends on.
     QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
-    for (QComboBox *combo : { ui->comboBoxStationFaceplate, ui->comboBoxStationColor })
-        inputs << combo->currentText() << QString::number(combo->currentIndex());
-    for (int p = 1; p <= gangs; ++p)
-        inputs << stationInsertCombo(p)->currentText()
-               << QString::number(stationInsertCombo(p)->currentIndex());
-    if (pictureUnchanged(inputs))
-        return;
-    QList<QImage> inserts;
-    for (int p = 1; p <= gangs; ++p) {
-        QComboBox *combo = stationInsertCombo(p);
-        inserts.append(wallplate ? Draw_Graphic_Insert(combo->currentIndex() + 1)
-                                 : stationImage(combo->currentText()));
-    }
-    setPicture(
-        StationPicture::composeStation(partImage(stationFolder + QStringLiteral("background.png")),
-            stationImage(ui->comboBoxStationFaceplate->currentText()), inserts));
-}
-
-QImage MainWindow::Draw_Graphic_Insert(int row) const
-{
-    const StationPicture::InsertImages names
-        = StationPicture::insertImages(wallplateComponents, row);
-    QList<QImage> connectors;
-    for (const QString &name : names.connectors)
-        connectors.append(partImage(name));
-    return StationPicture::composeInsert(partImage(names.plate), connectors);
+    inputs << StationModel::faceplateEntries(stationTables()).value(m.faceplate())
+           << QString::number(m.faceplate());
+    inputs << m.colorEntries().value(m.color()) << QString::number(m.color());
+    for (int p = 1; p <= m.gangs(); ++p)
+        inputs << m.insertEntries(stationTables(), p).value(m.insert(p))
+               << QString::number(m.insert(p)) << m.function(p);
+    if (!pictureUnchanged(inputs))
+        setPicture(m.picture(stationTables()));
 }
 
 void MainWindow::HTML_Write_Station()
 {
-    if (ui->radioButtonWallplate->isChecked())
-        HTML_Header(QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), projectLocation);
-    else
-        HTML_Header(tr("Wall Station Kit"), tr("Catalog:"), assemblyCatalog, projectLocation);
-    HTML_TableHeader_Station();
+    QList<StationBom::Line> lines;
     for (int k = 1; k <= bomCount; ++k)
-        HTML_TableRow_Station(bomCatalogs.at(k), bomDescriptions.at(k), functionLabels.at(k - 1));
-    HTML_Footer();
+        lines.append({ bomCatalogs.at(k), bomDescriptions.at(k) });
+    std::tie(htmlDocument, htmlDocumentLarge) = stationDocuments(
+        stationModel, lines, assemblyCatalog, projectLocation, pictureFile.fileName());
     finishDocument();
-}
-
-void MainWindow::HTML_TableHeader_Station()
-{
-    AssemblyDocument::stationTableHeader(htmlDocument, htmlDocumentLarge);
-}
-
-void MainWindow::HTML_TableRow_Station(
-    const QString &catalog, const QString &description, const QString &function)
-{
-    AssemblyDocument::stationTableRow(
-        htmlDocument, htmlDocumentLarge, catalog, description, function);
 }
 
 void MainWindow::ModularInsertFromCatalog(const QString &catalog)
@@ -282,10 +213,10 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
     }
     ui->radioButtonWallplate->setChecked(true);
     on_radioButtonWallplate_clicked();
-    ui->comboBoxStationFaceplate->setCurrentIndex(0);
     on_comboBoxStationFaceplate_activated(0);
-    ui->comboBoxStationColor->setCurrentIndex(insert->colorIndex);
-    stationInsertCombo(1)->setCurrentIndex(insert->row - 1);
+    stationModel.chooseColor(insert->colorIndex);
+    stationModel.chooseInsert(1, insert->row - 1);
+    showStationPage();
     build_BOM();
 }
 
@@ -308,28 +239,13 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
     }
     insertCatalog = bom->catalog;
 
-    HTML_insert_BOM_Header(bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
+    htmlDocument = ModularInsert::documentHeader(
+        bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
     for (const ModularInsert::BomLine &line : bom->lines)
-        HTML_insert_BOM_TableRow(line.itemId, line.name, QString::number(line.quantity));
-    HTML_insert_BOM_Footer();
+        htmlDocument
+            += ModularInsert::documentRow(line.itemId, line.name, QString::number(line.quantity));
+    htmlDocument += ModularInsert::documentFooter();
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(htmlDocument);
     ui->buttonPrint->setEnabled(true);
-}
-
-void MainWindow::HTML_insert_BOM_Header(const QString &catalog, const QString &description,
-    const QString &priceUsd, const QString &priceCad)
-{
-    htmlDocument = ModularInsert::documentHeader(catalog, description, priceUsd, priceCad);
-}
-
-void MainWindow::HTML_insert_BOM_TableRow(
-    const QString &itemId, const QString &name, const QString &quantity)
-{
-    htmlDocument += ModularInsert::documentRow(itemId, name, quantity);
-}
-
-void MainWindow::HTML_insert_BOM_Footer()
-{
-    htmlDocument += ModularInsert::documentFooter();
 }

@@ -2,6 +2,8 @@
 
 #include "catalog/partimage.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace StationPicture {
@@ -24,7 +26,57 @@ QImage paintedOn(const QImage &base, const QList<QImage> &images, const QList<QP
     return canvas;
 }
 
+// Engraves each label in its box, elided to the box's width: dark paint on white and steel, light
+// paint on black, with the lower lip of the groove catching the light.
+void engraveLabels(QImage &faceplate, const QStringList &labels, Finish finish)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const bool dark = finish == Finish::Black;
+    const QColor paint = dark ? QColor(0xDA, 0xDA, 0xDA) : QColor(0x3A, 0x38, 0x34);
+    const QColor lip = dark ? QColor(0, 0, 0, 170) : QColor(255, 255, 255, 190);
+    QPainter painter(&faceplate);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    for (int p = 1; p <= labels.size(); ++p) {
+        const QRect box = labelBox(p);
+        const QString text
+            = metrics.elidedText(labels.at(p - 1).simplified(), Qt::ElideRight, box.width() - 6);
+        if (text.isEmpty())
+            continue;
+        painter.setPen(lip);
+        painter.drawText(box.translated(0, 1), Qt::AlignCenter, text);
+        painter.setPen(paint);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
 } // namespace
+
+Finish finishOf(const StationBom::ColorSuffix &color)
+{
+    if (color.catalog == u" BL")
+        return Finish::Black;
+    if (color.catalog == u" SS")
+        return Finish::StainlessSteel;
+    return Finish::White;
+}
+
+QString finishedName(const QString &pictureName, Finish finish)
+{
+    const QString suffix = QStringLiteral(".png");
+    if (finish == Finish::White || !pictureName.endsWith(suffix))
+        return pictureName;
+    return pictureName.chopped(suffix.size())
+        + (finish == Finish::Black ? QStringLiteral(" BL") : QStringLiteral(" SS")) + suffix;
+}
+
+QRect labelBox(int position)
+{
+    return { insertPlace(position).x(), 385, 141, 34 };
+}
 
 QPoint faceplatePlace(const QSize &background, const QSize &faceplate)
 {
@@ -45,9 +97,9 @@ QList<QPoint> connectorPlaces(int count)
     return {};
 }
 
-InsertImages insertImages(const WallplateComponentTable &table, int row)
+InsertImages insertImages(const WallplateComponentTable &table, int row, Finish finish)
 {
-    InsertImages images { insertFolder + QStringLiteral("BLANK.png"), {} };
+    InsertImages images { finishedName(insertFolder + QStringLiteral("BLANK.png"), finish), {} };
     const int connectors = table.connectors.value(row);
     if (connectors == 1 || connectors == 2)
         images.connectors.append(insertFolder + table.image1.value(row) + QStringLiteral(".png"));
@@ -65,13 +117,15 @@ QImage composeInsert(const QImage &plate, const QList<QImage> &connectors)
     return paintedOn(plate, connectors, connectorPlaces(int(connectors.size())));
 }
 
-QImage composeStation(
-    const QImage &background, const QImage &faceplate, const QList<QImage> &inserts)
+QImage composeStation(const QImage &background, const QImage &faceplate,
+    const QList<QImage> &inserts, const QStringList &labels, Finish finish)
 {
     QList<QPoint> places;
     for (int p = 1; p <= inserts.size(); ++p)
         places.append(insertPlace(p));
-    const QImage dressed = paintedOn(faceplate, inserts, places);
+    QImage dressed = paintedOn(faceplate, inserts, places);
+    if (!dressed.isNull())
+        engraveLabels(dressed, labels.mid(0, inserts.size()), finish);
     return paintedOn(
         background, { dressed }, { faceplatePlace(background.size(), dressed.size()) });
 }

@@ -11,7 +11,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Message
     {
-        QString kind; // "warning", "information", "question", "about"
+        QString kind; // "warning", "information", "question", "replace", "about"
         QString title;
         QString text;
     };
@@ -19,8 +19,10 @@ public:
     QList<Message> messages;
     QStringList fileDialogs; // captions of the file dialogs asked
     QStringList proposedPaths;
+    QStringList suffixes; // default suffixes of the save dialogs asked
 
     bool questionAnswer = true;
+    bool replaceAnswer = true; // Replace All
     // The Save / Discard / Cancel questions asked, apart from the other messages; the changes
     // are discarded unless a test says otherwise.
     QStringList unsavedChangesAsked;
@@ -40,6 +42,11 @@ public:
         messages.append({ QStringLiteral("question"), title, text });
         return questionAnswer;
     }
+    bool replaceAll(QWidget *, const QString &title, const QString &text) override
+    {
+        messages.append({ QStringLiteral("replace"), title, text });
+        return replaceAnswer;
+    }
     SaveChoice unsavedChanges(QWidget *, const QString &title, const QString &text) override
     {
         unsavedChangesAsked.append(title + QStringLiteral(": ") + text);
@@ -49,9 +56,10 @@ public:
     {
         messages.append({ QStringLiteral("about"), title, richText });
     }
-    QString saveFileName(
-        QWidget *, const QString &caption, const QString &path, const QString &) override
+    QString chooseSaveFileName(QWidget *, const QString &caption, const QString &path,
+        const QString &, const QString &suffix) override
     {
+        suffixes.append(suffix);
         return answerFile(caption, path);
     }
     QString openFileName(

@@ -1,6 +1,7 @@
 #include "tests/windowfixture.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QProcess>
@@ -120,6 +121,19 @@ private slots:
         QVERIFY2(images.contains(QRegularExpression(" image 1017 567 ")), qPrintable(images));
     }
 
+    // A name typed without ".pdf" gets it.
+    void printAddsTheSuffix()
+    {
+        Configured f;
+        QTemporaryDir dir;
+        f.prompts->fileAnswers = { dir.filePath("printout") };
+        f.click("buttonPrint");
+        QCOMPARE(f.prompts->suffixes, QStringList { "pdf" });
+        QCOMPARE(f.said(), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "printout.pdf" });
+        QVERIFY(poppler("pdftotext", { dir.filePath("printout.pdf"), "-" }).contains(number));
+    }
+
     void printThatCannotBeWrittenIsReported()
     {
         Configured f;
@@ -204,7 +218,7 @@ private slots:
         QCOMPARE(f.prompts->messages[0].title, "Factory Mode");
         QCOMPARE(f.prompts->messages[0].text,
             "Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From Catalog' text and "
-            "function to covert\r\ninsert catalog to factory Bill of Materials.");
+            "function to convert\r\ninsert catalog to factory Bill of Materials.");
 
         f.submitCatalog("normal");
         QVERIFY(!f.window.factoryMode);
@@ -213,7 +227,7 @@ private slots:
         QVERIFY(f.widget("radioButtonInsert")->isHidden());
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
-        QVERIFY(!f.widget("buttonSerialConvert")->isHidden());
+        QVERIFY(f.widget("buttonSerialConvert")->isHidden());
         QCOMPARE(f.prompts->titles(), (QStringList { "Factory Mode", "Normal Mode" }));
         QCOMPARE(f.prompts->messages[1].text, "Normal mode restored.");
     }

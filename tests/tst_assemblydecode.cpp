@@ -153,6 +153,17 @@ private slots:
         QTest::newRow("empty") << "   "
                                << ""
                                << "";
+        QTest::newRow("format characters are removed first")
+            << "\u200B arsa\u00AD 50w\uFEFF\u2060 1gw\u200Dk\U000E0041"
+            << "ARSA 50W 1GWK"
+            << "ARSA";
+        QTest::newRow("Unicode spaces are blanks")
+            << "\u00A0ARSA\u00A050W\u202F\u200324VDC\u3000MED\u2028HOR\u00A0"
+            << "ARSA 50W 24VDC MED HOR"
+            << "ARSA";
+        QTest::newRow("the access code with a soft hyphen") << "qui\u00ADbble"
+                                                            << "QUIBBLE"
+                                                            << "QUIBBLE";
     }
     void normalisedText()
     {
@@ -375,6 +386,15 @@ private slots:
         QTest::newRow("dashes") << "ARSA-50W-24VDC-MED-HOR-1GWK-2SW8";
         QTest::newRow("underscores and blanks around") << "  arsa_50w_24vdc_MED_HOR_1GWK_2sw8 ";
         QTest::newRow("inner runs of blanks") << "ARSA 50W   24VDC MED\tHOR 1GWK 2SW8";
+        // Pasted from documents and web pages: invisible characters and other spaces.
+        QTest::newRow("zero-width space inside a code") << "ARSA 50W 24VDC MED HOR 1GWK 2SW\u200B8";
+        QTest::newRow("soft hyphen inside a code") << "ARSA 50W 24VDC MED HOR 1G\u00ADWK 2SW8";
+        QTest::newRow("byte order mark after the supply")
+            << "ARSA 50W\uFEFF 24VDC MED HOR 1GWK 2SW8";
+        QTest::newRow("word joiner beside a blank") << "ARSA 50W 24VDC MED HOR\u2060 1GWK 2SW8";
+        QTest::newRow("no-break spaces") << "ARSA\u00A050W\u00A024VDC MED HOR\u202F1GWK\u00A02SW8";
+        QTest::newRow("ideographic and thin spaces")
+            << "ARSA\u300050W 24VDC\u2009MED HOR 1GWK 2SW8";
     }
     void typedLooselyStillDecodes()
     {
@@ -442,7 +462,6 @@ private slots:
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), 1);
         QCOMPARE(f.window.htmlDocument, document);
         QCOMPARE(f.window.bomCatalogs, bom);
-        QVERIFY(!f.window.suppressRebuild);
     }
 
     // Decoding shows the enclosure page and its bill of materials, whatever mode was on.

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A medium enclosure with one supply and components on rails 1 and 3; the station page as the
@@ -213,7 +215,8 @@ QStringList snapshot(const WindowFixture &f)
                 + (shownOnItsPage(combo) ? "" : " (hidden)");
     }
     for (int p = 1; p <= 6; ++p)
-        lines << "function " + w.functionEdit(p)->text() + " / " + w.functionLabels.at(p);
+        lines << "function " + w.functionEdit(p)->text() + " / "
+                + w.configuration().station.function(p);
     lines << "bom " + w.bomCatalogs.mid(1, w.bomCount).join(" | ");
     for (const char *button : { "buttonCopy", "buttonCopyBOM", "buttonPrint" })
         lines << QLatin1String(button)
@@ -323,7 +326,7 @@ private slots:
         WindowFixture opened;
         open(opened, path);
         QCOMPARE(snapshot(opened), snapshot(saved));
-        QCOMPARE(opened.window.functionLabels.at(2), QStringLiteral("Stage – left"));
+        QCOMPARE(opened.window.configuration().station.function(2), QStringLiteral("Stage – left"));
         QVERIFY(opened.window.htmlDocument.contains(QStringLiteral("Stage – left")));
         QCOMPARE(opened.prompts->messages.size(), 0);
     }
@@ -492,7 +495,7 @@ private slots:
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
         QCOMPARE(f.window.stationInsertCombo(1)->currentIndex(), 0);
         QVERIFY(f.window.stationInsertCombo(3)->currentText().startsWith("ARWSI LOC B3    "));
-        QCOMPARE(f.window.functionLabels.at(1), QStringLiteral("Küche – Licht"));
+        QCOMPARE(f.window.configuration().station.function(1), QStringLiteral("Küche – Licht"));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G1 1B1 BL"));
     }
 
@@ -581,6 +584,99 @@ private slots:
             (QStringList { "folder.asa", "good.asa", "station.asa" }));
     }
 
+    // A name typed without the suffix gets it, so that the Open dialog lists the file again; a
+    // file chosen that exists is written under its own name.
+    void savesCarryTheSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "job42"
+                                   << "job42.asa";
+        QTest::newRow("a dot in the name") << "Hall 2.5"
+                                           << "Hall 2.5.asa";
+        QTest::newRow("suffix typed") << "job42.ASA"
+                                      << "job42.ASA";
+        QTest::newRow("an existing file chosen") << "notes"
+                                                 << "notes";
+    }
+    void savesCarryTheSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("notes"), "earlier notes");
+        WindowFixture f;
+        openStationFile(f, dir);
+        save(f, dir.filePath(typed));
+        QCOMPARE(f.prompts->suffixes, QStringList { "asa" });
+        QCOMPARE(f.prompts->titles(), QStringList());
+        const std::optional<AssemblyFile> file
+            = AssemblyFile::fromText(QString::fromUtf8(fileBytes(dir.filePath(written))));
+        QVERIFY(file);
+        QCOMPARE(file->catalogLine, QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), written == "notes" ? 2 : 3);
+    }
+
+    // Only regular files of a sane size are read: a device or a pipe under an assembly or a
+    // wizard file's name, a folder and a huge file are refused at once with the file's own
+    // message, and nothing changes.
+    void onlyRegularFilesOfASaneSizeAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        for (const char *name : { "x.asa", "x.asaw" }) {
+            for (const char *kind : { "device", "pipe", "folder", "over 4 MB" })
+                QTest::addRow("%s named %s", kind, name) << kind << name << true;
+            QTest::addRow("3 MB named %s", name) << "3 MB" << name << false;
+        }
+    }
+    void onlyRegularFilesOfASaneSizeAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const bool wizard = name.endsWith("asaw");
+        // A good file of its kind with notes to reach the size, where the readers ignore them.
+        auto padded = [&](qsizetype size) {
+            QByteArray lines;
+            while (lines.size() < size)
+                lines += QByteArray(98, 'n') + "\r\n";
+            if (!wizard)
+                return stationFile().toText().toUtf8() + lines;
+            return ArdenicSystemBuilder::configurationText("Hall", SbRequirements {})
+                .toUtf8()
+                .replace("END OF FILE", lines + "END OF FILE");
+        };
+        if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        else
+            writeBytes(path, padded(kind == "3 MB" ? 3 << 20 : (4 << 20) + 1));
+
+        WindowFixture f;
+        openStationFile(f, dir);
+        const QStringList before = snapshot(f);
+        open(f, path);
+        if (!refused) {
+            QCOMPARE(f.prompts->titles(), QStringList());
+            QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(),
+                wizard ? QStringLiteral("Hall") : QString());
+            return;
+        }
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QCOMPARE(f.prompts->messages[0].title,
+            wizard ? QStringLiteral("Wizard Configuration File") : QStringLiteral("File Error"));
+        QCOMPARE(f.prompts->messages[0].text,
+            wizard ? QStringLiteral("Valid Wizard configuration file not found!") : readError);
+        QCOMPARE(snapshot(f), before);
+    }
+
     // ---- the text alone ----
 
     void writesTheExactText()
@@ -657,11 +753,13 @@ private slots:
         QCOMPARE(AssemblyFile::fromText(QString(text).replace("\r\n", "\n")), file);
     }
 
-    void lineBreaksInTextsAreWrittenAsBlanks()
+    void lineBreaksAndControlsInTextsAreWrittenAsBlanks()
     {
         AssemblyFile file = stationFile();
         file.location = QStringLiteral("North\r\nwing");
         file.functions[1] = QStringLiteral("Up\nDown\rStop");
+        const char controls[] = "A\tB\x1b[0m\0C\x7f\u0085D";
+        file.functions[3] = QString::fromUtf8(controls, sizeof controls - 1);
         const QString text = file.toText();
         QCOMPARE(text.count("\r\n"), stationFile().toText().count("\r\n"));
         QCOMPARE(text.count('\n'), text.count("\r\n"));
@@ -670,6 +768,7 @@ private slots:
         QCOMPARE(read->location, QStringLiteral("North wing"));
         QCOMPARE(read->functions[1], QStringLiteral("Up Down Stop"));
         QCOMPARE(read->functions[2], QString());
+        QCOMPARE(read->functions[3], QStringLiteral("A B [0m C  D"));
     }
 
     void kind_data()
@@ -753,6 +852,21 @@ private slots:
             QVERIFY2(
                 !AssemblyFile::fromText(good.left(length)), qPrintable(QString::number(length)));
         QCOMPARE(AssemblyFile::fromText(good.left(complete)), stationFile());
+    }
+
+    // Control characters read as the writer writes them, as blanks, also where they would make
+    // a line of the file's structure: what is read is written back into a file that reads the
+    // same.
+    void controlsReadAsBlanks()
+    {
+        const QString good = enclosureFile().toText();
+        const std::optional<AssemblyFile> file
+            = AssemblyFile::fromText(QString(good).replace("ARGW DIN K\r\n", "ARGW\tDIN K\r\n"));
+        QVERIFY(file);
+        QCOMPARE(file->bomCatalogs.value(2), QStringLiteral("ARGW DIN K"));
+        QCOMPARE(AssemblyFile::fromText(file->toText()), file);
+        QVERIFY(!AssemblyFile::fromText(
+            QString(good).replace("ARGW DIN K\r\n", "ARGW DIN K\r\n<Application\tData>\r\n")));
     }
 
     void linesAfterTheSectionAreIgnored()

@@ -3,6 +3,7 @@
 #include "catalog/partimage.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -255,6 +256,59 @@ private slots:
         const auto table = StationComponentTable::parse(text);
         QVERIFY(table);
         QCOMPARE(table->comboIndex, (QList<int> { 0, 0, 0, 1, 0 }));
+    }
+
+    // The power columns trail the older ones: every shipped row carries them, and a reader of
+    // the first columns alone still reads the same rows and counts.
+    void powerColumns()
+    {
+        const QString componentText = readText(QString::fromUtf8(CatalogPaths::components));
+        const auto components = DinComponentTable::parse(componentText);
+        QVERIFY(components);
+        QCOMPARE(components->count, 33);
+        QCOMPARE(components->powerWatts.size(), 34);
+        QCOMPARE(components->poeBudgetWatts.size(), 34);
+        for (int row = 1; row <= components->count; ++row) {
+            const QString &part = components->partNumber.at(row);
+            // Only the patch block is passive; only the PoE switches pass power on.
+            QVERIFY2((components->powerWatts.at(row) > 0) != part.startsWith(u"ARACC"),
+                qPrintable(part));
+            QVERIFY2(components->powerWatts.at(row) <= 20, qPrintable(part));
+            QVERIFY2((components->poeBudgetWatts.at(row) > 0)
+                    == components->description.at(row).contains(u"PoE+ Ports"),
+                qPrintable(part));
+        }
+        const auto older = readRows(componentText, { QStringLiteral("DIN Components"), 20, 4 });
+        QVERIFY(older);
+        QCOMPARE(older->size(), components->count);
+        for (int row = 1; row <= components->count; ++row) {
+            QCOMPARE(older->at(row - 1).at(0), components->partNumber.at(row));
+            QCOMPARE(decimalValue(older->at(row - 1).at(3)), components->length.at(row));
+        }
+
+        const auto supplies
+            = DinPowerSupplyTable::parse(readText(QString::fromUtf8(CatalogPaths::powerSupplies)));
+        QVERIFY(supplies);
+        QCOMPARE(supplies->count, 5);
+        const QRegularExpression watts(QStringLiteral(", (\\d+) Watts,"));
+        for (int row = 1; row <= supplies->count; ++row) {
+            const QRegularExpressionMatch match = watts.match(supplies->description.at(row));
+            QVERIFY2(match.hasMatch(), qPrintable(supplies->description.at(row)));
+            QCOMPARE(supplies->ratingWatts.at(row), match.captured(1).toDouble());
+        }
+    }
+
+    // A row written before the power columns existed reads them as 0.
+    void missingPowerColumnsReadAsZero()
+    {
+        const auto table = DinComponentTable::parse(
+            QStringLiteral("<\tDIN Components\t* * Do not save this document in Excel. * *\t>\n"
+                           "<\tTotal:\t1\t>\n<\th\t>\n<\tARNX DIN P2\tNXP2\tNode\t3.5\t>\n"));
+        QVERIFY(table);
+        QCOMPARE(table->count, 1);
+        QCOMPARE(table->length.at(1), 3.5);
+        QCOMPARE(table->powerWatts.at(1), 0.0);
+        QCOMPARE(table->poeBudgetWatts.at(1), 0.0);
     }
 
     // Part images are decoded once and shared: every caller gets the picture the resource

@@ -730,31 +730,6 @@ private slots:
         QTRY_COMPARE(f.window.width(), 1700);
         QVERIFY(browser->toPlainText().isEmpty());
     }
-
-    void suppressedDisplayKeepsViewAndPicture()
-    {
-        Enclosure f;
-        f.chooseEnclosure("ARENC SML HOR");
-        const QString shown = f.document();
-        f.window.suppressDisplay = true;
-        f.chooseComponent(1, 1, "GWK");
-        QCOMPARE(f.document(), shown);
-        QVERIFY(f.window.htmlDocument.contains("ARGW DIN K"));
-        QFile file(f.window.documentFile.fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("ARGW DIN K"));
-    }
-
-    void suppressedRebuildChangesNothingShown()
-    {
-        Enclosure f;
-        f.chooseEnclosure("ARENC SML HOR");
-        f.window.suppressRebuild = true;
-        f.chooseComponent(1, 1, "GWK");
-        QCOMPARE(f.catalogField(), "ARSA  SML HOR ");
-        QVERIFY(!f.window.htmlDocument.contains("ARGW DIN K"));
-        QCOMPARE(f.text("labelRail1SpaceRemaining"), "2.75\""); // the cascade itself runs
-    }
 };
 
 QTEST_MAIN(TestEnclosure)

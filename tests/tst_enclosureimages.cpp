@@ -89,6 +89,39 @@ private slots:
         QCOMPARE(image.size(), enclosureSizes[partNumber]);
     }
 
+    // Every cabinet's sheet is dimensioned like a drawing: under its interior view, apart from
+    // it on the white sheet, runs the width dimension line.
+    void dimensionedBelowTheViews_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 1; row <= enclosures.count; ++row) {
+            if (enclosures.psuRailSize[row] > 0)
+                QTest::newRow(qPrintable(enclosures.partNumber[row])) << row;
+        }
+    }
+    void dimensionedBelowTheViews()
+    {
+        QFETCH(int, row);
+        const QImage image = resourceImage(
+            QStringLiteral(":/DIN Enclosures/%1.png").arg(enclosures.partNumber[row]));
+        // Upwards from the foot of the sheet, in a column left of the view's centre: the line,
+        // white sheet, then the box.
+        const int x = image.width() / 12;
+        int y = image.height() - 1;
+        const auto white = [&](int at) { return qGray(image.pixel(x, at)) >= 250; };
+        const int top = image.height() - 100;
+        while (y > top && white(y))
+            --y;
+        const int line = y;
+        while (y > top && !white(y))
+            --y;
+        QVERIFY2(line - y <= 3, "no thin line at the foot of the sheet");
+        const int gap = y;
+        while (y > top && white(y))
+            --y;
+        QVERIFY2(gap - y >= 2 && y > top, "no white sheet between the line and the box");
+    }
+
     // Each rail is outlined exactly on the band the composition centres its parts on: 49 pixels
     // across, centred on the anchor line, and exactly the catalog's pixel length long.
     void railsAtAnchors_data()

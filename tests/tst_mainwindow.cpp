@@ -1,6 +1,8 @@
 #include "tests/windowfixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -12,6 +14,9 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 class TestMainWindow : public QObject
 {
@@ -149,6 +154,21 @@ private slots:
             f.prompts->fileDialogs, QStringList { QStringLiteral("Open Wizard or Assembly File") });
     }
 
+    // The rail space figures are the program's: they look read-only and Tab passes them by.
+    void spaceFieldsAreReadOnly()
+    {
+        WindowFixture f;
+        for (const char *name : { "labelPSURailSpaceRemaining", "labelRail1SpaceRemaining",
+                 "labelRail2SpaceRemaining", "labelRail3SpaceRemaining" }) {
+            const QLineEdit *field = f.widget<QLineEdit>(name);
+            QVERIFY2(field->isReadOnly(), name);
+            QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(
+                field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+        }
+        QVERIFY(f.widget<QLineEdit>("lineEditCatalog")->focusPolicy() & Qt::TabFocus);
+    }
+
     void closingTheWindowClosesTheConverter()
     {
         WindowFixture f;
@@ -176,6 +196,72 @@ private slots:
         button->click();
         QCOMPARE(serial->value(), 123456);
         QCOMPARE(f.window.serialConverter.windowTitle(), QStringLiteral("Serial Number Converter"));
+    }
+
+    // Leaving factory mode puts the converter away: its button is hidden, its window closed.
+    void normalModeClosesTheConverter()
+    {
+        WindowFixture f;
+        f.window.show();
+        f.submitCatalog(QStringLiteral("QUIBBLE"));
+        f.widget<QPushButton>("buttonSerialConvert")->click();
+        QWidget *converter = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("FormSerialConverter"))
+                converter = window;
+        }
+        QVERIFY(converter);
+        QVERIFY(converter->isVisible());
+        f.submitCatalog(QStringLiteral("normal"));
+        QVERIFY(!converter->isVisible());
+        QVERIFY(f.widget("buttonSerialConvert")->isHidden());
+        QCOMPARE(f.prompts->titles().last(), QStringLiteral("Normal Mode"));
+    }
+
+    // What an abnormal end left behind is removed at start-up: only files of the program's own
+    // names, older than a day and the user's own.
+    void staleTemporaryFilesAreRemovedAtStartUp()
+    {
+        QTemporaryDir temp, elsewhere;
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const QDateTime twoDaysAgo = QDateTime::currentDateTime().addDays(-2);
+        auto make = [&](const QString &name, const QDateTime &changed) {
+            QFile file(temp.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("left behind");
+            file.flush(); // so that closing changes the time no more
+            QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+        };
+        const QStringList stale { "assembly_AbC12x.png", "assembly_QwErTy.htm" };
+        QStringList kept { "assembly_AbC12.png", "assembly_AbCdEf.txt", "assembly_AbCdEf.png.bak",
+            "other_AbCdEf.png", "Assembly_AbCdEf.png" };
+        for (const QString &name : stale + kept)
+            make(name, twoDaysAgo);
+        make("assembly_FrEsH1.png", QDateTime::currentDateTime().addSecs(-3600));
+        kept << "assembly_FrEsH1.png";
+        QVERIFY(QDir(temp.path()).mkdir("assembly_FoLdEr.htm"));
+        kept << "assembly_FoLdEr.htm";
+        const QString target = elsewhere.filePath("kept.png");
+        QFile(temp.filePath("assembly_AbC12x.png")).copy(target);
+        QVERIFY(QFile::link(target, temp.filePath("assembly_LiNkEd.png")));
+        kept << "assembly_LiNkEd.png";
+        if (::geteuid() == 0) {
+            make("assembly_NoBoDy.png", twoDaysAgo);
+            QCOMPARE(
+                ::chown(QFile::encodeName(temp.filePath("assembly_NoBoDy.png")), 65534, 65534), 0);
+            kept << "assembly_NoBoDy.png";
+        }
+
+        WindowFixture f;
+        const QStringList left
+            = QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &name : kept)
+            QVERIFY2(left.contains(name), qPrintable(name));
+        for (const QString &name : stale)
+            QVERIFY2(!left.contains(name), qPrintable(name));
+        QVERIFY(QFile::exists(target));
     }
 
     void temporaryFilesAreRemovedWithTheWindow()

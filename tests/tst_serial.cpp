@@ -116,11 +116,21 @@ void TestSerial::workedExamples()
 
 void TestSerial::everySerialRoundTrips()
 {
-    for (int serial = 100000; serial <= 16777215; ++serial) {
-        if (converter.ipToSerial(converter.serialToIP(serial)) != serial
-            || converter.macToSerial(converter.serialToMAC(serial)) != serial)
-            QFAIL(qPrintable(QString("serial %1 does not map back to itself").arg(serial)));
-    }
+    int wrong = 0;
+    auto check = [&](int serial) {
+        if (wrong == 0
+            && (converter.ipToSerial(converter.serialToIP(serial)) != serial
+                || converter.macToSerial(converter.serialToMAC(serial)) != serial))
+            wrong = serial;
+    };
+    // The sanitizer build, where the whole sweep takes minutes, sets a step: every n-th serial
+    // number is checked, and the edges of both bands always are.
+    const int step = qMax(1, qEnvironmentVariableIntValue("BRINDAMAR_SWEEP_STEP"));
+    for (int serial = 100000; serial <= 16777215; serial += step)
+        check(serial);
+    for (const int edge : { 100000, 100001, 999998, 999999, 1000000, 1000001, 16777214, 16777215 })
+        check(edge);
+    QVERIFY2(wrong == 0, qPrintable(QString("serial %1 does not map back to itself").arg(wrong)));
 }
 
 void TestSerial::unusedBandReadsAsSerialsFromOneMillion()

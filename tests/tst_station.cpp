@@ -4,8 +4,11 @@
 #include "station/stationpicture.h"
 #include "tests/windowfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -58,6 +61,29 @@ void chooseInsert(WindowFixture &f, int position, const QString &partNumber)
 QStringList bomLines(const WindowFixture &f)
 {
     return f.window.bomCatalogs.mid(1, f.window.bomCount);
+}
+
+// The picture the document view shows, read from the file it names.
+QImage shownPicture(const WindowFixture &f)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("<img src=\"([^:\"][^\"]*\\.png)\""))
+              .match(f.document());
+    return match.hasMatch() ? QImage(match.captured(1)).convertToFormat(QImage::Format_ARGB32)
+                            : QImage();
+}
+
+// The smallest rectangle holding every pixel in which two pictures of one size differ.
+QRect differences(const QImage &a, const QImage &b)
+{
+    QRect found;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
 }
 
 int wallplateRow(const WindowFixture &f, const QString &partNumber)
@@ -201,7 +227,7 @@ private slots:
         f.choose("comboBoxStationFaceplate", 3);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 4);
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         QCOMPARE(f.window.bomCatalogs.at(4), QStringLiteral("ARWSI LOC S1 BL"));
 
         // Between the two modes faceplate, positions and labels stay; colour and inserts reset.
@@ -213,13 +239,13 @@ private slots:
         for (int p = 1; p <= 6; ++p)
             QCOMPARE(insertCombo(f, p)->currentIndex(), 0);
         QCOMPARE(f.window.functionEdit(3)->text(), QStringLiteral("Shades"));
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         const QString blank = QStringLiteral("ARINS BLANK NONE BL");
         QCOMPARE(bomLines(f), (QStringList { "ARFP G4 BL", blank, blank, blank, blank }));
         enterStation(f);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 0);
-        QCOMPARE(f.window.functionLabels.at(3), QStringLiteral("Shades"));
+        QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
     }
 
     void oneGangKit()
@@ -309,26 +335,6 @@ private slots:
         const QList<int> rows
             = StationBom::kitRows(StationComponentTable(), faceplateIndex, QList<int>(6, 0));
         QCOMPARE(rows.size(), gangs + 1);
-    }
-
-    void suppressedRebuildFillsOnlyTheBom()
-    {
-        WindowFixture f;
-        enterStation(f);
-        const QString before = f.catalogField();
-        const QByteArray picture = [&f] {
-            QFile file(f.window.pictureFile.fileName());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
-        f.window.suppressRebuild = true;
-        f.choose("comboBoxStationFaceplate", 2);
-        QCOMPARE(f.window.bomCount, 4);
-        QCOMPARE(f.window.bomCatalogs.at(1), QStringLiteral("ARFP G3 BL"));
-        QCOMPARE(f.catalogField(), before);
-        QCOMPARE(f.window.assemblyCatalog, before);
-        QFile file(f.window.pictureFile.fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), picture);
     }
 
     void wallplateColours_data()
@@ -545,8 +551,25 @@ private slots:
         QTest::newRow("six gangs, sixth position")
             << "ARWSK KPOE G6 1B2 2B1 3B3 4B4 5S1 6S1 WH" << station + "Slider.png"
             << QPoint(1066, 101) << QRect();
-        QTest::newRow("one gang, centred") << "ARWSK HPOE G1 1B3 BL" << station + "3-Button.png"
+        QTest::newRow("one gang, centred") << "ARWSK HPOE G1 1B3 BL" << station + "3-Button BL.png"
                                            << QPoint(centred, 101) << QRect();
+        // Each finish is drawn from its own pictures: the faceplate and the inserts.
+        QTest::newRow("black faceplate")
+            << "ARWSK HPOE G1 1B3 BL" << station + "Faceplate G1 BL.png" << QPoint(494, 0)
+            << QRect(0, 0, 293, 101);
+        QTest::newRow("black slider") << "ARWSK KPOE G2 1S1 2S1 BL" << station + "Slider BL.png"
+                                      << QPoint(395 + 76 + 198, 101) << QRect();
+        QTest::newRow("white insert") << "ARWSK KPOE G2 1S1 2B4 WH" << station + "4-Button.png"
+                                      << QPoint(395 + 76 + 198, 101) << QRect();
+        QTest::newRow("stainless wallplate")
+            << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << station + "Faceplate G1 SS.png"
+            << QPoint(494, 0) << QRect(0, 0, 293, 101);
+        QTest::newRow("stainless insert plate") << "ARINS XLR4F IDC5 SS" << insert + "BLANK SS.png"
+                                                << QPoint(centred, 101) << QRect(0, 0, 141, 72);
+        QTest::newRow("black insert plate") << "ARINS XLR4F IDC5 BL" << insert + "BLANK BL.png"
+                                            << QPoint(centred, 101) << QRect(0, 0, 141, 72);
+        QTest::newRow("white insert plate") << "ARINS RJ45 PD WH" << insert + "BLANK.png"
+                                            << QPoint(centred, 101) << QRect(0, 0, 141, 72);
         QTest::newRow("one connector") << "ARINS XLR4F IDC5 BL" << insert + "XLR4F.png"
                                        << QPoint(centred + 17, 101 + 72) << QRect();
         QTest::newRow("two connectors, upper")
@@ -587,6 +610,88 @@ private slots:
             }
         }
         QVERIFY(opaque > region.width() * region.height() / 4);
+    }
+
+    void labelIsEngravedUnderItsInsert_data()
+    {
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("lightInk");
+        using StationPicture::Finish;
+        QTest::newRow("white") << int(Finish::White) << "LOBBY" << false;
+        QTest::newRow("black") << int(Finish::Black) << "LOBBY" << true;
+        QTest::newRow("stainless steel") << int(Finish::StainlessSteel) << "LOBBY" << false;
+        QTest::newRow("too long, elided")
+            << int(Finish::White) << "Auditorium house lights and the stage apron" << false;
+    }
+
+    // The label changes the picture only in its box under the insert, in the ink that reads
+    // on the finish: light on black, dark on white and steel.
+    void labelIsEngravedUnderItsInsert()
+    {
+        QFETCH(int, finish);
+        QFETCH(QString, label);
+        QFETCH(bool, lightInk);
+        const auto f = StationPicture::Finish(finish);
+        auto load = [f](const char *name) {
+            return partImage(StationPicture::finishedName(
+                QStringLiteral(":/Station Components/") + QLatin1String(name), f));
+        };
+        const QImage background = partImage(QStringLiteral(":/Station Components/background.png"));
+        const QImage faceplate = load("Faceplate G2.png");
+        const QList<QImage> inserts { load("2-Button.png"), load("2-Button.png") };
+        const QImage bare
+            = StationPicture::composeStation(background, faceplate, inserts, { "", "" }, f)
+                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage labelled
+            = StationPicture::composeStation(background, faceplate, inserts, { "", label }, f)
+                  .convertToFormat(QImage::Format_ARGB32);
+        const QRect box = StationPicture::labelBox(2).translated(
+            StationPicture::faceplatePlace(background.size(), faceplate.size()));
+        QCOMPARE(bare.size(), QSize(1282, 479));
+        const QRect changed = differences(bare, labelled);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(box.contains(changed),
+            qPrintable(QStringLiteral("changed %1,%2 %3x%4")
+                           .arg(changed.x())
+                           .arg(changed.y())
+                           .arg(changed.width())
+                           .arg(changed.height())));
+        QVERIFY(changed.width() > 30);
+        // The ink stands out of the plate around it.
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const int before = qGray(bare.pixel(x, y));
+                const int after = qGray(labelled.pixel(x, y));
+                inked += lightInk ? after - before > 100 : before - after > 100;
+            }
+        }
+        QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
+    }
+
+    // Typing a function label engraves it on the picture the document shows; the bill of
+    // materials and the catalog number stay as they were.
+    void labelChangesThePictureNotTheOrder()
+    {
+        WindowFixture f;
+        f.submitCatalog(QStringLiteral("ARWSK KPOE G2 1B2 2B1 BL"));
+        QVERIFY(f.prompts->messages.isEmpty());
+        const QImage before = shownPicture(f);
+        QCOMPARE(before.size(), QSize(1282, 479));
+        f.widget<QPushButton>("buttonCopyBOM")->click();
+        const QString bom = QGuiApplication::clipboard()->text();
+        QVERIFY(bom.contains(QLatin1String("ARWSI LOC B1 BL")));
+
+        typeFunction(f, 2, QStringLiteral("Lobby"));
+        const QImage after = shownPicture(f);
+        const QRect changed = differences(before, after);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(StationPicture::labelBox(2).translated(395, 0).contains(changed));
+        QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G2 1B2 2B1 BL"));
+        QGuiApplication::clipboard()->clear();
+        f.widget<QPushButton>("buttonCopyBOM")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), bom);
     }
 
     void documentRows()

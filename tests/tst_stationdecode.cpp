@@ -165,7 +165,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("Fans"));
         QTest::keyClick(edit, Qt::Key_Return);
         f.submitCatalog(QStringLiteral("ARWSK HPOE G4 1B1 2B2 3B3 4B4 WH"));
-        QCOMPARE(f.window.functionLabels.at(2), QStringLiteral("Fans"));
+        QCOMPARE(f.window.configuration().station.function(2), QStringLiteral("Fans"));
         QCOMPARE(edit->text(), QStringLiteral("Fans"));
         QVERIFY(f.window.htmlDocument.contains(QLatin1String("&nbsp;Fans</font>")));
     }
@@ -202,7 +202,6 @@ private slots:
         QCOMPARE(pageState(f), before);
         QCOMPARE(f.window.htmlDocument, document);
         QCOMPARE(f.window.bomCatalogs, bom);
-        QVERIFY(!f.window.suppressRebuild);
     }
 };
 

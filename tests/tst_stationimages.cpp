@@ -1,4 +1,5 @@
 #include "catalog/catalogtables.h"
+#include "station/stationpicture.h"
 
 #include <QImage>
 #include <QTest>
@@ -35,10 +36,18 @@ private slots:
         for (int row = 1; row <= station->count; ++row) {
             const QString path = stationFolder + station->imageFile[row];
             const QString &type = station->type[row];
-            if (type == u"Faceplate" && faceplates < 6)
-                add(path, QSize(faceplateWidths[faceplates++], 479));
-            else if (type == u"Master" || type == u"Local")
-                add(path, insert);
+            // Stations come in white and black, wallplates (on the same faceplates) also in
+            // stainless steel.
+            using StationPicture::Finish;
+            using StationPicture::finishedName;
+            if (type == u"Faceplate" && faceplates < 6) {
+                const QSize size(faceplateWidths[faceplates++], 479);
+                for (const Finish finish : { Finish::White, Finish::Black, Finish::StainlessSteel })
+                    add(finishedName(path, finish), size);
+            } else if (type == u"Master" || type == u"Local") {
+                for (const Finish finish : { Finish::White, Finish::Black })
+                    add(finishedName(path, finish), insert);
+            }
         }
         QCOMPARE(faceplates, 6);
 
@@ -47,7 +56,10 @@ private slots:
         if (!wallplate || wallplate->count < 2)
             QFAIL("the wallplate insert list is not compiled in");
         const QString insertFolder = QStringLiteral(":/Insert Components/");
-        add(insertFolder + QStringLiteral("BLANK.png"), insert);
+        for (const auto finish : { StationPicture::Finish::White, StationPicture::Finish::Black,
+                 StationPicture::Finish::StainlessSteel })
+            add(StationPicture::finishedName(insertFolder + QStringLiteral("BLANK.png"), finish),
+                insert);
         for (int row = 1; row <= wallplate->count; ++row) {
             for (const QString &code : { wallplate->image1[row], wallplate->image2[row] }) {
                 if (!code.isEmpty())

@@ -1,4 +1,5 @@
 #include "app/mainwindow_form.h"
+#include "enclosure/powerload.h"
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
@@ -251,9 +252,15 @@ private slots:
     }
 
     // Every assembly the wizard can list, loaded through the catalog field, fits its enclosure
-    // and comes back with the same supply, enclosure and components.
+    // and comes back with the same supply, enclosure and components; its supply carries what
+    // its components draw.
     void everyListedAssemblyDecodes()
     {
+        const auto supplies = DinPowerSupplyTable::parse(
+            TabDataFile::readText(QString::fromUtf8(CatalogPaths::powerSupplies)));
+        const auto components = DinComponentTable::parse(
+            TabDataFile::readText(QString::fromUtf8(CatalogPaths::components)));
+        QVERIFY(supplies && components);
         ArdenicSystemBuilder builder;
         QSet<QString> numbers;
         for (const SbRequirements &r : wizardSweep()) {
@@ -271,6 +278,20 @@ private slots:
                 QStringLiteral("ARENC ") + number.section(u' ', 3, 4));
             QVERIFY2(parts(f.catalogField()) == parts(number),
                 qPrintable(number + QStringLiteral(" came back as ") + f.catalogField()));
+            QList<int> supplyRows, componentRows;
+            for (int p = 1; p <= 8; ++p)
+                supplyRows.append(
+                    f.combo(qPrintable(QStringLiteral("comboBoxPSU_%1").arg(p)))->currentIndex());
+            for (int r = 1; r <= 3; ++r) {
+                for (int p = 1; p <= 6; ++p)
+                    componentRows.append(
+                        f.combo(qPrintable(QStringLiteral("comboBoxRail%1_%2").arg(r).arg(p)))
+                            ->currentIndex());
+            }
+            const PowerLoad::Load load
+                = PowerLoad::enclosureLoad(*supplies, supplyRows, *components, componentRows);
+            QVERIFY2(load.capacityWatts > 0 && load.level != PowerLoad::Level::Over,
+                qPrintable(number + QStringLiteral(": ") + load.text()));
         }
         qInfo("%lld distinct assembly numbers decoded", qlonglong(sorted.size()));
     }

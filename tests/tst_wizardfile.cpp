@@ -1,14 +1,17 @@
 #include "app/mainwindow_form.h"
+#include "files/assemblyfile.h"
 #include "files/wizardexport.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(SbRequirements)
@@ -134,6 +137,12 @@ private slots:
             << QString(good).remove(QStringLiteral("pwm_outputs=0\n")) << false;
         QTest::newRow("header and trailer only")
             << QStringLiteral("ARSA Wizard Configuration File\nEND OF FILE\n") << false;
+        QTest::newRow("a line break written into the project")
+            << QString(good).replace("project=Hall A\n", "project=Hall\nA\n") << false;
+        QTest::newRow("a yes/no value that is neither")
+            << QString(good).replace("torvex=FALSE", "torvex=yes") << false;
+        QTest::newRow("a value line without =")
+            << QString(good).replace("hxb_cc=0", "hxb_cc 0") << false;
     }
     void validity()
     {
@@ -218,6 +227,12 @@ private slots:
         QTest::newRow("two digits") << "" << 12 << "12 - " + catalog + ".asa";
         QTest::newRow("separators and dots")
             << "../up/a\\b..c" << 3 << "__up_a_b_c - 03 - " + catalog + ".asa";
+        QTest::newRow("control characters are dropped") << QStringLiteral(
+            "Hall\0A\x1b[1m\tB\r\n") << 1 << "HallA[1mB - 01 - " + catalog + ".asa";
+        QTest::newRow("format characters are dropped") << QStringLiteral(
+            "Hall\u00AD\u200BA\u202Eb\U000E0041") << 1 << "HallAb - 01 - " + catalog + ".asa";
+        QTest::newRow("nothing left of the project")
+            << QStringLiteral("\0\u200B") << 4 << "04 - " + catalog + ".asa";
     }
     void exportNames()
     {
@@ -229,6 +244,187 @@ private slots:
             name);
         QCOMPARE(wizardExportFileName(QString(), 1, QStringLiteral("A/B..")),
             QStringLiteral("01 - A_B_.asa"));
+    }
+
+    void wizardFileNames()
+    {
+        QCOMPARE(wizardFileName(QString()), QStringLiteral("ARSA Wizard"));
+        QCOMPARE(wizardFileName(QStringLiteral("Hall/A\0")), QStringLiteral("Hall_A"));
+        QCOMPARE(wizardFileName(QStringLiteral("\0\u200B")), QStringLiteral("ARSA Wizard"));
+    }
+
+    // A line break or control character in the project stays inside the project's line: the
+    // file opens again with every input as saved.
+    void projectStaysOnItsLine_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("line feed") << QStringLiteral("Hall\nA") << "Hall A";
+        QTest::newRow("CR LF") << QStringLiteral("Hall\r\nA") << "Hall A";
+        QTest::newRow("NUL, escape and tab") << QStringLiteral("Hall\0\x1b\tA") << "Hall   A";
+    }
+    void projectStaysOnItsLine()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, opened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hall.asaw"));
+        {
+            Wizard f;
+            f.widget<QLineEdit>("lineEditLocation")->setText(project);
+            emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
+            f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
+            f.widget<QAbstractButton>("checkBox_wizard_kestrane_clock")->click();
+            f.prompts->fileAnswers = QStringList { QString(), path };
+            f.window.saveWizardConfigFile();
+        }
+        Wizard f;
+        f.window.openWizardConfigFile(path);
+        QCOMPARE(f.prompts->titles(), QStringList());
+        QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), opened);
+        QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_poeports")->value(), 8);
+        QVERIFY(f.widget<QAbstractButton>("checkBox_wizard_kestrane_clock")->isChecked());
+        QVERIFY(!f.widget<QAbstractButton>("checkBox_wizard_tOrvex")->isChecked());
+    }
+
+    // The exported files carry the whole name and the suffix, whether the project was typed or
+    // read from an assembly file: invisible and control characters are left out.
+    void exportNamesLeaveOutInvisibleCharacters_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("NUL typed") << false << QStringLiteral("Hall\0A") << "HallA - ";
+        // Read from a file, a control character is a blank already.
+        QTest::newRow("NUL read from a file") << true << QStringLiteral("Hall\0A") << "Hall A - ";
+        QTest::newRow("zero-width space read from a file")
+            << true << QStringLiteral("Hall\u200BA") << "HallA - ";
+        QTest::newRow("escape typed") << false << QStringLiteral("\x1b[7mHall") << "[7mHall - ";
+        QTest::newRow("right-to-left override read from a file")
+            << true << QStringLiteral("Hall\u202Eksa.exe") << "Hallksa.exe - ";
+        QTest::newRow("only invisible characters") << false << QStringLiteral("\u200B\0") << "";
+    }
+    void exportNamesLeaveOutInvisibleCharacters()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, project);
+        QFETCH(QString, prefix);
+        QTemporaryDir dir;
+        Wizard f;
+        if (fromFile) {
+            QByteArray text = "Ardenic Brindamar\r\nAssembly Catalog:\tWallplate\r\n"
+                              "Total Items:\t1\r\nARFP G1\r\n<Application Data>\r\n"
+                              "Location ------------------------\r\n"
+                + project.toUtf8() + "\r\n";
+            AssemblyFile empty;
+            empty.catalogLine = "Wallplate";
+            const QString section = empty.toText();
+            text += section.mid(section.indexOf("Enclosure ---")).toUtf8();
+            const QString path = dir.filePath("project.asa");
+            writeBytes(path, text);
+            f.prompts->fileAnswers = QStringList { path };
+            f.widget<QAbstractButton>("buttonOpen")->click();
+            f.widget<QAbstractButton>("radioButtonEnclosure")->click();
+            f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
+        } else {
+            f.widget<QLineEdit>("lineEditLocation")->setText(project);
+            emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
+        }
+        QCOMPARE(f.prompts->titles(), QStringList());
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
+        const QString number = listed(f).first();
+        const QString folder = dir.filePath("export");
+        QVERIFY(QDir(dir.path()).mkdir("export"));
+        f.prompts->fileAnswers = QStringList { folder };
+        f.widget<QAbstractButton>("buttonSave")->click();
+        QCOMPARE(f.prompts->titles(), QStringList());
+        const QString name = prefix + "01 - " + number + ".asa";
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { name });
+        QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(folder + '/' + name))));
+    }
+
+    // Files of the export's names already in the folder are replaced only when the user says
+    // so, asked once; a symbolic link among them is replaced itself, never written through.
+    void exportAsksOnceAndReplacesLinksThemselves_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("Replace All") << true << false;
+        QTest::newRow("Replace All, a link that leads nowhere") << true << true;
+        QTest::newRow("Cancel") << false << false;
+    }
+    void exportAsksOnceAndReplacesLinksThemselves()
+    {
+        QFETCH(bool, replace);
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("export"));
+        QVERIFY(QDir(dir.path()).mkdir("outside"));
+        const QString folder = dir.filePath("export");
+        const QString precious = dir.filePath("outside/precious.asa");
+        if (!dangling)
+            writeBytes(precious, "precious");
+        Wizard f;
+        f.widget<QSpinBox>("spinBox_wizard_interface_analog_inputs")->setValue(32);
+        const QStringList numbers = listed(f);
+        QCOMPARE(numbers.size(), 2);
+        const QString first = folder + '/' + wizardExportFileName(QString(), 1, numbers[0]);
+        const QString second = folder + '/' + wizardExportFileName(QString(), 2, numbers[1]);
+        QVERIFY(QFile::link(precious, first));
+        writeBytes(second, "earlier");
+
+        f.prompts->replaceAnswer = replace;
+        f.prompts->fileAnswers = QStringList { folder };
+        f.window.saveWizardConfigFile();
+        QCOMPARE(f.prompts->fileDialogs,
+            (QStringList { "Choose Export Folder", "Save Wizard configuration" }));
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QCOMPARE(f.prompts->messages[0].kind, QStringLiteral("replace"));
+        QCOMPARE(f.prompts->messages[0].title, QStringLiteral("Replace Files"));
+        QCOMPARE(f.prompts->messages[0].text,
+            "The export folder \"" + folder + "\" already holds \"" + QFileInfo(first).fileName()
+                + "\" and 1 more of the files to be exported. Replace them all?");
+        QCOMPARE(QFileInfo::exists(precious), !dangling);
+        if (!dangling)
+            QCOMPARE(fileBytes(precious), QByteArray("precious"));
+        QCOMPARE(QDir(dir.filePath("outside")).entryList(QDir::Files).size(), dangling ? 0 : 1);
+        QCOMPARE(QFileInfo(first).isSymLink(), !replace);
+        if (replace) {
+            QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(first))));
+            QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(second))));
+        } else {
+            QCOMPARE(fileBytes(second), QByteArray("earlier"));
+        }
+    }
+
+    void oneFileInTheWayIsNamed()
+    {
+        QTemporaryDir dir;
+        Wizard f;
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
+        const QString name = wizardExportFileName(QString(), 1, listed(f).first());
+        writeBytes(dir.filePath(name), "earlier");
+        f.prompts->fileAnswers = QStringList { dir.path() };
+        f.window.saveWizardConfigFile();
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QCOMPARE(f.prompts->messages[0].text,
+            "The export folder \"" + dir.path() + "\" already holds \"" + name + "\". Replace it?");
+        QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(dir.filePath(name)))));
+    }
+
+    // A wizard file saved without its suffix gets it, so that Open finds it again.
+    void wizardFileGetsItsSuffix()
+    {
+        QTemporaryDir dir;
+        Wizard f;
+        f.prompts->fileAnswers = QStringList { dir.filePath("hall") };
+        f.window.saveWizardConfigFile();
+        QCOMPARE(f.prompts->suffixes, QStringList { "asaw" });
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "hall.asaw" });
+        Wizard opened;
+        opened.prompts->fileAnswers = QStringList { dir.filePath("hall.asaw") };
+        opened.widget<QAbstractButton>("buttonOpen")->click();
+        QCOMPARE(opened.prompts->titles(), QStringList());
     }
 
     // Save writes one assembly file per listed assembly, then the wizard file; opening it in a
@@ -405,6 +601,11 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("an assembly file")
             << QByteArray("Ardenic Brindamar\r\nAssembly Catalog:\t\r\n");
+        // As written before values were kept on their lines: every value one line late.
+        QTest::newRow("a line break written into the project")
+            << QByteArray(good).replace("project=Hall A\r\n", "project=Hall\r\nA\r\n");
+        QTest::newRow("a yes/no value that is neither")
+            << QByteArray(good).replace("rdm=FALSE", "rdm=1");
     }
     void badFilesChangeNothing()
     {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -35,10 +37,16 @@ struct Workflow : WindowFixture
     void trigger(const char *name) { action(name)->trigger(); }
     void click(const char *button) { widget<QAbstractButton>(button)->click(); }
 
+    // The catalog number typed and From Catalog clicked, as a user does.
+    void enterCatalog(const QString &number)
+    {
+        widget<QLineEdit>("lineEditCatalog")->setText(number);
+        click("buttonAssemblyFromCatalog");
+    }
     // A small enclosure on its tab (where Save saves the configuration), nothing asked yet.
     void configureEnclosure(const QString &number = smallNumber)
     {
-        submitCatalog(number);
+        enterCatalog(number);
         QCOMPARE(catalogField(), number);
         widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
         prompts->messages.clear();
@@ -84,6 +92,46 @@ struct Workflow : WindowFixture
     }
 };
 
+// What the window shows of its configuration: the mode, every list's choice where it shows,
+// the texts, the wizard's list, the document and its picture as drawn.
+QStringList shown(const Workflow &f)
+{
+    QStringList seen;
+    QWidget *central = f.widget("centralWidget");
+    for (const QRadioButton *mode : central->findChildren<QRadioButton *>()) {
+        if (mode->isChecked())
+            seen.append(mode->objectName());
+    }
+    for (const QComboBox *combo : central->findChildren<QComboBox *>()) {
+        if (!combo->isHidden())
+            seen.append(combo->objectName() + '=' + combo->currentText());
+    }
+    for (const QLineEdit *field : central->findChildren<QLineEdit *>())
+        seen.append(field->objectName() + '=' + field->text());
+    for (const QSpinBox *spin : central->findChildren<QSpinBox *>())
+        seen.append(spin->objectName() + '=' + QString::number(spin->value()));
+    const auto *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
+    for (int i = 0; i < list->count(); ++i)
+        seen.append(list->item(i)->text());
+    // Widgets come in the order of their last showing; only what they show counts.
+    seen.sort();
+    const QString html = f.document();
+    seen.append(html);
+    // The pictures the document shows (the logo and the configuration's), as handed to it.
+    auto *browser = f.widget<QTextBrowser>("textBrowser");
+    static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch &match : img.globalMatch(html)) {
+        const QImage picture = browser->document()
+                                   ->resource(QTextDocument::ImageResource, QUrl(match.captured(1)))
+                                   .value<QPixmap>()
+                                   .toImage();
+        if (picture.isNull())
+            qFatal("the document shows no picture by the name %s", qPrintable(match.captured(1)));
+        seen.append(QString::number(qHashBits(picture.constBits(), picture.sizeInBytes())));
+    }
+    return seen;
+}
+
 QString settingsFile()
 {
     return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar")).fileName();
@@ -115,12 +163,16 @@ private slots:
         QStringList titles;
         for (QAction *entry : bar->actions())
             titles.append(entry->text());
-        QCOMPARE(titles, (QStringList { "&File", "&Edit", "&Help" }));
+        QCOMPARE(titles, (QStringList { "&File", "&Edit", "&View", "&Help" }));
         QCOMPARE(f.menuTexts("menuFile"),
             (QStringList { "&New", "&Open…", "Open &Recent", "-", "&Save", "Save &As…", "-",
                 "&Export Bill of Materials…", "&Print (PDF)…", "-", "&Quit" }));
         QCOMPARE(f.menuTexts("menuEdit"),
-            (QStringList { "Copy &Catalog", "Copy &BOM", "Copy BOM as &Table" }));
+            (QStringList {
+                "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM", "Copy BOM as &Table" }));
+        QCOMPARE(f.action("actionUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(
+            f.action("actionRedo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
 
         // Standard keys where there was none; the buttons' keys shown beside their entries.
         QCOMPARE(f.action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
@@ -387,6 +439,168 @@ private slots:
             QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("Changed"));
         if (command == "actionOpen")
             QCOMPARE(f.prompts->fileDialogs.size(), carriedOut ? 2 : 1);
+    }
+
+    // ---- undo and redo ----
+
+    void undoRedoEachKindOfStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : { "position", "mode", "function label", "project", "decode",
+                 "opened file", "clear all", "new", "wizard input", "wizard assembly" })
+            QTest::newRow(step) << step;
+    }
+    void undoRedoEachKindOfStep()
+    {
+        QFETCH(QString, step);
+        QTemporaryDir dir;
+        const QString stationFile = dir.filePath("station.asa");
+        {
+            Workflow saved;
+            saved.enterCatalog(stationNumber);
+            saved.saveAs(stationFile);
+        }
+        Workflow f;
+        f.configureEnclosure();
+        f.typeProject(QStringLiteral("Foyer"));
+        if (step == "function label")
+            f.enterCatalog(stationNumber);
+        if (step.startsWith("wizard"))
+            f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
+        if (step == "wizard assembly") {
+            f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(20);
+            f.widget<QSpinBox>("spinBox_wizard_interface_pwm_outputs")->setValue(12);
+        }
+        f.prompts->messages.clear();
+        const QStringList before = shown(f);
+
+        if (step == "position") {
+            f.choose("comboBoxPSU_1", 2);
+        } else if (step == "mode") {
+            f.click("radioButtonWallplate");
+        } else if (step == "function label") {
+            auto *label = f.widget<QLineEdit>("lineEditFunction_2");
+            label->setText(QStringLiteral("Lobby"));
+            emit label->editingFinished();
+        } else if (step == "project") {
+            f.typeProject(QStringLiteral("Hall"));
+        } else if (step == "decode") {
+            f.enterCatalog(QStringLiteral("ARSA 100W 48VDC MED HOR 1GWK 2MQ512"));
+        } else if (step == "opened file") {
+            f.prompts->fileAnswers = QStringList { stationFile };
+            f.trigger("actionOpen");
+        } else if (step == "clear all") {
+            f.click("buttonClearAll");
+        } else if (step == "new") {
+            f.trigger("actionNew");
+        } else if (step == "wizard input") {
+            f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->setValue(2);
+        } else if (step == "wizard assembly") {
+            auto *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
+            QCOMPARE(list->item(0)->text(), f.catalogField());
+            QListWidgetItem *other = list->item(list->count() - 1);
+            QVERIFY(other->text() != f.catalogField());
+            emit list->itemClicked(other);
+            QCOMPARE(f.catalogField(), other->text());
+        }
+        const QStringList after = shown(f);
+        QVERIFY(after != before);
+
+        QVERIFY(f.action("actionUndo")->isEnabled());
+        QVERIFY(!f.action("actionRedo")->isEnabled());
+        f.trigger("actionUndo");
+        QCOMPARE(shown(f), before);
+        f.trigger("actionRedo");
+        QCOMPARE(shown(f), after);
+        f.trigger("actionUndo");
+        QCOMPARE(shown(f), before);
+    }
+
+    // Undoing walks back through every step to the empty window; redo comes forward again.
+    void undoGoesBackStepByStep()
+    {
+        Workflow f;
+        const QStringList empty = shown(f);
+        QVERIFY(!f.action("actionUndo")->isEnabled());
+        f.configureEnclosure();
+        const QStringList decoded = shown(f);
+        f.click("radioButtonStation");
+        const QStringList station = shown(f);
+        f.typeProject(QStringLiteral("Foyer"));
+        // A number the decoder refuses changes nothing, and adds no step.
+        f.enterCatalog(QStringLiteral("ARSA"));
+        QCOMPARE(f.prompts->titles().size(), 1);
+        f.enterCatalog(QStringLiteral("ARWSK"));
+        QCOMPARE(f.prompts->titles().size(), 2);
+        f.trigger("actionUndo");
+        QCOMPARE(shown(f), station);
+        f.trigger("actionUndo");
+        QCOMPARE(shown(f), decoded);
+        f.trigger("actionUndo");
+        QCOMPARE(shown(f), empty);
+        QVERIFY(!f.action("actionUndo")->isEnabled());
+        f.trigger("actionRedo");
+        f.trigger("actionRedo");
+        QCOMPARE(shown(f), station);
+    }
+
+    void undoBackToTheSavedStateIsClean()
+    {
+        QTemporaryDir dir;
+        Workflow f;
+        f.configureEnclosure();
+        f.saveAs(dir.filePath("a.asa"));
+        f.choose("comboBoxPSU_1", 2);
+        f.typeProject(QStringLiteral("Foyer"));
+        QVERIFY(f.window.isWindowModified());
+        f.trigger("actionUndo");
+        QVERIFY(f.window.isWindowModified());
+        f.trigger("actionUndo");
+        QVERIFY(!f.window.isWindowModified());
+        f.window.show();
+        f.window.close();
+        QVERIFY(f.prompts->unsavedChangesAsked.isEmpty());
+        f.window.show();
+        f.trigger("actionRedo");
+        QVERIFY(f.window.isWindowModified());
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("a.asa[*] - Ardenic Brindamar"));
+    }
+
+    // The oldest steps go once there are 200, so memory stays flat over a long session.
+    void undoIsBounded()
+    {
+        Workflow f;
+        for (int i = 1; i <= 205; ++i)
+            f.typeProject(QStringLiteral("change %1").arg(i));
+        int undone = 0;
+        while (f.action("actionUndo")->isEnabled()) {
+            f.trigger("actionUndo");
+            ++undone;
+        }
+        QCOMPARE(undone, 200);
+        QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("change 5"));
+    }
+
+    // Ctrl+Z undoes in the window; in a text field it stays the field's own.
+    void undoKeys()
+    {
+        Workflow f;
+        f.window.show();
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.configureEnclosure();
+        f.widget<QTabWidget>("tabWidget")->setFocus();
+        QTest::keySequence(&f.window, QKeySequence::Undo);
+        QTRY_VERIFY(f.catalogField().isEmpty());
+        QTest::keySequence(&f.window, QKeySequence::Redo);
+        QTRY_COMPARE(f.catalogField(), smallNumber);
+
+        auto *project = f.widget<QLineEdit>("lineEditLocation");
+        project->setFocus();
+        QTest::keyClicks(project, QStringLiteral("Hall"));
+        QTest::keySequence(project, QKeySequence::Undo);
+        QCOMPARE(project->text(), QString());
+        QCOMPARE(f.catalogField(), smallNumber);
     }
 
     // ---- recent files ----

@@ -1081,11 +1081,11 @@ std::optional<EnclosureLayout> layoutOf(const QString &partNumber)
     // on the right at the points where its touchscreens and faceplates go
     if (partNumber == QLatin1String("ARENC LRG VER"))
         return EnclosureLayout { .size = { 1632, 1134 },
-            .box = { 8, 6, 652, 1120 },
-            .side = { 730, 6, 220, 1120 },
-            .cover = { 994, 6, 626, 1120 },
-            .ducts = { { 22, 204, 36, 888 }, { 214, 204, 38, 888 }, { 409, 204, 40, 888 },
-                { 606, 204, 38, 888 } },
+            .box = { 8, 6, 652, 1098 },
+            .side = { 730, 6, 220, 1098 },
+            .cover = { 994, 6, 626, 1098 },
+            .ducts = { { 22, 204, 36, 884 }, { 214, 204, 38, 884 }, { 409, 204, 40, 884 },
+                { 606, 204, 38, 884 } },
             .earthBar = {},
             .width = "18.5 in",
             .height = "31.5 in",
@@ -1411,9 +1411,9 @@ void drawDimension(QPainter &p, QPointF from, QPointF to, QPointF extension, con
     p.restore();
 }
 
-void drawCaption(QPainter &p, const QRect &view, const QString &text)
+void drawCaption(QPainter &p, const QRect &view, const QString &text, qreal gap = 7)
 {
-    drawText(p, QRectF(view.left(), view.bottom() + 7, view.width(), 12), text, 9, true,
+    drawText(p, QRectF(view.left(), view.bottom() + gap, view.width(), 12), text, 9, true,
         Style::faintInk);
 }
 
@@ -1432,33 +1432,34 @@ QImage drawEnclosure(const EnclosureLayout &layout, const QList<Rail> &rails,
     drawSideView(p, layout.side, rails);
     drawCover(p, layout, partNumber);
 
-    // dimensions and title where the sheet leaves room below the views
-    const int below = layout.size.height() - layout.box.bottom();
-    if (below > 50) {
-        const QRect &box = layout.box;
-        const QRect &side = layout.side;
-        drawCaption(p, box, QStringLiteral("INTERIOR, COVER OPEN"));
-        drawCaption(p, side, QStringLiteral("SIDE"));
-        drawCaption(p, layout.cover, QStringLiteral("COVER"));
-        const qreal y = box.bottom() + 36.5;
-        drawDimension(p, QPointF(box.left() + 0.5, y), QPointF(box.right() + 0.5, y),
-            QPointF(0, 28), layout.width);
-        drawDimension(p, QPointF(side.left() + 0.5, y), QPointF(side.right() + 0.5, y),
-            QPointF(0, 28), layout.depth);
-        const qreal x = (box.right() + side.left()) / 2.0 + 0.5;
-        drawDimension(p, QPointF(x, box.top() + 0.5), QPointF(x, box.bottom() + 0.5),
-            QPointF(x - box.right() - 2, 0), layout.height);
-        const QRectF title(
-            layout.cover.left(), box.bottom() + 24, layout.cover.width(), below - 28);
-        drawText(p, QRectF(title.left(), title.top(), title.width(), 16), partNumber, 14, true,
-            Style::ink, Qt::AlignRight | Qt::AlignVCenter);
-        drawText(p, QRectF(title.left(), title.top() + 18, title.width(), 12), description, 9,
-            false, Style::faintInk, Qt::AlignRight | Qt::AlignVCenter);
-    } else { // no room below: the height is dimensioned beside the side view
-        const qreal x = layout.side.right() + 22.5;
-        drawDimension(p, QPointF(x, layout.box.top() + 0.5), QPointF(x, layout.box.bottom() + 0.5),
-            QPointF(18, 0), layout.height);
-    }
+    // Dimensions and title below the views; the large box fills its sheet nearly to the foot,
+    // so there they close up.
+    const QRect &box = layout.box;
+    const QRect &side = layout.side;
+    const bool roomy = layout.size.height() - box.bottom() > 50;
+    const qreal captionGap = roomy ? 7 : 3;
+    const qreal drop = roomy ? 36.5 : 23.5;
+    drawCaption(p, box,
+        layout.door ? QStringLiteral("INTERIOR, DOOR OPEN")
+                    : QStringLiteral("INTERIOR, COVER OPEN"),
+        captionGap);
+    drawCaption(p, side, QStringLiteral("SIDE"), captionGap);
+    drawCaption(p, layout.cover, layout.door ? QStringLiteral("DOOR") : QStringLiteral("COVER"),
+        captionGap);
+    const qreal y = box.bottom() + drop;
+    drawDimension(p, QPointF(box.left() + 0.5, y), QPointF(box.right() + 0.5, y),
+        QPointF(0, drop - 8.5), layout.width);
+    drawDimension(p, QPointF(side.left() + 0.5, y), QPointF(side.right() + 0.5, y),
+        QPointF(0, drop - 8.5), layout.depth);
+    const qreal x = (box.right() + side.left()) / 2.0 + 0.5;
+    drawDimension(p, QPointF(x, box.top() + 0.5), QPointF(x, box.bottom() + 0.5),
+        QPointF(x - box.right() - 2, 0), layout.height);
+    const qreal titleTop = box.bottom() + (roomy ? 24 : 2);
+    const QRectF title(layout.cover.left(), titleTop, layout.cover.width(), 30);
+    drawText(p, QRectF(title.left(), title.top(), title.width(), 16), partNumber, 14, true,
+        Style::ink, Qt::AlignRight | Qt::AlignVCenter);
+    drawText(p, QRectF(title.left(), title.top() + 17, title.width(), 12), description, 9, false,
+        Style::faintInk, Qt::AlignRight | Qt::AlignVCenter);
     return image;
 }
 

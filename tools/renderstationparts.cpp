@@ -48,6 +48,22 @@ const QColor gold(0xD8, 0xB0, 0x4C);
 const char fontFamily[] = "DejaVu Sans";
 } // namespace Style
 
+// The finishes plates and inserts are made in: the plate, the dark of an opening, the paint of
+// the legends with the lip of their grooves, and whether the metal shows brush lines. White
+// parts are named plainly; the others carry their colour code.
+struct Finish
+{
+    QString suffix;
+    QColor plate, opening, legend, lip;
+    bool brushed = false;
+};
+const Finish white { QString(), Style::plate, Style::opening, Style::legend,
+    QColor(255, 255, 255, 170) };
+const Finish black { QStringLiteral(" BL"), Style::blackPlate, QColor(0x10, 0x11, 0x12),
+    QColor(0xD6, 0xD6, 0xD6), QColor(0, 0, 0, 160) };
+const Finish stainless { QStringLiteral(" SS"), QColor(0xB9, 0xBD, 0xC1), QColor(0x3A, 0x3B, 0x3E),
+    QColor(0x34, 0x36, 0x3A), QColor(255, 255, 255, 150), true };
+
 QImage canvas(QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -170,6 +186,32 @@ void raisedSurface(QPainter &painter, const QPainterPath &shape, const QColor &b
     rim(painter, shape, true);
 }
 
+// Brushed steel: fine streaks across, some lighter and some darker than the metal.
+void brushLines(QPainter &painter, const QPainterPath &shape, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const QRectF box = shape.boundingRect();
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    for (qreal y = box.top(); y < box.bottom(); y += 0.7) {
+        const int alpha = random.bounded(4, 22);
+        const QColor streak
+            = random.bounded(2) ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha);
+        const qreal start = box.left() + random.bounded(box.width() * 0.3);
+        const qreal length = box.width() * (0.4 + random.bounded(0.6));
+        painter.fillRect(QRectF(start, y, length, 0.6), streak);
+    }
+    painter.restore();
+}
+
+void finishedSurface(
+    QPainter &painter, const QPainterPath &shape, const Finish &finish, int relief, quint32 seed)
+{
+    raisedSurface(painter, shape, finish.plate, relief);
+    if (finish.brushed)
+        brushLines(painter, shape, seed);
+}
+
 // A legend engraved and filled with paint; the lower lip of the groove catches the light.
 void engrave(QPainter &painter, const QRectF &box, const QString &text, int pixelSize,
     const QColor &paint, const QColor &lip)
@@ -272,7 +314,7 @@ QImage background()
 }
 
 // A decorator faceplate: a gently bevelled plate with one opening and two screws per gang.
-QImage faceplate(int gangs)
+QImage faceplate(int gangs, const Finish &finish)
 {
     QImage image = canvas(QSize(faceplateWidths[gangs - 1], faceplateHeight));
     QPainter painter(&image);
@@ -281,7 +323,7 @@ QImage faceplate(int gangs)
     const QRectF plateBox(3, 2, image.width() - 6, image.height() - 8);
     const QPainterPath plate = roundedRect(plateBox, 16);
     shadow(painter, plate, QPointF(0, 3), 3, 0.45);
-    raisedSurface(painter, plate, Style::plate, 14);
+    finishedSurface(painter, plate, finish, 14, 479 + gangs);
     // The bevel band around the flat face: its left side turned to the light, its right away.
     const QPainterPath face = roundedRect(plateBox.adjusted(10, 10, -10, -10), 9);
     QLinearGradient across(plateBox.topLeft(), plateBox.topRight());
@@ -290,7 +332,9 @@ QImage faceplate(int gangs)
     across.setColorAt(1, QColor(0, 0, 0, 22));
     painter.fillPath(plate.subtracted(face), across);
     painter.fillPath(
-        face, vertical(face.boundingRect(), Style::plate.lighter(102), Style::plate.darker(104)));
+        face, vertical(face.boundingRect(), finish.plate.lighter(102), finish.plate.darker(104)));
+    if (finish.brushed)
+        brushLines(painter, face, 293 + gangs);
     rim(painter, face, false, 40);
 
     const qreal screwAngles[] = { 8, 172, 95, 30, 141, 64, 117, 12, 155, 78, 43, 101 };
@@ -299,15 +343,15 @@ QImage faceplate(int gangs)
         // The opening's lip slopes down into it; the gap round the insert lies in shade.
         const QPainterPath lip = roundedRect(area.adjusted(-4, -4, 4, 4), 4);
         painter.fillPath(
-            lip, vertical(lip.boundingRect(), Style::plate.darker(114), Style::plate.lighter(103)));
+            lip, vertical(lip.boundingRect(), finish.plate.darker(114), finish.plate.lighter(103)));
         const QPainterPath hole = roundedRect(area.adjusted(-1.5, -1.5, 1.5, 1.5), 2);
-        painter.fillPath(hole, Style::opening);
+        painter.fillPath(hole, finish.opening);
         innerShadow(painter, hole, QPointF(0, 2), 2, 0.7);
 
         const qreal x = area.center().x();
-        screw(painter, QPointF(x, area.top() - 49), 7, Style::plate,
+        screw(painter, QPointF(x, area.top() - 49), 7, finish.plate,
             screwAngles[2 * (position - 1)], false);
-        screw(painter, QPointF(x, area.bottom() + 49), 7, Style::plate,
+        screw(painter, QPointF(x, area.bottom() + 49), 7, finish.plate,
             screwAngles[2 * position - 1], false);
     }
     return image;
@@ -315,57 +359,58 @@ QImage faceplate(int gangs)
 
 // The frame of a station insert and the well its controls sit in; returns the room inside
 // the well that the controls fill.
-QRectF insertFrame(QPainter &painter)
+QRectF insertFrame(QPainter &painter, const Finish &finish)
 {
     const QPainterPath frame = roundedRect(QRectF(QPointF(0, 0), insertSize), 3);
-    raisedSurface(painter, frame, Style::plate, 6);
+    raisedSurface(painter, frame, finish.plate, 6);
     const QRectF wellBox(5, 5, insertSize.width() - 10, insertSize.height() - 10);
     const QPainterPath well = roundedRect(wellBox, 3);
-    painter.fillPath(well, Style::plate.darker(150));
+    painter.fillPath(well, finish.plate.darker(150));
     innerShadow(painter, well, QPointF(0, 1.5), 2, 0.5);
     return wellBox.adjusted(2, 2, -2, -2);
 }
 
 // A rectangular paddle standing out of the well.
-void paddle(QPainter &painter, const QRectF &box)
+void paddle(QPainter &painter, const QRectF &box, const Finish &finish)
 {
     const QPainterPath shape = roundedRect(box, 3);
     shadow(painter, shape, QPointF(0, 1.5), 2, 0.45);
-    raisedSurface(painter, shape, Style::plate, 7);
+    raisedSurface(painter, shape, finish.plate, 7);
 }
 
-void engraveLegend(QPainter &painter, const QRectF &box, const QString &legend)
+void engraveLegend(
+    QPainter &painter, const QRectF &box, const QString &legend, const Finish &finish)
 {
-    engrave(painter, box, legend, 10, Style::legend, QColor(255, 255, 255, 170));
+    engrave(painter, box, legend, 10, finish.legend, finish.lip);
 }
 
 // A paddle with its status LED above its legend; the first paddle's LED is lit.
-QImage buttonInsert(const QStringList &legends)
+QImage buttonInsert(const QStringList &legends, const Finish &finish)
 {
     QImage image = canvas(insertSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF well = insertFrame(painter);
+    const QRectF well = insertFrame(painter, finish);
     const qreal gap = 3;
     const qreal height = (well.height() - gap * (legends.size() - 1)) / legends.size();
     for (int i = 0; i < legends.size(); ++i) {
         const QRectF box(well.left(), well.top() + i * (height + gap), well.width(), height);
-        paddle(painter, box);
+        paddle(painter, box, finish);
         led(painter, QPointF(box.center().x(), box.center().y() - 10), i == 0);
-        engraveLegend(
-            painter, QRectF(box.left(), box.center().y() - 2, box.width(), 16), legends.at(i));
+        engraveLegend(painter, QRectF(box.left(), box.center().y() - 2, box.width(), 16),
+            legends.at(i), finish);
     }
     return image;
 }
 
 // A fader between an on and an off button, with a scale on its left and a level bar of LEDs
 // on its right lit up to the fader.
-QImage sliderInsert()
+QImage sliderInsert(const Finish &finish)
 {
     QImage image = canvas(insertSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF well = insertFrame(painter);
+    const QRectF well = insertFrame(painter, finish);
     const qreal button = 44;
     const qreal gap = 3;
     const QRectF on(well.left(), well.top(), well.width(), button);
@@ -374,15 +419,15 @@ QImage sliderInsert()
         well.left(), on.bottom() + gap, well.width(), off.top() - on.bottom() - 2 * gap);
     for (const auto &[box, legend] :
         { std::pair(on, QStringLiteral("ON")), std::pair(off, QStringLiteral("OFF")) }) {
-        paddle(painter, box);
+        paddle(painter, box, finish);
         led(painter, QPointF(box.left() + 18, box.center().y()), legend == u"ON");
-        engraveLegend(painter, box, legend);
+        engraveLegend(painter, box, legend, finish);
     }
 
-    raisedSurface(painter, roundedRect(panel, 3), Style::plate, 4);
+    raisedSurface(painter, roundedRect(panel, 3), finish.plate, 4);
     const QRectF slot(panel.center().x() - 3.5, panel.top() + 14, 7, panel.height() - 28);
     const QPainterPath slotPath = roundedRect(slot, 3.5);
-    painter.fillPath(slotPath, Style::opening.darker(120));
+    painter.fillPath(slotPath, finish.opening.darker(120));
     innerShadow(painter, slotPath, QPointF(0, 1.5), 1, 0.8);
     rim(painter, slotPath, false, 160);
 
@@ -393,8 +438,8 @@ QImage sliderInsert()
         const qreal y = slot.bottom() - 4 - i * (slot.height() - 8) / (steps - 1);
         const qreal tick = (i == 0 || i == steps - 1) ? 14 : 9;
         const QRectF mark(slot.left() - 17 - tick, y - 0.7, tick, 1.4);
-        painter.fillRect(mark.translated(0, 0.8), QColor(255, 255, 255, 170));
-        painter.fillRect(mark, Style::legend);
+        painter.fillRect(mark.translated(0, 0.8), finish.lip);
+        painter.fillRect(mark, finish.legend);
         led(painter, QPointF(slot.right() + 23, y), i < qRound(level * (steps - 1)) + 1);
     }
 
@@ -402,23 +447,26 @@ QImage sliderInsert()
     const QRectF knob(slot.center().x() - 19, knobY - 11, 38, 22);
     const QPainterPath knobPath = roundedRect(knob, 4);
     shadow(painter, knobPath, QPointF(0, 3), 3, 0.5);
-    raisedSurface(painter, knobPath, Style::plate, 10);
+    raisedSurface(painter, knobPath, finish.plate, 10);
     for (int i = -1; i <= 1; ++i) {
         const QRectF groove(
             knob.left() + 7, knob.center().y() + 5 * i - 0.6, knob.width() - 14, 1.2);
         painter.fillRect(groove.translated(0, 0.9), QColor(255, 255, 255, 200));
-        painter.fillRect(groove, Style::plate.darker(145));
+        painter.fillRect(groove, finish.plate.darker(145));
     }
     return image;
 }
 
 // A modular insert plate with its two fixing screws beside where the connectors go.
-QImage insertPlate(const QColor &colour)
+QImage insertPlate(const QColor &colour, bool brushed = false)
 {
     QImage image = canvas(insertSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    raisedSurface(painter, roundedRect(QRectF(QPointF(0, 0), insertSize), 2.5), colour, 8);
+    const QPainterPath plate = roundedRect(QRectF(QPointF(0, 0), insertSize), 2.5);
+    raisedSurface(painter, plate, colour, 8);
+    if (brushed)
+        brushLines(painter, plate, 141);
     const qreal y = insertSize.height() / 2.0;
     screw(painter, QPointF(8.5, y), 4.5, colour, 20, true);
     screw(painter, QPointF(insertSize.width() - 8.5, y), 4.5, colour, 65, true);
@@ -595,20 +643,30 @@ int main(int argc, char *argv[])
 
     QList<std::pair<QString, QImage>> parts = {
         { station + QLatin1String("background.png"), background() },
-        { station + QLatin1String("1-Button.png"), buttonInsert({ QStringLiteral("ON / OFF") }) },
-        { station + QLatin1String("2-Button.png"), buttonInsert({ QStringLiteral("ON"), off }) },
-        { station + QLatin1String("3-Button.png"),
-            buttonInsert({ scene.arg(1), scene.arg(2), off }) },
-        { station + QLatin1String("4-Button.png"),
-            buttonInsert({ scene.arg(1), scene.arg(2), scene.arg(3), off }) },
-        { station + QLatin1String("Slider.png"), sliderInsert() },
-        { inserts + QLatin1String("BLANK.png"), insertPlate(Style::plate) },
         { inserts + QLatin1String("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL.png"), passThrough() },
         { inserts + QLatin1String("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL.png"), passThrough() },
     };
-    for (int gangs = 1; gangs <= 6; ++gangs)
+    // Wall stations come in white and black, wallplates also in stainless steel.
+    for (const Finish &finish : { white, black }) {
+        const QString png = finish.suffix + QLatin1String(".png");
+        parts.append({ station + QLatin1String("1-Button") + png,
+            buttonInsert({ QStringLiteral("ON / OFF") }, finish) });
+        parts.append({ station + QLatin1String("2-Button") + png,
+            buttonInsert({ QStringLiteral("ON"), off }, finish) });
+        parts.append({ station + QLatin1String("3-Button") + png,
+            buttonInsert({ scene.arg(1), scene.arg(2), off }, finish) });
+        parts.append({ station + QLatin1String("4-Button") + png,
+            buttonInsert({ scene.arg(1), scene.arg(2), scene.arg(3), off }, finish) });
+        parts.append({ station + QLatin1String("Slider") + png, sliderInsert(finish) });
+    }
+    for (const Finish &finish : { white, black, stainless }) {
+        const QString png = finish.suffix + QLatin1String(".png");
         parts.append(
-            { station + QStringLiteral("Faceplate G%1.png").arg(gangs), faceplate(gangs) });
+            { inserts + QLatin1String("BLANK") + png, insertPlate(finish.plate, finish.brushed) });
+        for (int gangs = 1; gangs <= 6; ++gangs)
+            parts.append({ station + QStringLiteral("Faceplate G%1").arg(gangs) + png,
+                faceplate(gangs, finish) });
+    }
     for (const char *code : { "RJ45", "XLR3M", "XLR3F", "XLR4M", "XLR4F", "XLR5M", "XLR5F" }) {
         parts.append({ inserts + QLatin1String(code) + QLatin1String(".png"),
             connector(QLatin1String(code)) });

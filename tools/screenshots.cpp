@@ -137,6 +137,15 @@ int main(int argc, char **argv)
         ok &= saveMenu(&window, "menuFile", folder, "menu-file.png");
         ok &= saveMenu(&window, "menuEdit", folder, "menu-edit.png");
 
+        // The same kit in black, its labels engraved light, and its picture in the viewer.
+        choose(widget<QComboBox>(&window, "comboBoxStationColor"), 0);
+        ok &= save(&window, folder, "black-station.png");
+        window.showPicture();
+        auto *viewer = widget<QWidget>(&window, "pictureViewer");
+        ok &= viewer && save(viewer, folder, "picture-viewer.png");
+        if (viewer)
+            viewer->close();
+
         widget<QRadioButton>(&window, "radioButtonWallplate")->click();
         choose(widget<QComboBox>(&window, "comboBoxStationFaceplate"), 2);
         const char *inserts[] = { "ARINS XLR5M 2XLR5F CSC5 2CSC5", "ARINS RJ45 2RJ45 RJ45 2RJ45",

@@ -1,0 +1,132 @@
+#include "app/mainwindow.h"
+
+#include "app/mainwindow_form.h"
+#include "files/assemblyfile.h"
+#include "files/savefile.h"
+#include "files/textfile.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+void MainWindow::on_buttonSave_clicked()
+{
+    save(false);
+}
+
+void MainWindow::save(bool askForName)
+{
+    if (ui->tabWidget->currentIndex() == 0 && ui->radioButtonEnclosure->isChecked())
+        saveWizardConfigFile();
+    else
+        saveConfiguration(askForName);
+}
+
+bool MainWindow::saveConfiguration(bool askForName)
+{
+    // Nothing to save: no name is asked for a file that would not be written.
+    if (bomCount < 1)
+        return false;
+    QString fileName = currentFile;
+    if (askForName || fileName.isEmpty()) {
+        QString proposed = currentFile;
+        if (proposed.isEmpty() && ui->radioButtonWallplate->isChecked()) {
+            proposed = documentsFolder() + QStringLiteral("/Wallplate.asa");
+        } else if (proposed.isEmpty()) {
+            if (assemblyCatalog.isEmpty())
+                return false;
+            proposed
+                = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
+        }
+        fileName = dialogs->saveFileName(this, tr("Save configuration"), proposed,
+            tr("Ardenic System Assembly files (*.asa)"), QStringLiteral("asa"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (!write_Config_File(fileName)) {
+        dialogs->warning(this, tr("File Error"),
+            tr("The configuration file \"%1\" could not be written.").arg(fileName));
+        return false;
+    }
+    setCurrentFile(fileName);
+    rememberRecentFile(fileName);
+    return true;
+}
+
+bool MainWindow::write_Config_File(const QString &fileName)
+{
+    if (bomCount < 1)
+        return false;
+    AssemblyFile file = assemblyFileData(configurationTables(), configuration());
+    file.catalogLine
+        = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
+    file.bomCatalogs = bomCatalogs.mid(1, bomCount);
+    return writeFileAtomically(fileName, file.toText().toUtf8());
+}
+
+void MainWindow::on_buttonOpen_clicked()
+{
+    if (!mayDiscardChanges())
+        return;
+    // Patterns of a filter are separated by blanks; Qt's dialogs list nothing for "a;b".
+    const QString fileName = dialogs->openFileName(this, tr("Open Wizard or Assembly File"),
+        documentsFolder(), tr("Ardenic System Assembly files (*.asa *.asaw)"));
+    if (fileName.isEmpty())
+        return;
+    openFile(fileName);
+}
+
+bool MainWindow::read_Config_File(const QString &fileName)
+{
+    const std::optional<AssemblyFile> file = AssemblyFile::fromText(readChosenFile(fileName));
+    if (!file) {
+        dialogs->warning(
+            this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
+        return false;
+    }
+    const AssemblyFile::Kind kind = file->kind();
+    const Configuration restored = restoredFromFile(configuration(), configurationTables(), *file);
+
+    // The mode comes first: the station page's lists depend on it.
+    if (kind == AssemblyFile::Kind::WallStation) {
+        ui->radioButtonStation->setChecked(true);
+        set_station_mode();
+    } else if (kind == AssemblyFile::Kind::Wallplate) {
+        ui->radioButtonWallplate->setChecked(true);
+        set_wallplate_mode();
+    } else {
+        ui->radioButtonEnclosure->setChecked(true);
+    }
+    projectLocation = restored.location;
+    ui->lineEditLocation->setText(projectLocation);
+    enclosureModel = restored.enclosure;
+    showEnclosurePage();
+    enclosureChosen();
+    warnNoFactoryAssembly();
+    stationModel = restored.station;
+    showStationPage();
+    for (int p = 1; p <= 6; ++p)
+        functionEdit(p)->setText(stationModel.function(p));
+
+    if (kind == AssemblyFile::Kind::Enclosure) {
+        // The enclosure mode's slot shows the enclosure page and rebuilds once.
+        on_radioButtonEnclosure_clicked();
+        ui->tabWidget->setCurrentIndex(1);
+        return true;
+    }
+    ui->stackedWidget->setCurrentIndex(1);
+    build_BOM();
+    // A wallplate has no catalog number to copy.
+    const bool station = kind == AssemblyFile::Kind::WallStation;
+    ui->buttonCopy->setEnabled(station);
+    ui->buttonCopyBOM->setEnabled(station);
+    ui->buttonPrint->setEnabled(true);
+    return true;
+}

@@ -1,0 +1,42 @@
+#include "app/mainwindow.h"
+
+#include "app/mainwindow_form.h"
+#include "decode/configurationdecoder.h"
+
+// The decoded page is shown and rebuilt once.
+void MainWindow::assembly_from_catalog(const QString &catalog)
+{
+    const std::variant<Decoded, Message> result
+        = decodeConfiguration(configuration(), configurationTables(), catalog);
+    if (const Message *refusal = std::get_if<Message>(&result)) {
+        dialogs->warning(this, refusal->title, refusal->text);
+        return;
+    }
+    const Decoded &decoded = std::get<Decoded>(result);
+    enclosureModel = decoded.configuration.enclosure;
+    showEnclosurePage();
+    enclosureChosen();
+    warnNoFactoryAssembly();
+    if (decoded.warning)
+        dialogs->warning(this, decoded.warning->title, decoded.warning->text);
+
+    // Checked before the rebuild, so that it builds the enclosure's bill of materials even
+    // when another mode was on.
+    ui->radioButtonEnclosure->setChecked(true);
+    on_radioButtonEnclosure_clicked();
+}
+
+void MainWindow::station_from_catalog(const QString &catalog)
+{
+    const std::variant<Decoded, Message> result
+        = decodeConfiguration(configuration(), configurationTables(), catalog);
+    if (const Message *refusal = std::get_if<Message>(&result)) {
+        dialogs->warning(this, refusal->title, refusal->text);
+        return;
+    }
+    ui->radioButtonStation->setChecked(true);
+    on_radioButtonStation_clicked();
+    stationModel = std::get<Decoded>(result).configuration.station;
+    showStationPage();
+    build_BOM();
+}

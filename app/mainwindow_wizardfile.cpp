@@ -1,0 +1,103 @@
+#include "app/mainwindow.h"
+
+#include "app/mainwindow_form.h"
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
+#include "files/savefile.h"
+#include "files/wizardexport.h"
+
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QStandardPaths>
+
+void MainWindow::saveWizardConfigFile()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QListWidget *list = ui->listWidget_wizard_assemblies;
+
+    // Every listed assembly is exported into a folder the user chose; without a folder nothing
+    // is exported, and the wizard file is still offered.
+    QString folder;
+    if (list->count() > 0)
+        folder = dialogs->existingDirectory(this, tr("Choose Export Folder"), documents);
+    QStringList paths;
+    for (int i = 0; !folder.isEmpty() && i < list->count(); ++i)
+        paths.append(folder + QLatin1Char('/')
+            + wizardExportFileName(projectLocation, i + 1, list->item(i)->text()));
+    // Files of the same names are replaced only when the user says so, once for all of them.
+    const QStringList occupied = occupiedPaths(paths);
+    if (!occupied.isEmpty()) {
+        const QString name = QFileInfo(occupied.first()).fileName();
+        const QString text = occupied.size() == 1
+            ? tr("The export folder \"%1\" already holds \"%2\". Replace it?").arg(folder, name)
+            : tr("The export folder \"%1\" already holds \"%2\" and %3 more of the files to be "
+                 "exported. Replace them all?")
+                  .arg(folder, name)
+                  .arg(occupied.size() - 1);
+        if (!dialogs->replaceAll(this, tr("Replace Files"), text))
+            folder.clear();
+    }
+    if (!folder.isEmpty()) {
+        QStringList failed;
+        for (int i = 0; i < list->count(); ++i) {
+            const std::variant<Decoded, Message> result = decodeConfiguration(configuration(),
+                configurationTables(), CatalogField::normalize(list->item(i)->text()));
+            if (const Message *refusal = std::get_if<Message>(&result)) {
+                dialogs->warning(this, refusal->title, refusal->text);
+                failed.append(paths.at(i));
+                continue;
+            }
+            const AssemblyFile file
+                = toAssemblyFile(configurationTables(), std::get<Decoded>(result).configuration);
+            // A link standing under the name is replaced, never written through.
+            if (file.bomCatalogs.isEmpty() || !removeSymbolicLink(paths.at(i))
+                || !writeFileAtomically(paths.at(i), file.toText().toUtf8()))
+                failed.append(paths.at(i));
+        }
+        // The first assembly is shown again, picture and document included.
+        ui->lineEditCatalog->setText(list->item(0)->text());
+        on_buttonAssemblyFromCatalog_clicked();
+        if (failed.size() == 1)
+            dialogs->warning(this, tr("File Error"),
+                tr("The assembly file \"%1\" could not be written.").arg(failed.first()));
+        else if (failed.size() > 1)
+            dialogs->warning(this, tr("File Error"),
+                tr("The assembly file \"%1\" and %2 more could not be written.")
+                    .arg(failed.first())
+                    .arg(failed.size() - 1));
+    }
+
+    const QString fileName = dialogs->saveFileName(this, tr("Save Wizard configuration"),
+        (folder.isEmpty() ? documents : folder) + QLatin1Char('/')
+            + wizardFileName(projectLocation),
+        tr("Ardenic System Assembly Wizard files (*.asaw)"), QStringLiteral("asaw"));
+    if (fileName.isEmpty())
+        return;
+    if (!ArdenicSystemBuilder::saveConfiguration(fileName, projectLocation, wizardRequirements())) {
+        dialogs->warning(this, tr("File Error"),
+            tr("The wizard file \"%1\" could not be written.").arg(fileName));
+        return;
+    }
+    rememberRecentFile(fileName);
+}
+
+bool MainWindow::openWizardConfigFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QStringList lines = ArdenicSystemBuilder::openConfiguration(path);
+    if (lines.isEmpty()) {
+        dialogs->warning(nullptr, tr("Wizard Configuration File"),
+            tr("Valid Wizard configuration file not found!"));
+        return false;
+    }
+    // The inputs are set as one change: the rebuild runs once, after the last of them.
+    {
+        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        projectLocation = ArdenicSystemBuilder::valueOfLine(lines.first());
+        ui->lineEditLocation->setText(projectLocation);
+        setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
+    }
+    on_buttonBuildAssemblies_clicked();
+    return true;
+}

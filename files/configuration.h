@@ -1,0 +1,63 @@
+#pragma once
+
+#include "enclosure/enclosuremodel.h"
+#include "files/assemblyfile.h"
+#include "station/stationmodel.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// Every catalog a configuration is rendered from.
+struct ConfigurationTables
+{
+    EnclosureTables enclosure;
+    StationTables station;
+};
+
+// The configuration as a value: the mode, the project location and both pages (the enclosure
+// page keeps its choices while a station mode is on, as the assembly file does).
+struct Configuration
+{
+    enum class Mode { Enclosure, Station, Wallplate, Insert };
+
+    Mode mode = Mode::Enclosure;
+    QString location;
+    EnclosureModel enclosure;
+    StationModel station;
+
+    bool operator==(const Configuration &) const = default;
+};
+
+// What a configuration shows: the catalog number (empty for a wallplate), the bill of
+// materials (catalog number, description), the picture and both document variants; the
+// documents show the picture from `pictureFileName`. The factory insert mode renders nothing.
+struct Rendering
+{
+    QString catalog;
+    QList<std::pair<QString, QString>> bom;
+    QImage picture;
+    QString document, documentLarge;
+    bool blackOnly = false; // a black-only wallplate insert meets another colour
+};
+
+Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
+    const QString &pictureFileName);
+
+// The assembly file's application data section (location and both pages) of a configuration;
+// the summary lines are left to the caller.
+AssemblyFile assemblyFileData(
+    const ConfigurationTables &tables, const Configuration &configuration);
+
+// The whole assembly file of a configuration: the summary (the catalog number, or "Wallplate",
+// and the bill of materials' catalog numbers) and the data section.
+AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration);
+
+// The configuration a file's application data section restores, on `current` as the window
+// holds it: the file's mode (a station mode fills its lists again), its location, the
+// enclosure page chosen position by position, then the station page; a part the catalogs no
+// longer hold restores as an empty position or the first entry.
+Configuration restoredFromFile(
+    Configuration current, const ConfigurationTables &tables, const AssemblyFile &file);

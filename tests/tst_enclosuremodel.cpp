@@ -1,0 +1,208 @@
+#include "catalog/tabdatafile.h"
+#include "enclosure/enclosuremodel.h"
+
+#include <QTest>
+
+namespace {
+
+template <typename Table> Table compiledIn(const char *path)
+{
+    std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
+    if (!table)
+        qFatal("%s could not be read", path);
+    return *table;
+}
+
+// Read in main, once the compiled-in resources are registered.
+DinEnclosureTable enclosures;
+DinPowerSupplyTable supplies;
+DinComponentTable components;
+DoorComponentTable doors;
+const EnclosureTables tables { enclosures, supplies, components, doors };
+
+int rowOf(const QStringList &partNumbers, const char *partNumber)
+{
+    const int row = int(partNumbers.indexOf(QString::fromLatin1(partNumber)));
+    if (row < 1)
+        qFatal("no part %s", partNumber);
+    return row;
+}
+
+QList<int> offered(const EnclosureModel::Position &position, int count)
+{
+    QList<int> rows;
+    for (int row = 1; row <= count; ++row) {
+        if (position.isOffered(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+EnclosureModel chosen(const char *enclosure)
+{
+    EnclosureModel model;
+    model.chooseEnclosure(tables, rowOf(enclosures.partNumber, enclosure));
+    return model;
+}
+
+} // namespace
+
+// The enclosure page's rules, on the model alone.
+class TestEnclosureModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        enclosures = compiledIn<DinEnclosureTable>(CatalogPaths::enclosures);
+        supplies = compiledIn<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
+        components = compiledIn<DinComponentTable>(CatalogPaths::components);
+        doors = compiledIn<DoorComponentTable>(CatalogPaths::doorComponents);
+    }
+
+    // What each supply position offers and shows after the choices before it.
+    void supplyCascade_data()
+    {
+        QTest::addColumn<QByteArray>("enclosure");
+        QTest::addColumn<QList<QByteArray>>("chosen");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QList<QByteArray>>("offers");
+        const QByteArray din50 = "ARPWR DIN TERM 50W 24VDC";
+        const QByteArray din100 = "ARPWR DIN TERM 100W 24VDC";
+        const QByteArray din48 = "ARPWR DIN TERM 100W 48VDC";
+        const QByteArray barrel = "ARPWR DT BARL 60W 24VDC";
+        const QByteArray terminal = "ARPWR DT TERM 100W 48VDC";
+        QTest::newRow("rail enclosure, first position: the DIN supplies")
+            << QByteArray("ARENC SML HOR") << QList<QByteArray> {} << 1 << true
+            << QList<QByteArray> { din50, din100, din48 };
+        QTest::newRow("rail enclosure, second position hidden until a choice")
+            << QByteArray("ARENC SML HOR") << QList<QByteArray> {} << 2 << false
+            << QList<QByteArray> { din50, din100, din48 };
+        QTest::newRow("50 W fills the small rail: nothing fits after it") << QByteArray(
+            "ARENC SML HOR") << QList<QByteArray> { din50 } << 2 << false << QList<QByteArray> {};
+        QTest::newRow("shelf: two desktop supplies in the first position")
+            << QByteArray("ARENC SHELF HOR") << QList<QByteArray> {} << 1 << true
+            << QList<QByteArray> { barrel, terminal };
+        QTest::newRow("shelf: the second position keeps the desktop supplies")
+            << QByteArray("ARENC SHELF HOR") << QList<QByteArray> { barrel } << 2 << true
+            << QList<QByteArray> { barrel, terminal };
+        QTest::newRow("shelf: nothing after the second desktop supply")
+            << QByteArray("ARENC SHELF HOR") << QList<QByteArray> { barrel, terminal } << 3 << false
+            << QList<QByteArray> {};
+        QTest::newRow("large rail: the second position offers what fits")
+            << QByteArray("ARENC LRG VER") << QList<QByteArray> { din50 } << 2 << true
+            << QList<QByteArray> { din50, din100, din48 };
+        QTest::newRow("large rail: the third position offers what still fits")
+            << QByteArray("ARENC LRG VER") << QList<QByteArray> { din50, din100 } << 3 << true
+            << QList<QByteArray> { din50, din100, din48 };
+    }
+
+    void supplyCascade()
+    {
+        QFETCH(QByteArray, enclosure);
+        QFETCH(QList<QByteArray>, chosen);
+        QFETCH(int, position);
+        QFETCH(bool, shown);
+        QFETCH(QList<QByteArray>, offers);
+        EnclosureModel model = ::chosen(enclosure.constData());
+        for (int k = 0; k < chosen.size(); ++k)
+            model.chooseSupply(tables, k + 1, rowOf(supplies.partNumber, chosen.at(k).constData()));
+        QCOMPARE(model.supply(position).shown, shown);
+        QList<int> expected;
+        for (const QByteArray &part : std::as_const(offers))
+            expected.append(rowOf(supplies.partNumber, part.constData()));
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(offered(model.supply(position), supplies.count), expected);
+    }
+
+    // A touchscreen fills its half; a faceplate takes a master and then local inserts.
+    void doorCascade()
+    {
+        EnclosureModel model = chosen("ARENC LRG VER");
+        QVERIFY(model.doorFrameShown(true) && model.doorFrameShown(false));
+        QVERIFY(!model.door(true, 2).shown);
+        model.chooseDoor(tables, true, 1, rowOf(doors.partNumber, "ARTS MARQUEL 7"));
+        QVERIFY(!model.door(true, 2).shown);
+        model.chooseDoor(tables, true, 1, rowOf(doors.partNumber, "ARFP G3"));
+        QVERIFY(model.door(true, 2).shown);
+        const int master = rowOf(doors.partNumber, "ARWSI KPOE B1");
+        const int local = rowOf(doors.partNumber, "ARWSI LOC B1");
+        QVERIFY(model.door(true, 2).isOffered(master));
+        QVERIFY(!model.door(true, 2).isOffered(local));
+        model.chooseDoor(tables, true, 2, master);
+        QVERIFY(model.door(true, 3).isOffered(local));
+        QVERIFY(!model.door(true, 3).isOffered(master));
+        // A new first choice clears and hides every later position.
+        model.chooseDoor(tables, true, 1, 0);
+        QCOMPARE(model.door(true, 2).row, 0);
+        QVERIFY(!model.door(true, 2).shown);
+        QVERIFY(!model.door(true, 3).shown);
+    }
+
+    // The space left is shown as it is, below zero included; a new enclosure resets it.
+    void railSpace()
+    {
+        EnclosureModel model = chosen("ARENC SML HOR");
+        const QString full = model.railSpaceText(1);
+        QVERIFY(!full.isEmpty());
+        const int longest
+            = int(std::max_element(components.length.begin() + 1, components.length.end())
+                - components.length.begin());
+        model.chooseRail(tables, 1, 1, longest);
+        QVERIFY(model.railSpaceText(1) != full);
+        model.chooseEnclosure(tables, model.enclosure());
+        QCOMPARE(model.railSpaceText(1), full);
+        QCOMPARE(model.rail(1, 1).row, 0);
+        QVERIFY(!model.rail(1, 2).shown);
+    }
+
+    // A file restored with a gap sets a position that its empty predecessor hid.
+    void restoredGapIsSetButHidden()
+    {
+        EnclosureModel model;
+        const int gateway = rowOf(components.partNumber, "ARGW DIN K");
+        std::array<std::array<int, 6>, 3> rails {};
+        rails[0][2] = gateway;
+        model.restore(tables, rowOf(enclosures.partNumber, "ARENC MED HOR"), {}, rails, {});
+        QCOMPARE(model.rail(1, 3).row, gateway);
+        QVERIFY(!model.rail(1, 3).shown);
+        QCOMPARE(model.bomLines(tables).size(), 2);
+        QVERIFY(model.assemblyNumber(tables).endsWith(QStringLiteral(" 1GWK")));
+    }
+
+    // Equal pages compare equal however their offers were stored; a choice makes them differ.
+    void comparesByWhatIsShown()
+    {
+        EnclosureModel a = chosen("ARENC SML VER");
+        EnclosureModel b = a;
+        QCOMPARE(a, b);
+        b.chooseRail(tables, 1, 1, rowOf(components.partNumber, "ARGW DIN K"));
+        QVERIFY(!(a == b));
+        b.chooseRail(tables, 1, 1, 0);
+        a.chooseRail(tables, 1, 1, 0);
+        QCOMPARE(a, b);
+        QVERIFY(!(EnclosureModel() == a));
+        QCOMPARE(EnclosureModel(), EnclosureModel());
+    }
+
+    void factoryAssembly_data()
+    {
+        QTest::addColumn<QByteArray>("enclosure");
+        QTest::addColumn<bool>("factory");
+        QTest::newRow("small") << QByteArray("ARENC SML HOR") << true;
+        QTest::newRow("shelf") << QByteArray("ARENC SHELF HOR") << false;
+        QTest::newRow("large") << QByteArray("ARENC LRG VER") << false;
+    }
+
+    void factoryAssembly()
+    {
+        QFETCH(QByteArray, enclosure);
+        QFETCH(bool, factory);
+        QCOMPARE(!chosen(enclosure.constData()).noFactoryAssembly(tables), factory);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnclosureModel)
+#include "tst_enclosuremodel.moc"
