@@ -112,7 +112,7 @@ protected:
 
 private:
     void createMenus();
-    QAction *addButtonAction(
+    void addButtonAction(
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
     void fillRecentMenu();
     void rememberRecentFile(const QString &path);

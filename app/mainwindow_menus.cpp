@@ -65,14 +65,14 @@ bool isConfigurationFileName(const QString &path)
 
 void MainWindow::createMenus()
 {
-    // File and Edit come before the Help menu, as on every desktop.
-    QAction *help = helpMenuBar->actions().value(0);
+    // File and Edit come first, before the window's other menus, as on every desktop.
+    QAction *first = helpMenuBar->actions().value(0);
     QMenu *file = new QMenu(tr("&File"), helpMenuBar);
     file->setObjectName(QStringLiteral("menuFile"));
     QMenu *edit = new QMenu(tr("&Edit"), helpMenuBar);
     edit->setObjectName(QStringLiteral("menuEdit"));
-    helpMenuBar->insertMenu(help, file);
-    helpMenuBar->insertMenu(help, edit);
+    helpMenuBar->insertMenu(first, file);
+    helpMenuBar->insertMenu(first, edit);
 
     // Entries without a button own their keys; every window-wide key is added to the window
     // so that it works also when the menu bar is the platform's.
@@ -122,7 +122,7 @@ void MainWindow::createMenus()
 
 // The entry stands for the button: it clicks it, shows the button's key and is enabled with
 // it. The button keeps the key, so that one key never means two actions.
-QAction *MainWindow::addButtonAction(
+void MainWindow::addButtonAction(
     QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button)
 {
     QAction *action = newAction(this, objectName, text);
@@ -131,7 +131,6 @@ QAction *MainWindow::addButtonAction(
     connect(action, &QAction::triggered, button, &QAbstractButton::click);
     new EnabledMirror(button, action);
     menu->addAction(action);
-    return action;
 }
 
 void MainWindow::fillRecentMenu()
@@ -141,9 +140,8 @@ void MainWindow::fillRecentMenu()
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
         // Mnemonics 1 to 9, then 0 for the tenth.
-        const QString number = i < 9 ? QString::number(i + 1) : QStringLiteral("1&0");
-        QAction *entry = recentMenu->addAction((i < 9 ? QStringLiteral("&") : QString()) + number
-            + QLatin1Char(' ')
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction *entry = recentMenu->addAction(number + QLatin1Char(' ')
             + QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
         entry->setData(path);
         entry->setToolTip(QDir::toNativeSeparators(path));
@@ -181,8 +179,8 @@ bool MainWindow::openFile(const QString &path)
     const bool wizard = QFileInfo(path).suffix().toUpper() == QLatin1String("ASAW");
     if (!(wizard ? openWizardConfigFile(path) : read_Config_File(path)))
         return false;
-    // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     recordStep();
+    // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
         setCurrentFile(path);
     rememberRecentFile(path);

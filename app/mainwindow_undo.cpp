@@ -44,7 +44,7 @@ private:
 void MainWindow::createUndo(QMenu *edit)
 {
     undoStack = new QUndoStack(this);
-    // A long day of work keeps the oldest steps from piling up.
+    // The oldest steps go, so that memory stays flat over a long day of work.
     undoStack->setUndoLimit(undoSteps);
     recordedState = windowState();
 
