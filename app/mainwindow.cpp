@@ -41,6 +41,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         helpMenuBar->setParent(this);
     else
         setMenuBar(helpMenuBar);
+    buildOrderMenu();
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);
@@ -121,6 +122,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     serialConverter.close();
+    orderWindow.close();
     event->accept();
 }
 

@@ -6,6 +6,9 @@
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
 #include "files/configuration.h"
+#include "files/orderfile.h"
+#include "order/formorder.h"
+#include "order/orderlines.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -13,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -21,6 +25,7 @@ class QLineEdit;
 class QListWidgetItem;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QUndoStack;
 
 namespace Ui {
@@ -271,6 +276,8 @@ public:
     bool write_Config_File(const QString &fileName);
     // Each reader tells what is wrong with a file it refuses and returns false.
     bool read_Config_File(const QString &fileName);
+    // Shows a configuration read from a file.
+    void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
     bool openWizardConfigFile(const QString &path);
 
@@ -291,6 +298,31 @@ public:
 private:
     void connectWizardInputs();
     QList<QWidget *> wizardWidgets; // the inputs' widgets, in the order of wizardInputs()
+
+    // ---- order/: the order window and the Order menu ----
+private:
+    void buildOrderMenu();
+    void updateOrderActions();
+    // The configuration on show as an order line; nothing when there is none.
+    std::optional<Order::Line> currentOrderLine() const;
+    Order::InsertTables insertTables() const;
+    void showOrderWindow();
+    void addToOrder();
+    void addWizardAssembliesToOrder();
+    void updateOrderLine();
+    void showOrderLine(int row);
+    void saveOrder();
+    void openOrder();
+    void printOrder();
+    void copyOrderBom();
+    void exportOrderBom();
+
+    FormOrder orderWindow;
+    QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
+            *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
+            *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
+            *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
+    QPushButton *wizardAddToOrder = nullptr;
 
 public:
     // ---- serial/: the converter window ----

@@ -91,8 +91,14 @@ bool MainWindow::read_Config_File(const QString &fileName)
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
         return false;
     }
-    const AssemblyFile::Kind kind = file->kind();
-    const Configuration restored = restoredFromFile(configuration(), configurationTables(), *file);
+    restoreAssemblyFile(*file);
+    return true;
+}
+
+void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
+{
+    const AssemblyFile::Kind kind = file.kind();
+    const Configuration restored = restoredFromFile(configuration(), configurationTables(), file);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
@@ -119,7 +125,7 @@ bool MainWindow::read_Config_File(const QString &fileName)
         // The enclosure mode's slot shows the enclosure page and rebuilds once.
         on_radioButtonEnclosure_clicked();
         ui->tabWidget->setCurrentIndex(1);
-        return true;
+        return;
     }
     ui->stackedWidget->setCurrentIndex(1);
     build_BOM();
@@ -128,5 +134,4 @@ bool MainWindow::read_Config_File(const QString &fileName)
     ui->buttonCopy->setEnabled(station);
     ui->buttonCopyBOM->setEnabled(station);
     ui->buttonPrint->setEnabled(true);
-    return true;
 }

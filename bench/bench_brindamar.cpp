@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
+#include "order/order.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -185,6 +187,87 @@ void fillLargeEnclosure(MainWindow &window)
     for (int p = 2; p <= 4 && !window.doorCombo(true, p)->isHidden(); ++p)
         chooseOffered(window.doorCombo(true, p), 1);
     choose(window.doorCombo(false, 1), int(window.doorComponents.type.indexOf(u"Touchscreen")));
+}
+
+// ---- orders ----
+
+QTableView *orderView(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("FormOrder") && top->isVisible())
+            return top->findChild<QTableView *>(QLatin1String(name));
+    }
+    return nullptr;
+}
+
+// Every change of an order of 500 lines must show within one frame (16 ms); its floor is
+// counting the same parts in a plain hash. Printing 50 lines goes against opening and printing
+// each line's assembly file by hand.
+void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir &dir, int runs)
+{
+    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
+    auto action
+        = [&window](const char *name) { return window.findChild<QAction *>(QLatin1String(name)); };
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+    catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
+    window.on_buttonAssemblyFromCatalog_clicked();
+    for (int n = 0; n < 500; ++n)
+        action("actionAddToOrder")->trigger();
+
+    // The same lines as plain data, from the consolidated bill of materials on show.
+    QAbstractItemModel *bom = orderView("tableViewOrderBom")->model();
+    QList<Order::Part> lineParts;
+    QStringList parts;
+    for (int r = 0; r < bom->rowCount(); ++r) {
+        const QString number = bom->index(r, 0).data().toString();
+        const int count = bom->index(r, 1).data().toInt() / 500;
+        lineParts.append({ number, bom->index(r, 2).data().toString(), count });
+        for (int k = 0; k < 500 * count; ++k)
+            parts.append(number);
+    }
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts });
+    const auto countParts = [&parts] {
+        QHash<QString, qint64> counts;
+        for (const QString &part : parts)
+            counts[part] += 3;
+    };
+    const char *const countName = "counting their parts in a hash";
+    report("order of 500 lines: adding a line",
+        measure(
+            runs,
+            [&] {
+                action("actionAddToOrder")->trigger();
+                action("actionRemoveOrderLine")->trigger();
+            },
+            countParts),
+        countName);
+    QAbstractItemModel *model = orderView("tableViewOrderLines")->model();
+    int quantity = 1;
+    report("order of 500 lines: changing a quantity",
+        measure(
+            runs, [&] { model->setData(model->index(250, 0), 1 + quantity++ % 9999); }, countParts),
+        countName);
+    report("order of 500 lines: consolidating the BOM",
+        measure(
+            runs, [&] { Order::consolidate(lines); }, countParts),
+        countName);
+
+    for (int n = 0; n < 450; ++n)
+        action("actionRemoveOrderLine")->trigger();
+    const QString asa = dir.filePath(QStringLiteral("bench-order.asa"));
+    window.write_Config_File(asa);
+    prompts.saveAnswer = dir.filePath(QStringLiteral("bench-order.pdf"));
+    report("printing an order of 50 lines",
+        measure(
+            3, [&] { action("actionPrintOrder")->trigger(); },
+            [&] {
+                for (int n = 0; n < 50; ++n) {
+                    window.read_Config_File(asa);
+                    window.on_buttonPrint_clicked();
+                }
+            }),
+        "opening and printing 50 assembly files");
+    prompts.saveAnswer.clear();
 }
 
 // ---- start-up and a whole session, each in a fresh process ----
@@ -549,5 +632,6 @@ int main(int argc, char **argv)
     reportClick("wallplate rebuild, six gangs",
         measure(runs, wallplateRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
 
+    benchOrders(window, *prompts, dir, runs);
     return 0;
 }

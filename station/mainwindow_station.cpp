@@ -239,12 +239,7 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
     }
     insertCatalog = bom->catalog;
 
-    htmlDocument = ModularInsert::documentHeader(
-        bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
-    for (const ModularInsert::BomLine &line : bom->lines)
-        htmlDocument
-            += ModularInsert::documentRow(line.itemId, line.name, QString::number(line.quantity));
-    htmlDocument += ModularInsert::documentFooter();
+    htmlDocument = ModularInsert::document(*bom);
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(htmlDocument);
     ui->buttonPrint->setEnabled(true);

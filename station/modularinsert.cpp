@@ -96,4 +96,12 @@ QString documentFooter()
     return QString::fromUtf8(footer);
 }
 
+QString document(const FactoryBom &bom)
+{
+    QString html = documentHeader(bom.catalog, bom.description, bom.priceUsd, bom.priceCad);
+    for (const BomLine &line : bom.lines)
+        html += documentRow(line.itemId, line.name, QString::number(line.quantity));
+    return html + documentFooter();
+}
+
 } // namespace ModularInsert

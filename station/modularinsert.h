@@ -48,5 +48,7 @@ QString documentHeader(const QString &catalog, const QString &description, const
     const QString &priceCad);
 QString documentRow(const QString &itemId, const QString &name, const QString &quantity);
 QString documentFooter();
+// The whole factory document of a bill of materials: header, its rows, footer.
+QString document(const FactoryBom &bom);
 
 } // namespace ModularInsert

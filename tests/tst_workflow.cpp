@@ -163,7 +163,7 @@ private slots:
         QStringList titles;
         for (QAction *entry : bar->actions())
             titles.append(entry->text());
-        QCOMPARE(titles, (QStringList { "&File", "&Edit", "&View", "&Help" }));
+        QCOMPARE(titles, (QStringList { "&File", "&Edit", "&View", "&Order", "&Help" }));
         QCOMPARE(f.menuTexts("menuFile"),
             (QStringList { "&New", "&Open…", "Open &Recent", "-", "&Save", "Save &As…", "-",
                 "&Export Bill of Materials…", "&Print (PDF)…", "-", "&Quit" }));

@@ -2,6 +2,8 @@
 // README shows the program as it is. Usage: screenshots OUTPUT_FOLDER (offscreen is fine).
 #include "app/mainwindow.h"
 
+#include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -175,6 +178,22 @@ int main(int argc, char **argv)
         window.WizardInputsLocked = false;
         window.on_buttonBuildAssemblies_clicked();
         ok &= save(&window, folder, "wizard.png");
+
+        // An order: the wizard's enclosures, a dozen wall stations and thirty wallplates.
+        widget<QPushButton>(&window, "buttonWizardAddToOrder")->click();
+        submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
+        window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        submit(window, "ARINS XLR5M 2XLR5F CSC5 2CSC5 BL");
+        window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("FormOrder") || !top->isVisible())
+                continue;
+            QAbstractItemModel *lines = widget<QTableView>(top, "tableViewOrderLines")->model();
+            const int count = lines->rowCount();
+            lines->setData(lines->index(count - 2, 0), 12);
+            lines->setData(lines->index(count - 1, 0), 30);
+            ok &= save(top, folder, "order.png");
+        }
 
         window.serialConverter.show();
         widget<QSpinBox>(&window.serialConverter, "spinBoxSerial")->setValue(123456);
