@@ -200,20 +200,20 @@ QLineEdit *MainWindow::functionEdit(int position) const
 
 Configuration MainWindow::configuration() const
 {
-    Configuration current;
-    if (ui->radioButtonStation->isChecked())
-        current.mode = Configuration::Mode::Station;
-    else if (ui->radioButtonWallplate->isChecked())
-        current.mode = Configuration::Mode::Wallplate;
-    else if (ui->radioButtonInsert->isChecked())
-        current.mode = Configuration::Mode::Insert;
-    current.location = projectLocation;
-    current.enclosure = enclosureModel;
-    current.station = stationModel;
     return current;
+}
+
+void MainWindow::checkMode(Configuration::Mode mode)
+{
+    current.mode = mode;
+    QRadioButton *const buttons[] = { ui->radioButtonEnclosure, ui->radioButtonStation,
+        ui->radioButtonWallplate, ui->radioButtonInsert };
+    buttons[int(mode)]->setChecked(true);
 }
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    return { enclosureTables(), stationTables() };
+    return { enclosureTables(), stationTables(),
+        ModularInsert::FactoryTables {
+            insertMasterList, insertMetal, insertConnectors, insertAssembly } };
 }

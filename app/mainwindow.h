@@ -51,7 +51,7 @@ public:
     ConfigurationTables configurationTables() const;
 
     // ---- app/: start-up, form, common actions (mainwindow.cpp, mainwindow_actions.cpp) ----
-public slots:
+private slots:
     void on_buttonClearAll_clicked();
     void clearAll();
     void on_tabWidget_currentChanged(int index);
@@ -67,7 +67,9 @@ public slots:
     void on_buttonAssemblyFromCatalog_clicked();
     void on_lineEditCatalog_returnPressed();
 
-public:
+private:
+    // Checks the mode's button; the mode slots are the user's choice of it.
+    void checkMode(Configuration::Mode mode);
     void build_BOM();
     // The composed picture the document view shows (empty when it shows none), and the viewer
     // that zooms it.
@@ -85,12 +87,6 @@ public:
     void read_ModularInsert_AssemblyComponent_DataFile();
     void read_Wallplate_Components_DataFile();
     void read_ModIns_MasterList_DataFile();
-    int Enclosure_catalog_to_index(const QString &partNumber) const;
-    int PSU_catalog_to_index(const QString &partNumber) const;
-    int DIN_catalog_to_index(const QString &partNumber) const;
-    int Door_catalog_to_index(const QString &partNumber) const;
-    void write_ModularInsertMasterList(const QString &path) const;
-    void write_ModularInsertWallplateList(const QString &path) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -161,7 +157,7 @@ private:
     bool restoring = false;
 
     // ---- enclosure/: cascades, rail space, number, BOM, picture, document ----
-public slots:
+private slots:
     void on_comboBoxEnclosure_activated(int index);
     void on_comboBoxPSU_1_activated(int index);
     void on_comboBoxPSU_2_activated(int index);
@@ -198,7 +194,7 @@ public slots:
     void on_comboBoxDoorBottom_3_activated(int index);
     void on_comboBoxDoorBottom_4_activated(int index);
 
-public:
+private:
     void buildAssemblyPartNumber_Enclosure();
     void build_BOM_Enclosure();
     void HTML_Write_Enclosure();
@@ -225,7 +221,7 @@ private:
     void finishDocument();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
-public slots:
+private slots:
     void on_comboBoxStationFaceplate_activated(int index);
     void on_comboBoxStationColor_activated(int index);
     void on_comboBoxStationInsert_1_activated(int index);
@@ -241,10 +237,9 @@ public slots:
     void on_lineEditFunction_5_editingFinished();
     void on_lineEditFunction_6_editingFinished();
 
-public:
+private:
     void set_station_mode();
     void set_wallplate_mode();
-    QString Station_description_to_catalog(const QString &text) const;
     void build_BOM_Station();
     void buildAssemblyPartNumber_Station();
     void build_BOM_Wallplate();
@@ -262,17 +257,17 @@ private:
     void functionEdited(int position);
     void setStationBom(const QList<StationBom::Line> &lines);
 
-public:
+private:
     // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
     void assembly_from_catalog(const QString &catalog);
     void station_from_catalog(const QString &catalog);
 
     // ---- app/mainwindow_assemblyfile.cpp, app/mainwindow_wizardfile.cpp: the files ----
-public slots:
+private slots:
     void on_buttonOpen_clicked();
     void on_buttonSave_clicked();
 
-public:
+private:
     bool write_Config_File(const QString &fileName);
     // Each reader tells what is wrong with a file it refuses and returns false.
     bool read_Config_File(const QString &fileName);
@@ -282,7 +277,7 @@ public:
     bool openWizardConfigFile(const QString &path);
 
     // ---- builder/: the wizard tab ----
-public slots:
+private slots:
     void on_buttonBuildAssemblies_clicked();
     void on_listWidget_wizard_assemblies_itemClicked(QListWidgetItem *item);
     void on_spinBox_wizard_kestrane_contacts_valueChanged(int arg1);
@@ -290,7 +285,7 @@ public slots:
     void on_spinBox_wizard_dmx_universes_valueChanged(int arg1);
     void on_spinBox_wizard_dmx_ports_valueChanged(int arg1);
 
-public:
+private:
     SbRequirements wizardRequirements() const;
     // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
@@ -324,12 +319,11 @@ private:
             *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
     QPushButton *wizardAddToOrder = nullptr;
 
-public:
     // ---- serial/: the converter window ----
-public slots:
+private slots:
     void on_buttonSerialConvert_clicked();
 
-public:
+private:
     // ---- state (the folder that owns each group in brackets) ----
     // Converter window and system builder come first: they are built before the form.
     FormSerialConverter serialConverter; // [serial]
@@ -341,7 +335,9 @@ public:
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
     bool WizardInputsLocked = false; // [builder, files, app]
-    QString projectLocation; // [app]
+    // [app, enclosure, station] what the window shows: the mode, the location, both pages and
+    // the factory insert
+    Configuration current;
     QString assemblyCatalog; // [enclosure, station]
 
     // Positional access to the repeated widgets, numbered from 1 as their names are.
@@ -350,9 +346,6 @@ public:
     QComboBox *doorCombo(bool top, int position) const;
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
-
-    // [enclosure] the enclosure page
-    EnclosureModel enclosureModel;
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;
@@ -371,14 +364,6 @@ public:
     InsertAssemblyTable insertAssembly;
     WallplateComponentTable wallplateComponents;
     CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
-
-    // [station] the station page
-    StationModel stationModel;
-    QString insertCatalog;
-    int insertBomCount = 0;
-    QStringList insertBomCatalogs { QString() };
-    QStringList insertBomDescriptions { QString() };
-    QList<int> insertBomQuantities { 0 };
 
     // [enclosure, station] the document in its two variants and the files behind it
     QString htmlDocument;

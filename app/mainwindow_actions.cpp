@@ -14,9 +14,10 @@
 
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
+    current.mode = Configuration::Mode::Enclosure;
     ui->stackedWidget->setCurrentIndex(0);
     buildAssemblyPartNumber_Enclosure();
-    if (enclosureModel.enclosure() == 0) {
+    if (current.enclosure.enclosure() == 0) {
         ui->buttonCopy->setEnabled(false);
         ui->buttonCopyBOM->setEnabled(false);
         ui->buttonPrint->setEnabled(false);
@@ -25,6 +26,7 @@ void MainWindow::on_radioButtonEnclosure_clicked()
 
 void MainWindow::on_radioButtonStation_clicked()
 {
+    current.mode = Configuration::Mode::Station;
     set_station_mode();
     ui->stackedWidget->setCurrentIndex(1);
     build_BOM();
@@ -35,6 +37,7 @@ void MainWindow::on_radioButtonStation_clicked()
 
 void MainWindow::on_radioButtonWallplate_clicked()
 {
+    current.mode = Configuration::Mode::Wallplate;
     set_wallplate_mode();
     ui->stackedWidget->setCurrentIndex(1);
     build_BOM();
@@ -45,6 +48,7 @@ void MainWindow::on_radioButtonWallplate_clicked()
 
 void MainWindow::on_radioButtonInsert_clicked()
 {
+    current.mode = Configuration::Mode::Insert;
     ui->stackedWidget->setCurrentIndex(2);
     ui->textBrowser->clear();
 }
@@ -82,7 +86,7 @@ void MainWindow::build_BOM()
 
 void MainWindow::on_lineEditLocation_editingFinished()
 {
-    projectLocation = ui->lineEditLocation->text();
+    current.location = ui->lineEditLocation->text();
     if (ui->radioButtonEnclosure->isChecked())
         buildAssemblyPartNumber_Enclosure();
     else
@@ -97,7 +101,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->lineEditCatalog->clear();
         updateWindowTitle();
         ui->radioButtonInsert->show();
-        ui->radioButtonInsert->setChecked(true);
+        checkMode(Configuration::Mode::Insert);
         ui->stackedWidget->setCurrentIndex(2);
         ui->textBrowser->clear();
         ui->buttonSerialConvert->show();
@@ -115,7 +119,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         // The converter is a factory tool: it goes with factory mode.
         ui->buttonSerialConvert->hide();
         serialConverter.close();
-        ui->radioButtonEnclosure->setChecked(true);
+        checkMode(Configuration::Mode::Enclosure);
         on_radioButtonEnclosure_clicked();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
         return;
@@ -127,7 +131,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         station_from_catalog(text);
     } else if (prefix == QLatin1String("ARINS")) {
         if (factoryMode) {
-            ui->radioButtonInsert->setChecked(true);
+            checkMode(Configuration::Mode::Insert);
             on_radioButtonInsert_clicked();
             build_modular_insert_BOM(text);
         } else {
@@ -181,12 +185,12 @@ void MainWindow::on_buttonClearAll_clicked()
 
 void MainWindow::clearAll()
 {
-    projectLocation.clear();
+    current.location.clear();
     ui->lineEditLocation->clear();
 
-    enclosureModel.clear();
+    current.enclosure.clear();
     showEnclosurePage();
-    stationModel.clear();
+    current.station.clear();
     showStationPage();
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->clear();
@@ -213,7 +217,7 @@ void MainWindow::clearAll()
 
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
-    if (index == 0 && enclosureModel.enclosure() != 0)
+    if (index == 0 && current.enclosure.enclosure() != 0)
         dialogs->warning(this, tr("Enclosure Mode"),
             tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

@@ -102,24 +102,24 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
-        ui->radioButtonStation->setChecked(true);
+        checkMode(Configuration::Mode::Station);
         set_station_mode();
     } else if (kind == AssemblyFile::Kind::Wallplate) {
-        ui->radioButtonWallplate->setChecked(true);
+        checkMode(Configuration::Mode::Wallplate);
         set_wallplate_mode();
     } else {
-        ui->radioButtonEnclosure->setChecked(true);
+        checkMode(Configuration::Mode::Enclosure);
     }
-    projectLocation = restored.location;
-    ui->lineEditLocation->setText(projectLocation);
-    enclosureModel = restored.enclosure;
+    current.location = restored.location;
+    ui->lineEditLocation->setText(current.location);
+    current.enclosure = restored.enclosure;
     showEnclosurePage();
     enclosureChosen();
     warnNoFactoryAssembly();
-    stationModel = restored.station;
+    current.station = restored.station;
     showStationPage();
     for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->setText(stationModel.function(p));
+        functionEdit(p)->setText(current.station.function(p));
 
     if (kind == AssemblyFile::Kind::Enclosure) {
         // The enclosure mode's slot shows the enclosure page and rebuilds once.

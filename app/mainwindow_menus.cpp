@@ -4,6 +4,7 @@
 #include "app/recentfiles.h"
 #include "files/bomtable.h"
 #include "files/savefile.h"
+#include "station/modularinsert.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -248,7 +249,7 @@ QString MainWindow::proposedPath(const QString &suffix) const
     if (ui->radioButtonWallplate->isChecked())
         return documents + QStringLiteral("/Wallplate") + suffix;
     if (ui->radioButtonInsert->isChecked())
-        return documents + QLatin1Char('/') + insertCatalog + suffix;
+        return documents + QLatin1Char('/') + current.factoryInsert + suffix;
     return documents + QLatin1Char('/') + assemblyCatalog + suffix;
 }
 
@@ -259,13 +260,15 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
         = ui->radioButtonStation->isChecked() || ui->radioButtonWallplate->isChecked();
     QList<BomTable::Line> lines;
     if (ui->radioButtonInsert->isChecked()) {
-        for (int k = 1; k <= insertBomCount; ++k)
-            lines.append({ insertBomCatalogs.value(k), insertBomDescriptions.value(k), QString(),
-                insertBomQuantities.value(k) });
+        const std::optional<ModularInsert::FactoryBom> bom
+            = ModularInsert::factoryBom(*configurationTables().factory, current.factoryInsert);
+        for (const ModularInsert::BomLine &line :
+            bom ? bom->lines : QList<ModularInsert::BomLine>())
+            lines.append({ line.itemId, line.name, QString(), line.quantity });
     } else {
         for (int k = 1; k <= bomCount; ++k)
             lines.append({ bomCatalogs.value(k), bomDescriptions.value(k),
-                withFunction && k > 1 ? stationModel.function(k - 1) : QString(), 1 });
+                withFunction && k > 1 ? current.station.function(k - 1) : QString(), 1 });
     }
     const QList<BomTable::Row> rows = BomTable::merge(lines);
     return csv ? BomTable::toCsv(rows, withFunction) : BomTable::toTabSeparated(rows, withFunction);

@@ -118,23 +118,22 @@ void MainWindow::showConfiguration(const Configuration &shown)
 {
     // The station page's lists belong to its mode: they are filled for the mode being shown
     // before its model is.
-    if (shown.station.kind() != stationModel.kind()) {
+    if (shown.station.kind() != current.station.kind()) {
         if (shown.station.kind() == StationModel::Kind::Wallplate)
             set_wallplate_mode();
         else
             set_station_mode();
     }
-    QRadioButton *const modes[] = { ui->radioButtonEnclosure, ui->radioButtonStation,
-        ui->radioButtonWallplate, ui->radioButtonInsert };
-    modes[int(shown.mode)]->setChecked(true);
-    projectLocation = shown.location;
-    ui->lineEditLocation->setText(projectLocation);
-    enclosureModel = shown.enclosure;
+    checkMode(shown.mode);
+    current.location = shown.location;
+    ui->lineEditLocation->setText(current.location);
+    current.enclosure = shown.enclosure;
     showEnclosurePage();
-    stationModel = shown.station;
+    current.station = shown.station;
     showStationPage();
+    current.factoryInsert = shown.factoryInsert;
     for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->setText(stationModel.function(p));
+        functionEdit(p)->setText(current.station.function(p));
 
     switch (shown.mode) {
     case Configuration::Mode::Enclosure:
@@ -155,6 +154,8 @@ void MainWindow::showConfiguration(const Configuration &shown)
     }
     case Configuration::Mode::Insert:
         on_radioButtonInsert_clicked();
+        if (!shown.factoryInsert.isEmpty())
+            build_modular_insert_BOM(shown.factoryInsert);
         break;
     }
 }

@@ -115,8 +115,9 @@ void MainWindow::updateOrderActions()
 std::optional<Order::Line> MainWindow::currentOrderLine() const
 {
     if (ui->radioButtonInsert->isChecked())
-        return insertCatalog.isEmpty() ? std::nullopt
-                                       : Order::insertLine(insertTables(), insertCatalog);
+        return current.factoryInsert.isEmpty()
+            ? std::nullopt
+            : Order::insertLine(insertTables(), current.factoryInsert);
     if (bomCount < 1)
         return std::nullopt;
     return Order::configurationLine(configurationTables(), configuration());
@@ -149,7 +150,7 @@ void MainWindow::addToOrder()
             this, tr("Add to Order"), tr("There is no configuration to add to the order."));
         return;
     }
-    orderWindow.proposeProject(projectLocation);
+    orderWindow.proposeProject(current.location);
     orderWindow.appendLines({ *line });
     showOrderWindow();
 }
@@ -166,11 +167,11 @@ void MainWindow::addWizardAssembliesToOrder()
         if (const Decoded *assembly = std::get_if<Decoded>(&decoded)) {
             Configuration configuration = assembly->configuration;
             configuration.mode = Configuration::Mode::Enclosure;
-            configuration.location = projectLocation;
+            configuration.location = current.location;
             lines.append(Order::configurationLine(tables, configuration));
         }
     }
-    orderWindow.proposeProject(projectLocation);
+    orderWindow.proposeProject(current.location);
     orderWindow.appendLines(lines);
     showOrderWindow();
 }

@@ -96,6 +96,12 @@ QString documentFooter()
     return QString::fromUtf8(footer);
 }
 
+std::optional<FactoryBom> factoryBom(const FactoryTables &tables, const QString &catalog)
+{
+    return factoryBom(
+        tables.masterList.table(), tables.plates, tables.connectors, tables.assembly, catalog);
+}
+
 QString document(const FactoryBom &bom)
 {
     QString html = documentHeader(bom.catalog, bom.description, bom.priceUsd, bom.priceCad);
