@@ -99,10 +99,17 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         ui->lineEditCatalog->setFocus(Qt::ShortcutFocusReason);
         ui->lineEditCatalog->selectAll();
     });
+
+    createMenus();
+    setCurrentFile(QString());
 }
 
 MainWindow::~MainWindow()
 {
+    // The widgets go after the window's members; a field losing its focus on the way reports
+    // an edit that nothing of the window may answer any more.
+    for (QWidget *widget : ui->centralWidget->findChildren<QWidget *>())
+        widget->disconnect(this);
     delete ui;
     if (!helpMenuBar->parent())
         delete helpMenuBar;
@@ -110,6 +117,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     serialConverter.close();
     orderWindow.close();
     event->accept();

@@ -18,12 +18,15 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
+class QMenu;
 class QMenuBar;
 class QPushButton;
+class QUndoStack;
 
 namespace Ui {
 class MainWindow;
@@ -88,6 +91,70 @@ private:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+    // ---- app/: menus, the window's file, recent files, files from the desktop ----
+    // (mainwindow_menus.cpp)
+public:
+    // Opens an assembly or wizard file with the reader and messages of Open; the command line
+    // and the desktop come in here. True when the file was read.
+    bool openFile(const QString &path);
+
+    // What undo goes back to: the configuration and the wizard's inputs.
+    struct WindowState
+    {
+        Configuration configuration;
+        SbRequirements wizard;
+        bool operator==(const WindowState &) const = default;
+    };
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void createMenus();
+    void addButtonAction(
+        QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
+    void fillRecentMenu();
+    void rememberRecentFile(const QString &path);
+    void openRecentFile(const QString &path);
+    void newConfiguration();
+    // Save and Save As: on the Wizard tab in enclosure mode they save the wizard (which always
+    // asks for its names), elsewhere the configuration.
+    void save(bool askForName);
+    // Writes the configuration to the window's file, asking for a name when there is none or
+    // askForName is set. True when it was written.
+    bool saveConfiguration(bool askForName);
+    // Asks Save / Discard / Cancel when the configuration has unsaved changes; true when the
+    // caller may go on.
+    bool mayDiscardChanges();
+    bool isModified() const;
+    // The window's file becomes `path` (empty for none) and counts as saved.
+    void setCurrentFile(const QString &path);
+    void updateWindowTitle();
+    void exportBillOfMaterials();
+    void copyBillOfMaterialsTable();
+    QString billOfMaterialsTable(bool csv) const;
+    // The proposed path of a file written from the current configuration, in the documents
+    // folder, named by the catalog number (or "Wallplate").
+    QString proposedPath(const QString &suffix) const;
+
+    QMenu *recentMenu = nullptr;
+    QString currentFile;
+    Configuration savedConfiguration;
+
+    // Undo and redo (mainwindow_undo.cpp): every change is a step between two states.
+    void createUndo(QMenu *edit);
+    WindowState windowState() const;
+    // Records the user's last change as one step, when it changed anything.
+    void recordStep();
+    void showState(const WindowState &state);
+    void showConfiguration(const Configuration &shown);
+
+    static constexpr int undoSteps = 200;
+    QUndoStack *undoStack = nullptr;
+    WindowState recordedState;
+    bool restoring = false;
 
     // ---- enclosure/: cascades, rail space, number, BOM, picture, document ----
 private slots:
@@ -202,11 +269,12 @@ private slots:
 
 private:
     bool write_Config_File(const QString &fileName);
-    void read_Config_File(const QString &fileName);
+    // Each reader tells what is wrong with a file it refuses and returns false.
+    bool read_Config_File(const QString &fileName);
     // Shows a configuration read from a file.
     void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
-    void openWizardConfigFile(const QString &path);
+    bool openWizardConfigFile(const QString &path);
 
     // ---- builder/: the wizard tab ----
 private slots:

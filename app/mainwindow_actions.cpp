@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
@@ -100,7 +99,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     if (text == QString::fromUtf8(Settings::factoryAccessCode)) {
         factoryMode = true;
         ui->lineEditCatalog->clear();
-        setWindowTitle(tr("Ardenic Brindamar") + QStringLiteral("  **FACTORY MODE**"));
+        updateWindowTitle();
         ui->radioButtonInsert->show();
         checkMode(Configuration::Mode::Insert);
         ui->stackedWidget->setCurrentIndex(2);
@@ -115,7 +114,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     if (text == QLatin1String("NORMAL")) {
         factoryMode = false;
         ui->lineEditCatalog->clear();
-        setWindowTitle(tr("Ardenic Brindamar"));
+        updateWindowTitle();
         ui->radioButtonInsert->hide();
         // The converter is a factory tool: it goes with factory mode.
         ui->buttonSerialConvert->hide();
@@ -164,16 +163,8 @@ void MainWindow::on_buttonCopyBOM_clicked()
 
 void MainWindow::on_buttonPrint_clicked()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString proposed;
-    if (ui->radioButtonWallplate->isChecked())
-        proposed = documents + QStringLiteral("/Wallplate.pdf");
-    else if (ui->radioButtonInsert->isChecked())
-        proposed = documents + QLatin1Char('/') + current.factoryInsert + QStringLiteral(".pdf");
-    else
-        proposed = documents + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".pdf");
-    const QString fileName = dialogs->saveFileName(
-        this, tr("Save PDF printout"), proposed, tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
+    const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"),
+        proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
 

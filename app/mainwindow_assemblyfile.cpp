@@ -5,7 +5,6 @@
 #include "files/savefile.h"
 #include "files/textfile.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -19,28 +18,46 @@ QString documentsFolder()
 
 void MainWindow::on_buttonSave_clicked()
 {
-    if (ui->tabWidget->currentIndex() == 0 && ui->radioButtonEnclosure->isChecked()) {
+    save(false);
+}
+
+void MainWindow::save(bool askForName)
+{
+    if (ui->tabWidget->currentIndex() == 0 && ui->radioButtonEnclosure->isChecked())
         saveWizardConfigFile();
-        return;
-    }
+    else
+        saveConfiguration(askForName);
+}
+
+bool MainWindow::saveConfiguration(bool askForName)
+{
     // Nothing to save: no name is asked for a file that would not be written.
     if (bomCount < 1)
-        return;
-    QString proposed;
-    if (ui->radioButtonWallplate->isChecked()) {
-        proposed = documentsFolder() + QStringLiteral("/Wallplate.asa");
-    } else {
-        if (assemblyCatalog.isEmpty())
-            return;
-        proposed = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
+        return false;
+    QString fileName = currentFile;
+    if (askForName || fileName.isEmpty()) {
+        QString proposed = currentFile;
+        if (proposed.isEmpty() && ui->radioButtonWallplate->isChecked()) {
+            proposed = documentsFolder() + QStringLiteral("/Wallplate.asa");
+        } else if (proposed.isEmpty()) {
+            if (assemblyCatalog.isEmpty())
+                return false;
+            proposed
+                = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
+        }
+        fileName = dialogs->saveFileName(this, tr("Save configuration"), proposed,
+            tr("Ardenic System Assembly files (*.asa)"), QStringLiteral("asa"));
+        if (fileName.isEmpty())
+            return false;
     }
-    const QString fileName = dialogs->saveFileName(this, tr("Save configuration"), proposed,
-        tr("Ardenic System Assembly files (*.asa)"), QStringLiteral("asa"));
-    if (fileName.isEmpty())
-        return;
-    if (!write_Config_File(fileName))
+    if (!write_Config_File(fileName)) {
         dialogs->warning(this, tr("File Error"),
             tr("The configuration file \"%1\" could not be written.").arg(fileName));
+        return false;
+    }
+    setCurrentFile(fileName);
+    rememberRecentFile(fileName);
+    return true;
 }
 
 bool MainWindow::write_Config_File(const QString &fileName)
@@ -56,26 +73,26 @@ bool MainWindow::write_Config_File(const QString &fileName)
 
 void MainWindow::on_buttonOpen_clicked()
 {
+    if (!mayDiscardChanges())
+        return;
     // Patterns of a filter are separated by blanks; Qt's dialogs list nothing for "a;b".
     const QString fileName = dialogs->openFileName(this, tr("Open Wizard or Assembly File"),
         documentsFolder(), tr("Ardenic System Assembly files (*.asa *.asaw)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().toUpper() == QLatin1String("ASAW"))
-        openWizardConfigFile(fileName);
-    else
-        read_Config_File(fileName);
+    openFile(fileName);
 }
 
-void MainWindow::read_Config_File(const QString &fileName)
+bool MainWindow::read_Config_File(const QString &fileName)
 {
     const std::optional<AssemblyFile> file = AssemblyFile::fromText(readChosenFile(fileName));
     if (!file) {
         dialogs->warning(
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
-        return;
+        return false;
     }
     restoreAssemblyFile(*file);
+    return true;
 }
 
 void MainWindow::restoreAssemblyFile(const AssemblyFile &file)

@@ -73,20 +73,24 @@ void MainWindow::saveWizardConfigFile()
         tr("Ardenic System Assembly Wizard files (*.asaw)"), QStringLiteral("asaw"));
     if (fileName.isEmpty())
         return;
-    if (!ArdenicSystemBuilder::saveConfiguration(fileName, current.location, wizardRequirements()))
+    if (!ArdenicSystemBuilder::saveConfiguration(
+            fileName, current.location, wizardRequirements())) {
         dialogs->warning(this, tr("File Error"),
             tr("The wizard file \"%1\" could not be written.").arg(fileName));
+        return;
+    }
+    rememberRecentFile(fileName);
 }
 
-void MainWindow::openWizardConfigFile(const QString &path)
+bool MainWindow::openWizardConfigFile(const QString &path)
 {
     if (path.isEmpty())
-        return;
+        return false;
     const QStringList lines = ArdenicSystemBuilder::openConfiguration(path);
     if (lines.isEmpty()) {
         dialogs->warning(nullptr, tr("Wizard Configuration File"),
             tr("Valid Wizard configuration file not found!"));
-        return;
+        return false;
     }
     // The inputs are set as one change: the rebuild runs once, after the last of them.
     {
@@ -96,4 +100,5 @@ void MainWindow::openWizardConfigFile(const QString &path)
         setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
     }
     on_buttonBuildAssemblies_clicked();
+    return true;
 }

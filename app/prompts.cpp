@@ -56,6 +56,20 @@ bool Prompts::replaceAll(QWidget *parent, const QString &title, const QString &t
     return box.clickedButton() == replace;
 }
 
+Prompts::SaveChoice Prompts::unsavedChanges(
+    QWidget *parent, const QString &title, const QString &text)
+{
+    switch (plainBox(parent, QMessageBox::Warning, title, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 void Prompts::about(const QString &title, const QString &richText)
 {
     QMessageBox box;

@@ -17,6 +17,9 @@ public:
     virtual bool question(QWidget *parent, const QString &title, const QString &text);
     // Replace All and Cancel; true for Replace All.
     virtual bool replaceAll(QWidget *parent, const QString &title, const QString &text);
+    // Save, Discard and Cancel, asked before unsaved changes would be lost.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice unsavedChanges(QWidget *parent, const QString &title, const QString &text);
     // Rich text, no icon, no parent window.
     virtual void about(const QString &title, const QString &richText);
 
@@ -39,7 +42,7 @@ protected:
 };
 
 // Prompts for programs that run without a user (screenshots, benchmarks): messages are
-// dropped, questions answered OK, file dialogs cancelled.
+// dropped, questions answered OK, unsaved changes discarded, file dialogs cancelled.
 class SilentPrompts : public Prompts
 {
 public:
@@ -47,6 +50,10 @@ public:
     void information(QWidget *, const QString &, const QString &) override { }
     bool question(QWidget *, const QString &, const QString &) override { return true; }
     bool replaceAll(QWidget *, const QString &, const QString &) override { return true; }
+    SaveChoice unsavedChanges(QWidget *, const QString &, const QString &) override
+    {
+        return SaveChoice::Discard;
+    }
     void about(const QString &, const QString &) override { }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
     {

@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -566,6 +567,8 @@ void reportStartup(const QString &program)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The files the benchmark saves stay out of the user's recent files.
+    QStandardPaths::setTestModeEnabled(true);
     if (argc > 1)
         return runChild(argc, argv);
     QApplication app(argc, argv);

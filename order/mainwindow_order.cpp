@@ -201,6 +201,8 @@ void MainWindow::showOrderLine(int row)
     } else {
         restoreAssemblyFile(toAssemblyFile(configurationTables(), line.configuration));
     }
+    // Shown from the order window, whose signals the undo steps do not follow.
+    recordStep();
 }
 
 void MainWindow::saveOrder()

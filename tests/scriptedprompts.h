@@ -23,6 +23,10 @@ public:
 
     bool questionAnswer = true;
     bool replaceAnswer = true; // Replace All
+    // The Save / Discard / Cancel questions asked, apart from the other messages; the changes
+    // are discarded unless a test says otherwise.
+    QStringList unsavedChangesAsked;
+    SaveChoice unsavedChangesAnswer = SaveChoice::Discard;
     QStringList fileAnswers; // taken in order; empty text once they run out (cancel)
 
     void warning(QWidget *, const QString &title, const QString &text) override
@@ -42,6 +46,11 @@ public:
     {
         messages.append({ QStringLiteral("replace"), title, text });
         return replaceAnswer;
+    }
+    SaveChoice unsavedChanges(QWidget *, const QString &title, const QString &text) override
+    {
+        unsavedChangesAsked.append(title + QStringLiteral(": ") + text);
+        return unsavedChangesAnswer;
     }
     void about(const QString &title, const QString &richText) override
     {

@@ -3,6 +3,7 @@
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -67,10 +68,11 @@ void click(WindowFixture &f, const char *button)
 }
 
 // The Save and Open buttons, with the file dialog answered by `path`.
+// Save As, which asks for the name also when the window already has a file.
 void save(WindowFixture &f, const QString &path)
 {
     f.prompts->fileAnswers = QStringList { path };
-    click(f, "buttonSave");
+    f.window.findChild<QAction *>(QStringLiteral("actionSaveAs"))->trigger();
 }
 
 void open(WindowFixture &f, const QString &path)

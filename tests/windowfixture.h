@@ -12,11 +12,26 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+// Settings and standard folders of tests are their own, never the user's, and each test
+// program has its settings to itself, so that tests run side by side do not share their recent
+// files.
+struct TestSettings
+{
+    TestSettings()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        static const QTemporaryDir folder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    }
+};
 
 // A temporary folder of the process's own while it lives, so that the window's temporary
 // files are found there by their names; made before the window.
@@ -35,7 +50,7 @@ struct OwnTemporaryFolder
 };
 
 // A fresh main window answering its dialogs through ScriptedPrompts.
-struct WindowFixture
+struct WindowFixture : private TestSettings
 {
     ScriptedPrompts *prompts = new ScriptedPrompts;
     MainWindow window { std::unique_ptr<Prompts>(prompts) };

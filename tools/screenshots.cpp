@@ -9,12 +9,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -47,6 +53,26 @@ bool save(QWidget *window, const QDir &folder, const char *name)
     QCoreApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name));
     const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+// The top left of the window with one of its menus open, as a user sees it.
+bool saveMenu(QWidget *window, const char *menuName, const QDir &folder, const char *name)
+{
+    auto *bar = window->findChild<QMenuBar *>();
+    auto *menu = window->findChild<QMenu *>(QString::fromLatin1(menuName));
+    const QRect item = bar->actionGeometry(menu->menuAction());
+    menu->popup(bar->mapToGlobal(item.bottomLeft()));
+    QCoreApplication::processEvents();
+    QPixmap shot = window->grab(QRect(0, 0, 720, 420));
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(bar->mapTo(window, item.bottomLeft()), menu->grab());
+    }
+    menu->hide();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const bool saved = shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
 }
@@ -94,6 +120,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
+    // The pictures show no one's recent files.
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     bool ok = true;
     {
         MainWindow window(std::make_unique<SilentPrompts>());
@@ -115,6 +145,8 @@ int main(int argc, char **argv)
             emit function->editingFinished();
         }
         ok &= save(&window, folder, "wall-station.png");
+        ok &= saveMenu(&window, "menuFile", folder, "menu-file.png");
+        ok &= saveMenu(&window, "menuEdit", folder, "menu-edit.png");
 
         // The same kit in black, its labels engraved light, and its picture in the viewer.
         choose(widget<QComboBox>(&window, "comboBoxStationColor"), 0);

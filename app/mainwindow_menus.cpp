@@ -1,0 +1,323 @@
+#include "app/mainwindow.h"
+
+#include "app/mainwindow_form.h"
+#include "app/recentfiles.h"
+#include "files/bomtable.h"
+#include "files/savefile.h"
+#include "station/modularinsert.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace {
+
+// Keeps a menu entry enabled exactly when the button it stands for is.
+class EnabledMirror : public QObject
+{
+public:
+    EnabledMirror(QAbstractButton *button, QAction *action)
+        : QObject(action)
+        , action(action)
+    {
+        action->setEnabled(button->isEnabled());
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            action->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction *action;
+};
+
+QAction *newAction(QObject *parent, const char *objectName, const QString &text)
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(objectName));
+    return action;
+}
+
+// The platform's keys for a standard command; not every platform binds Save As or Quit.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence> { fallback } : keys;
+}
+
+bool isConfigurationFileName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    return suffix == QLatin1String("ASA") || suffix == QLatin1String("ASAW");
+}
+
+} // namespace
+
+void MainWindow::createMenus()
+{
+    // File and Edit come first, before the window's other menus, as on every desktop.
+    QAction *first = helpMenuBar->actions().value(0);
+    QMenu *file = new QMenu(tr("&File"), helpMenuBar);
+    file->setObjectName(QStringLiteral("menuFile"));
+    QMenu *edit = new QMenu(tr("&Edit"), helpMenuBar);
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    helpMenuBar->insertMenu(first, file);
+    helpMenuBar->insertMenu(first, edit);
+
+    // Entries without a button own their keys; every window-wide key is added to the window
+    // so that it works also when the menu bar is the platform's.
+    QAction *newFile = newAction(this, "actionNew", tr("&New"));
+    newFile->setShortcuts(standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    connect(newFile, &QAction::triggered, this, &MainWindow::newConfiguration);
+    file->addAction(newFile);
+    addAction(newFile);
+    addButtonAction(file, "actionOpen", tr("&Open…"), ui->buttonOpen);
+    recentMenu = file->addMenu(tr("Open &Recent"));
+    recentMenu->setObjectName(QStringLiteral("menuRecent"));
+    recentMenu->setToolTipsVisible(true);
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    file->addSeparator();
+    addButtonAction(file, "actionSave", tr("&Save"), ui->buttonSave);
+    QAction *saveAs = newAction(this, "actionSaveAs", tr("Save &As…"));
+    saveAs->setShortcuts(standardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, [this] { save(true); });
+    file->addAction(saveAs);
+    addAction(saveAs);
+    file->addSeparator();
+    QAction *exportBom = newAction(this, "actionExportBom", tr("&Export Bill of Materials…"));
+    connect(exportBom, &QAction::triggered, this, &MainWindow::exportBillOfMaterials);
+    // There is a bill of materials exactly when there is a document to print.
+    new EnabledMirror(ui->buttonPrint, exportBom);
+    file->addAction(exportBom);
+    addButtonAction(file, "actionPrint", tr("&Print (PDF)…"), ui->buttonPrint);
+    file->addSeparator();
+    QAction *quit = newAction(this, "actionQuit", tr("&Quit"));
+    quit->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    file->addAction(quit);
+    addAction(quit);
+
+    addButtonAction(edit, "actionCopyCatalog", tr("Copy &Catalog"), ui->buttonCopy);
+    addButtonAction(edit, "actionCopyBom", tr("Copy &BOM"), ui->buttonCopyBOM);
+    QAction *copyTable = newAction(this, "actionCopyBomTable", tr("Copy BOM as &Table"));
+    connect(copyTable, &QAction::triggered, this, &MainWindow::copyBillOfMaterialsTable);
+    new EnabledMirror(ui->buttonPrint, copyTable);
+    edit->addAction(copyTable);
+
+    createUndo(edit);
+    fillRecentMenu();
+    setAcceptDrops(true);
+}
+
+// The entry stands for the button: it clicks it, shows the button's key and is enabled with
+// it. The button keeps the key, so that one key never means two actions.
+void MainWindow::addButtonAction(
+    QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button)
+{
+    QAction *action = newAction(this, objectName, text);
+    action->setShortcut(button->shortcut());
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, button, &QAbstractButton::click);
+    new EnabledMirror(button, action);
+    menu->addAction(action);
+}
+
+void MainWindow::fillRecentMenu()
+{
+    recentMenu->clear();
+    const QStringList files = RecentFiles::list();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        // Mnemonics 1 to 9, then 0 for the tenth.
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction *entry = recentMenu->addAction(number + QLatin1Char(' ')
+            + QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setData(path);
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    recentMenu->addSeparator();
+    QAction *clear = recentMenu->addAction(tr("Clear Menu"));
+    clear->setObjectName(QStringLiteral("actionClearRecent"));
+    connect(clear, &QAction::triggered, this, [this] {
+        RecentFiles::clear();
+        fillRecentMenu();
+    });
+    recentMenu->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::rememberRecentFile(const QString &path)
+{
+    RecentFiles::add(path);
+    fillRecentMenu();
+}
+
+void MainWindow::openRecentFile(const QString &path)
+{
+    if (!mayDiscardChanges())
+        return;
+    // A file that can no longer be read is forgotten once its reader has said why.
+    if (!openFile(path)) {
+        RecentFiles::remove(path);
+        fillRecentMenu();
+    }
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    const bool wizard = QFileInfo(path).suffix().toUpper() == QLatin1String("ASAW");
+    if (!(wizard ? openWizardConfigFile(path) : read_Config_File(path)))
+        return false;
+    recordStep();
+    // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
+    if (!wizard)
+        setCurrentFile(path);
+    rememberRecentFile(path);
+    return true;
+}
+
+void MainWindow::newConfiguration()
+{
+    if (!mayDiscardChanges())
+        return;
+    clearAll();
+    recordStep();
+    setCurrentFile(QString());
+}
+
+bool MainWindow::mayDiscardChanges()
+{
+    // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
+    if (!isModified() || bomCount < 1)
+        return true;
+    const QString text = currentFile.isEmpty()
+        ? tr("Do you want to save the changes to this configuration?")
+        : tr("Do you want to save the changes to \"%1\"?").arg(QFileInfo(currentFile).fileName());
+    switch (dialogs->unsavedChanges(this, tr("Unsaved Changes"), text)) {
+    case Prompts::SaveChoice::Save:
+        return saveConfiguration(false);
+    case Prompts::SaveChoice::Discard:
+        return true;
+    case Prompts::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::isModified() const
+{
+    return configuration() != savedConfiguration;
+}
+
+void MainWindow::setCurrentFile(const QString &path)
+{
+    currentFile = path;
+    savedConfiguration = configuration();
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    QString title = tr("Ardenic Brindamar");
+    if (factoryMode)
+        title += QStringLiteral("  **FACTORY MODE**");
+    // Without a file the title stays the program's; a file's name and its marker come first.
+    if (currentFile.isEmpty()) {
+        setWindowModified(false);
+        setWindowTitle(title);
+        return;
+    }
+    setWindowTitle(QFileInfo(currentFile).fileName() + QStringLiteral("[*] - ") + title);
+    setWindowModified(isModified());
+}
+
+QString MainWindow::proposedPath(const QString &suffix) const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ui->radioButtonWallplate->isChecked())
+        return documents + QStringLiteral("/Wallplate") + suffix;
+    if (ui->radioButtonInsert->isChecked())
+        return documents + QLatin1Char('/') + current.factoryInsert + suffix;
+    return documents + QLatin1Char('/') + assemblyCatalog + suffix;
+}
+
+QString MainWindow::billOfMaterialsTable(bool csv) const
+{
+    // The station page's documents carry a function label for each gang after the faceplate.
+    const bool withFunction
+        = ui->radioButtonStation->isChecked() || ui->radioButtonWallplate->isChecked();
+    QList<BomTable::Line> lines;
+    if (ui->radioButtonInsert->isChecked()) {
+        const std::optional<ModularInsert::FactoryBom> bom
+            = ModularInsert::factoryBom(*configurationTables().factory, current.factoryInsert);
+        for (const ModularInsert::BomLine &line :
+            bom ? bom->lines : QList<ModularInsert::BomLine>())
+            lines.append({ line.itemId, line.name, QString(), line.quantity });
+    } else {
+        for (int k = 1; k <= bomCount; ++k)
+            lines.append({ bomCatalogs.value(k), bomDescriptions.value(k),
+                withFunction && k > 1 ? current.station.function(k - 1) : QString(), 1 });
+    }
+    const QList<BomTable::Row> rows = BomTable::merge(lines);
+    return csv ? BomTable::toCsv(rows, withFunction) : BomTable::toTabSeparated(rows, withFunction);
+}
+
+void MainWindow::exportBillOfMaterials()
+{
+    const QString fileName = dialogs->saveFileName(this, tr("Export Bill of Materials"),
+        proposedPath(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (fileName.isEmpty())
+        return;
+    if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))
+        dialogs->warning(this, tr("File Error"),
+            tr("The bill of materials file \"%1\" could not be written.").arg(fileName));
+}
+
+void MainWindow::copyBillOfMaterialsTable()
+{
+    QGuiApplication::clipboard()->setText(billOfMaterialsTable(false));
+    dialogs->information(
+        this, tr("Clipboard Set"), tr("Bill of Materials table copied to clipboard."));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+// The first dropped file opens as Open would open it; any others are ignored. The file opens
+// once the drop is over, so that the program dragged from is not kept waiting by a question.
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (!QFileInfo(path).isFile() || !isConfigurationFileName(path)) {
+                dialogs->warning(this, tr("File Error"),
+                    tr("Ardenic Brindamar configuration file could not be read."));
+                return;
+            }
+            if (mayDiscardChanges())
+                openFile(path);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The files last opened or saved, newest first, kept in the user's settings under the maker's
+// and the program's names. A missing or unreadable settings file is an empty list.
+namespace RecentFiles {
+
+constexpr int limit = 10;
+
+// The remembered files that still exist, at most `limit`.
+QStringList list();
+// Puts the file first (once), forgetting the oldest beyond the limit.
+void add(const QString &path);
+void remove(const QString &path);
+void clear();
+
+} // namespace RecentFiles

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The bill of materials as a table for spreadsheets: identical lines merged into one row with
+// their quantity, in the order of their first appearance.
+namespace BomTable {
+
+struct Line
+{
+    QString catalog;
+    QString description;
+    QString function;
+    int quantity = 1;
+};
+
+struct Row
+{
+    int item = 0;
+    int quantity = 0;
+    QString catalog;
+    QString description;
+    QString function;
+};
+
+// Lines are identical when catalog, description and function all agree: two equal inserts with
+// different function labels stay two rows, as the document lists them.
+QList<Row> merge(const QList<Line> &lines);
+
+// RFC 4180: comma-separated, CR LF after every record, a field holding a comma, a quote or a
+// line break quoted with its quotes doubled. The header names Item, Quantity, Catalog,
+// Description and, when withFunction is set, Function.
+QString toCsv(const QList<Row> &rows, bool withFunction);
+
+// The same table tab-separated, rows ending in CR LF, for pasting into a spreadsheet as cells.
+// A tab or line break inside a field would split it, so it becomes a blank.
+QString toTabSeparated(const QList<Row> &rows, bool withFunction);
+
+} // namespace BomTable
