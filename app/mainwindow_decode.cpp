@@ -36,7 +36,10 @@ void MainWindow::station_from_catalog(const QString &catalog)
     }
     ui->radioButtonStation->setChecked(true);
     on_radioButtonStation_clicked();
-    stationModel = std::get<Decoded>(result).configuration.station;
+    const Decoded &decoded = std::get<Decoded>(result);
+    stationModel = decoded.configuration.station;
     showStationPage();
+    if (decoded.warning)
+        dialogs->warning(this, decoded.warning->title, decoded.warning->text);
     build_BOM();
 }
