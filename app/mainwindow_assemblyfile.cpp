@@ -76,7 +76,9 @@ void MainWindow::read_Config_File(const QString &fileName)
         return;
     }
     const AssemblyFile::Kind kind = file->kind();
-    const Configuration restored = restoredFromFile(configuration(), configurationTables(), *file);
+    QStringList leftOut;
+    const Configuration restored
+        = restoredFromFile(configuration(), configurationTables(), *file, &leftOut);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
@@ -94,6 +96,11 @@ void MainWindow::read_Config_File(const QString &fileName)
     showEnclosurePage();
     enclosureChosen();
     warnNoFactoryAssembly();
+    // Told as a decoded number that does not fit is told, before the rebuild.
+    if (!leftOut.isEmpty())
+        dialogs->warning(this, tr("Assembly Error"),
+            tr("Not enough rail space for all components.") + u'\n'
+                + tr("Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
     stationModel = restored.station;
     showStationPage();
     for (int p = 1; p <= 6; ++p)

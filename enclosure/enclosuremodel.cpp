@@ -314,21 +314,53 @@ bool EnclosureModel::Position::operator==(const Position &other) const
     return true;
 }
 
-void EnclosureModel::restore(const EnclosureTables &tables, int enclosure,
+QStringList EnclosureModel::restore(const EnclosureTables &tables, int enclosure,
     const std::array<int, 6> &supplyRows, const std::array<std::array<int, 6>, 3> &railRows,
     const std::array<std::array<int, 4>, 2> &doorRows)
 {
     chooseEnclosure(tables, enclosure);
-    for (int k = 1; k <= 6; ++k)
-        chooseSupply(tables, k, supplyRows[k - 1]);
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            chooseRail(tables, r, p, railRows[r - 1][p - 1]);
+    QStringList leftOut;
+    if (enclosure == 0) {
+        for (int k = 1; k <= 6; ++k)
+            chooseSupply(tables, k, supplyRows[k - 1]);
+        for (int r = 1; r <= 3; ++r) {
+            for (int p = 1; p <= 6; ++p)
+                chooseRail(tables, r, p, railRows[r - 1][p - 1]);
+        }
+    } else {
+        int next = 1;
+        for (const int row : supplyRows) {
+            if (row == 0)
+                continue;
+            if (next <= 8 && supplyFrame && supplies[next - 1].shown
+                && supplies[next - 1].isOffered(row))
+                chooseSupply(tables, next++, row);
+            else
+                leftOut.append(tables.supplies.partNumber.at(row));
+        }
+        // The empty positions after them are chosen empty, as the file lists them.
+        for (; next <= 6; ++next)
+            chooseSupply(tables, next, 0);
+        for (int r = 1; r <= 3; ++r) {
+            next = 1;
+            for (const int row : railRows[r - 1]) {
+                if (row == 0)
+                    continue;
+                const Position *position = next <= 6 ? &rails[r - 1][next - 1] : nullptr;
+                if (position && railFrames[r - 1] && position->shown && position->isOffered(row))
+                    chooseRail(tables, r, next++, row);
+                else
+                    leftOut.append(tables.components.partNumber.at(row));
+            }
+            for (; next <= 6; ++next)
+                chooseRail(tables, r, next, 0);
+        }
     }
     for (int half = 0; half < 2; ++half) {
         for (int p = 1; p <= 4; ++p)
             chooseDoor(tables, half == 0, p, doorRows[half][p - 1]);
     }
+    return leftOut;
 }
 
 std::pair<QString, QString> enclosureDocuments(const EnclosureTables &tables,

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -70,10 +71,13 @@ public:
 
     bool operator==(const EnclosureModel &) const = default;
 
-    // Restores the page position by position as a user would choose: the enclosure, supplies
-    // 1 to 6, rails 1 to 3 with positions 1 to 6, door top then bottom 1 to 4.
-    void restore(const EnclosureTables &tables, int enclosure, const std::array<int, 6> &supplies,
-        const std::array<std::array<int, 6>, 3> &rails,
+    // Restores the page as a user would choose it: the enclosure; the supplies, then each rail's
+    // components, in order, each in the next position of its rail if that position is shown
+    // and offers it (so a file cannot place what does not fit, and leaves no gaps); the doors
+    // top then bottom, position by position. Returns the part numbers left out. Without an
+    // enclosure nothing is on show and the rows are kept as given (Clear All leaves some).
+    QStringList restore(const EnclosureTables &tables, int enclosure,
+        const std::array<int, 6> &supplies, const std::array<std::array<int, 6>, 3> &rails,
         const std::array<std::array<int, 4>, 2> &doors);
 
 private:
