@@ -23,6 +23,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+QString inches(double value)
+{
+    return QString::number(value, 'g', 6) + QStringLiteral(" in");
+}
+
 } // namespace
 
 // A position's entries are offered one by one; an entry not offered cannot be picked by the
@@ -292,6 +297,55 @@ QImage EnclosureModel::picture(const EnclosureTables &tables) const
         EnclosureGeometry::fromTable(tables.enclosures, enclosureRow), pictureImages(tables));
 }
 
+// An entry a position does not offer was kept out by the rule the choices apply there: the
+// space left by the positions before it, or the kind of supply the enclosure takes.
+QString EnclosureModel::supplyTip(const EnclosureTables &tables, int position, int row) const
+{
+    const double length = tables.supplies.length.at(row);
+    if (supplies[position - 1].isOffered(row))
+        return inches(length);
+    const bool dinMount = tables.supplies.dinMount.at(row);
+    QString reason;
+    if (noSupplyRail)
+        reason = dinMount ? tr("DIN-mount supplies need a supply rail")
+                          : tr("only two desktop supplies on the shelf");
+    else if (!dinMount)
+        reason = tr("desktop supplies only on the shelf");
+    else if (length == 0)
+        reason = tr("only one supply on this rail kind");
+    if (!reason.isEmpty())
+        return inches(length) + QStringLiteral(", ") + reason;
+    const double used
+        = std::accumulate(supplyLengths.begin(), supplyLengths.begin() + position - 1, 0.0);
+    return tr("needs %1, %2 left on the supply rail")
+        .arg(inches(length), inches(qMax(0.0, supplyRailSize - used)));
+}
+
+QString EnclosureModel::railTip(
+    const EnclosureTables &tables, int rail, int position, int row) const
+{
+    const double length = tables.components.length.at(row);
+    if (rails[rail - 1][position - 1].isOffered(row))
+        return inches(length);
+    const auto &lengths = railLengths[rail - 1];
+    const double used = std::accumulate(lengths.begin(), lengths.begin() + position - 1, 0.0);
+    return tr("needs %1, %2 left on rail %3")
+        .arg(inches(length), inches(railSize - used))
+        .arg(rail);
+}
+
+PowerLoad::Load EnclosureModel::powerLoad(const EnclosureTables &tables) const
+{
+    QList<int> supplyRows, componentRows;
+    for (const Position &position : supplies)
+        supplyRows.append(position.row);
+    for (const auto &rail : rails) {
+        for (const Position &position : rail)
+            componentRows.append(position.row);
+    }
+    return PowerLoad::enclosureLoad(tables.supplies, supplyRows, tables.components, componentRows);
+}
+
 std::optional<QString> EnclosureModel::noFactoryAssembly(const EnclosureTables &tables) const
 {
     const QString &partNumber = tables.enclosures.partNumber.at(enclosureRow);
@@ -378,6 +432,6 @@ std::pair<QString, QString> enclosureDocuments(const EnclosureTables &tables,
     AssemblyDocument::enclosureTableHeader(standard, large);
     for (const auto &[partNumber, description] : model.bomLines(tables))
         AssemblyDocument::enclosureTableRow(standard, large, partNumber, description);
-    AssemblyDocument::footer(standard, large);
+    AssemblyDocument::footer(standard, large, model.powerLoad(tables).text());
     return { standard, large };
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/catalogtables.h"
 #include "enclosure/enclosurepicture.h"
+#include "enclosure/powerload.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,13 @@ public:
     // The picture's part images and the enclosure's geometry.
     EnclosureImages pictureImages(const EnclosureTables &tables) const;
     QImage picture(const EnclosureTables &tables) const;
+    // The tooltip of entry `row` (1 or more) of a supply or rail position: the part's length
+    // ("6.25 in") and, when the position does not offer it, the rule that keeps it out
+    // ("needs 6.25 in, 3.5 in left on rail 2").
+    QString supplyTip(const EnclosureTables &tables, int position, int row) const;
+    QString railTip(const EnclosureTables &tables, int rail, int position, int row) const;
+    // What the chosen components draw against what the chosen supplies deliver.
+    PowerLoad::Load powerLoad(const EnclosureTables &tables) const;
     // Why the chosen enclosure is not assembled at the factory; nothing when it is.
     std::optional<QString> noFactoryAssembly(const EnclosureTables &tables) const;
 

@@ -256,6 +256,111 @@ private slots:
         }
     }
 
+    // Each entry tells its length; one a position does not offer tells the rule that keeps it
+    // out, in that rule's terms. Positions: 0 is the supply rail, 1 to 3 the component rails.
+    void entryTips_data()
+    {
+        QTest::addColumn<QByteArray>("enclosure");
+        QTest::addColumn<QList<QByteArray>>("before"); // on the rail of `rail`, from position 1
+        QTest::addColumn<int>("rail");
+        QTest::addColumn<QByteArray>("entry"); // in the position after the chosen ones
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("tip");
+        using L = QList<QByteArray>;
+        QTest::newRow("component that fits")
+            << QByteArray("ARENC SML HOR") << L { "ARGW DIN K" } << 1
+            << QByteArray("ARPWR DIN DCDC 5VDC") << true << "1.25 in";
+        QTest::newRow("component too long")
+            << QByteArray("ARENC SML HOR") << L { "ARINF DIN AI8" } << 2 << QByteArray("ARGW DIN K")
+            << false << "needs 6.25 in, 4.5 in left on rail 2";
+        QTest::newRow("first position takes any length")
+            << QByteArray("ARENC SML VER") << L {} << 1 << QByteArray("ARCTL DIN MQ1024") << true
+            << "8 in";
+        QTest::newRow("DIN supply in the first position")
+            << QByteArray("ARENC SML HOR") << L {} << 0 << QByteArray("ARPWR DIN TERM 100W 48VDC")
+            << true << "2.76 in";
+        QTest::newRow("desktop supply on a rail enclosure")
+            << QByteArray("ARENC SML HOR") << L {} << 0 << QByteArray("ARPWR DT BARL 60W 24VDC")
+            << false << "22 in, desktop supplies only on the shelf";
+        QTest::newRow("supply too long")
+            << QByteArray("ARENC MED HOR") << L { "ARPWR DIN TERM 100W 24VDC" } << 0
+            << QByteArray("ARPWR DIN TERM 50W 24VDC") << false
+            << "needs 2.67 in, 0.42 in left on the supply rail";
+        QTest::newRow("desktop supply on the shelf")
+            << QByteArray("ARENC SHELF HOR") << L { "ARPWR DT BARL 60W 24VDC" } << 0
+            << QByteArray("ARPWR DT TERM 100W 48VDC") << true << "22 in";
+        QTest::newRow("DIN supply on the shelf")
+            << QByteArray("ARENC SHELF HOR") << L {} << 0 << QByteArray("ARPWR DIN TERM 50W 24VDC")
+            << false << "2.67 in, DIN-mount supplies need a supply rail";
+        QTest::newRow("third supply on the shelf")
+            << QByteArray("ARENC SHELF HOR")
+            << L { "ARPWR DT BARL 60W 24VDC", "ARPWR DT BARL 60W 24VDC" } << 0
+            << QByteArray("ARPWR DT TERM 100W 48VDC") << false
+            << "22 in, only two desktop supplies on the shelf";
+    }
+    void entryTips()
+    {
+        QFETCH(QByteArray, enclosure);
+        QFETCH(QList<QByteArray>, before);
+        QFETCH(int, rail);
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, offered);
+        QFETCH(QString, tip);
+        EnclosureModel model = chosen(enclosure.constData());
+        const int position = int(before.size()) + 1;
+        if (rail == 0) {
+            for (int k = 1; k < position; ++k)
+                model.chooseSupply(
+                    tables, k, rowOf(::supplies.partNumber, before.at(k - 1).constData()));
+            const int row = rowOf(::supplies.partNumber, entry.constData());
+            QCOMPARE(model.supply(position).isOffered(row), offered);
+            QCOMPARE(model.supplyTip(tables, position, row), tip);
+        } else {
+            for (int p = 1; p < position; ++p)
+                model.chooseRail(
+                    tables, rail, p, rowOf(components.partNumber, before.at(p - 1).constData()));
+            const int row = rowOf(components.partNumber, entry.constData());
+            QCOMPARE(model.rail(rail, position).isOffered(row), offered);
+            QCOMPARE(model.railTip(tables, rail, position, row), tip);
+        }
+    }
+
+    // The load counts every chosen supply and component, PoE budgets included.
+    void powerLoad_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("supplies");
+        QTest::addColumn<QList<QByteArray>>("rail1");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("level");
+        using L = QList<QByteArray>;
+        QTest::newRow("nothing chosen") << L {} << L {} << "Load 0 W of 0 W" << 0;
+        QTest::newRow("well within")
+            << L { "ARPWR DIN TERM 100W 24VDC" } << L { "ARGW DIN K", "ARPWR DIN DCDC 5VDC" }
+            << "Load 18 W of 100 W, 18 %" << 0;
+        QTest::newRow("two supplies, a PoE switch above 80 %")
+            << L { "ARPWR DIN TERM 50W 24VDC", "ARPWR DIN TERM 50W 24VDC" }
+            << L { "ARSW DIN 12P", "ARGW DIN K" } << "Load 81 W of 100 W, 81 %" << 1;
+        QTest::newRow("no supply")
+            << L {} << L { "ARGW DIN K" } << "Load 6 W of 0 W, over capacity" << 2;
+    }
+    void powerLoad()
+    {
+        QFETCH(QList<QByteArray>, supplies);
+        QFETCH(QList<QByteArray>, rail1);
+        QFETCH(QString, text);
+        QFETCH(int, level);
+        EnclosureModel model = chosen("ARENC LRG VER");
+        for (qsizetype k = 0; k < supplies.size(); ++k)
+            model.chooseSupply(
+                tables, int(k) + 1, rowOf(::supplies.partNumber, supplies.at(k).constData()));
+        for (qsizetype p = 0; p < rail1.size(); ++p)
+            model.chooseRail(
+                tables, 1, int(p) + 1, rowOf(components.partNumber, rail1.at(p).constData()));
+        const PowerLoad::Load load = model.powerLoad(tables);
+        QCOMPARE(load.text(), text);
+        QCOMPARE(int(load.level), level);
+    }
+
     // Equal pages compare equal however their offers were stored; a choice makes them differ.
     void comparesByWhatIsShown()
     {
