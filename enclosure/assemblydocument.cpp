@@ -71,7 +71,7 @@ QString sized(const char *templateText, int size)
 constexpr char enclosureRow1[] = "<tr><td width='25%'><font face='Arial' size='1'>&nbsp;";
 constexpr char enclosureRow2[] = "</font></td><td width='75%'><font face='Arial' size='1'>&nbsp;";
 constexpr char rowEnd[] = "</font></td></tr>";
-constexpr char noteLine[] = "<p><font face='Arial' size='1'>&nbsp;";
+constexpr char noteRow[] = "<tr><td width='100%' colspan='2'><font face='Arial' size='1'>&nbsp;";
 
 constexpr char stationHeader[]
     = "<table border='1' width='100%' cellspacing='0' cellpadding='1'><tr><td width='25%' "
@@ -148,11 +148,9 @@ void stationTableRow(QString &standard, QString &large, const QString &catalog,
 void footer(QString &standard, QString &large, const QString &note)
 {
     for (auto [document, size] : { std::pair<QString *, int> { &standard, 1 }, { &large, 5 } }) {
-        *document += QStringLiteral("</table>");
         if (!note.isEmpty())
-            *document
-                += sized(noteLine, size) + note.toHtmlEscaped() + QStringLiteral("</font></p>");
-        *document += QStringLiteral("</body></html>");
+            *document += sized(noteRow, size) + note.toHtmlEscaped() + QString::fromUtf8(rowEnd);
+        *document += QStringLiteral("</table></body></html>");
     }
 }
 
