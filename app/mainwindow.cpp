@@ -41,6 +41,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         helpMenuBar->setParent(this);
     else
         setMenuBar(helpMenuBar);
+    buildOrderMenu();
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);
@@ -110,6 +111,7 @@ MainWindow::~MainWindow()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     serialConverter.close();
+    orderWindow.close();
     event->accept();
 }
 
@@ -187,20 +189,20 @@ QLineEdit *MainWindow::functionEdit(int position) const
 
 Configuration MainWindow::configuration() const
 {
-    Configuration current;
-    if (ui->radioButtonStation->isChecked())
-        current.mode = Configuration::Mode::Station;
-    else if (ui->radioButtonWallplate->isChecked())
-        current.mode = Configuration::Mode::Wallplate;
-    else if (ui->radioButtonInsert->isChecked())
-        current.mode = Configuration::Mode::Insert;
-    current.location = projectLocation;
-    current.enclosure = enclosureModel;
-    current.station = stationModel;
     return current;
+}
+
+void MainWindow::checkMode(Configuration::Mode mode)
+{
+    current.mode = mode;
+    QRadioButton *const buttons[] = { ui->radioButtonEnclosure, ui->radioButtonStation,
+        ui->radioButtonWallplate, ui->radioButtonInsert };
+    buttons[int(mode)]->setChecked(true);
 }
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    return { enclosureTables(), stationTables() };
+    return { enclosureTables(), stationTables(),
+        ModularInsert::FactoryTables {
+            insertMasterList, insertMetal, insertConnectors, insertAssembly } };
 }

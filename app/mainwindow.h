@@ -6,6 +6,9 @@
 #include "catalog/catalogtables.h"
 #include "enclosure/picturefile.h"
 #include "files/configuration.h"
+#include "files/orderfile.h"
+#include "order/formorder.h"
+#include "order/orderlines.h"
 #include "serial/formserialconverter.h"
 
 #include <QImage>
@@ -13,12 +16,14 @@
 #include <QTemporaryFile>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
 class QMenuBar;
+class QPushButton;
 
 namespace Ui {
 class MainWindow;
@@ -43,7 +48,7 @@ public:
     ConfigurationTables configurationTables() const;
 
     // ---- app/: start-up, form, common actions (mainwindow.cpp, mainwindow_actions.cpp) ----
-public slots:
+private slots:
     void on_buttonClearAll_clicked();
     void clearAll();
     void on_tabWidget_currentChanged(int index);
@@ -59,7 +64,9 @@ public slots:
     void on_buttonAssemblyFromCatalog_clicked();
     void on_lineEditCatalog_returnPressed();
 
-public:
+private:
+    // Checks the mode's button; the mode slots are the user's choice of it.
+    void checkMode(Configuration::Mode mode);
     void build_BOM();
     // The composed picture the document view shows (empty when it shows none), and the viewer
     // that zooms it.
@@ -77,19 +84,13 @@ public:
     void read_ModularInsert_AssemblyComponent_DataFile();
     void read_Wallplate_Components_DataFile();
     void read_ModIns_MasterList_DataFile();
-    int Enclosure_catalog_to_index(const QString &partNumber) const;
-    int PSU_catalog_to_index(const QString &partNumber) const;
-    int DIN_catalog_to_index(const QString &partNumber) const;
-    int Door_catalog_to_index(const QString &partNumber) const;
-    void write_ModularInsertMasterList(const QString &path) const;
-    void write_ModularInsertWallplateList(const QString &path) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     // ---- enclosure/: cascades, rail space, number, BOM, picture, document ----
-public slots:
+private slots:
     void on_comboBoxEnclosure_activated(int index);
     void on_comboBoxPSU_1_activated(int index);
     void on_comboBoxPSU_2_activated(int index);
@@ -126,7 +127,7 @@ public slots:
     void on_comboBoxDoorBottom_3_activated(int index);
     void on_comboBoxDoorBottom_4_activated(int index);
 
-public:
+private:
     void buildAssemblyPartNumber_Enclosure();
     void build_BOM_Enclosure();
     void HTML_Write_Enclosure();
@@ -153,7 +154,7 @@ private:
     void finishDocument();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
-public slots:
+private slots:
     void on_comboBoxStationFaceplate_activated(int index);
     void on_comboBoxStationColor_activated(int index);
     void on_comboBoxStationInsert_1_activated(int index);
@@ -169,10 +170,9 @@ public slots:
     void on_lineEditFunction_5_editingFinished();
     void on_lineEditFunction_6_editingFinished();
 
-public:
+private:
     void set_station_mode();
     void set_wallplate_mode();
-    QString Station_description_to_catalog(const QString &text) const;
     void build_BOM_Station();
     void buildAssemblyPartNumber_Station();
     void build_BOM_Wallplate();
@@ -190,24 +190,26 @@ private:
     void functionEdited(int position);
     void setStationBom(const QList<StationBom::Line> &lines);
 
-public:
+private:
     // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
     void assembly_from_catalog(const QString &catalog);
     void station_from_catalog(const QString &catalog);
 
     // ---- app/mainwindow_assemblyfile.cpp, app/mainwindow_wizardfile.cpp: the files ----
-public slots:
+private slots:
     void on_buttonOpen_clicked();
     void on_buttonSave_clicked();
 
-public:
+private:
     bool write_Config_File(const QString &fileName);
     void read_Config_File(const QString &fileName);
+    // Shows a configuration read from a file.
+    void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
     void openWizardConfigFile(const QString &path);
 
     // ---- builder/: the wizard tab ----
-public slots:
+private slots:
     void on_buttonBuildAssemblies_clicked();
     void on_listWidget_wizard_assemblies_itemClicked(QListWidgetItem *item);
     void on_spinBox_wizard_kestrane_contacts_valueChanged(int arg1);
@@ -215,7 +217,7 @@ public slots:
     void on_spinBox_wizard_dmx_universes_valueChanged(int arg1);
     void on_spinBox_wizard_dmx_ports_valueChanged(int arg1);
 
-public:
+private:
     SbRequirements wizardRequirements() const;
     // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
@@ -224,12 +226,36 @@ private:
     void connectWizardInputs();
     QList<QWidget *> wizardWidgets; // the inputs' widgets, in the order of wizardInputs()
 
-public:
+    // ---- order/: the order window and the Order menu ----
+private:
+    void buildOrderMenu();
+    void updateOrderActions();
+    // The configuration on show as an order line; nothing when there is none.
+    std::optional<Order::Line> currentOrderLine() const;
+    Order::InsertTables insertTables() const;
+    void showOrderWindow();
+    void addToOrder();
+    void addWizardAssembliesToOrder();
+    void updateOrderLine();
+    void showOrderLine(int row);
+    void saveOrder();
+    void openOrder();
+    void printOrder();
+    void copyOrderBom();
+    void exportOrderBom();
+
+    FormOrder orderWindow;
+    QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
+            *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
+            *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
+            *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
+    QPushButton *wizardAddToOrder = nullptr;
+
     // ---- serial/: the converter window ----
-public slots:
+private slots:
     void on_buttonSerialConvert_clicked();
 
-public:
+private:
     // ---- state (the folder that owns each group in brackets) ----
     // Converter window and system builder come first: they are built before the form.
     FormSerialConverter serialConverter; // [serial]
@@ -241,7 +267,9 @@ public:
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
     bool WizardInputsLocked = false; // [builder, files, app]
-    QString projectLocation; // [app]
+    // [app, enclosure, station] what the window shows: the mode, the location, both pages and
+    // the factory insert
+    Configuration current;
     QString assemblyCatalog; // [enclosure, station]
 
     // Positional access to the repeated widgets, numbered from 1 as their names are.
@@ -250,9 +278,6 @@ public:
     QComboBox *doorCombo(bool top, int position) const;
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
-
-    // [enclosure] the enclosure page
-    EnclosureModel enclosureModel;
 
     // [enclosure, station] bill of materials, lines 1..bomCount
     int bomCount = 0;
@@ -271,14 +296,6 @@ public:
     InsertAssemblyTable insertAssembly;
     WallplateComponentTable wallplateComponents;
     CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
-
-    // [station] the station page
-    StationModel stationModel;
-    QString insertCatalog;
-    int insertBomCount = 0;
-    QStringList insertBomCatalogs { QString() };
-    QStringList insertBomDescriptions { QString() };
-    QList<int> insertBomQuantities { 0 };
 
     // [enclosure, station] the document in its two variants and the files behind it
     QString htmlDocument;

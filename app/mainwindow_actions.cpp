@@ -16,9 +16,10 @@
 
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
+    current.mode = Configuration::Mode::Enclosure;
     ui->stackedWidget->setCurrentIndex(0);
     buildAssemblyPartNumber_Enclosure();
-    if (enclosureModel.enclosure() == 0) {
+    if (current.enclosure.enclosure() == 0) {
         ui->buttonCopy->setEnabled(false);
         ui->buttonCopyBOM->setEnabled(false);
         ui->buttonPrint->setEnabled(false);
@@ -27,6 +28,7 @@ void MainWindow::on_radioButtonEnclosure_clicked()
 
 void MainWindow::on_radioButtonStation_clicked()
 {
+    current.mode = Configuration::Mode::Station;
     set_station_mode();
     ui->stackedWidget->setCurrentIndex(1);
     build_BOM();
@@ -37,6 +39,7 @@ void MainWindow::on_radioButtonStation_clicked()
 
 void MainWindow::on_radioButtonWallplate_clicked()
 {
+    current.mode = Configuration::Mode::Wallplate;
     set_wallplate_mode();
     ui->stackedWidget->setCurrentIndex(1);
     build_BOM();
@@ -47,6 +50,7 @@ void MainWindow::on_radioButtonWallplate_clicked()
 
 void MainWindow::on_radioButtonInsert_clicked()
 {
+    current.mode = Configuration::Mode::Insert;
     ui->stackedWidget->setCurrentIndex(2);
     ui->textBrowser->clear();
 }
@@ -84,7 +88,7 @@ void MainWindow::build_BOM()
 
 void MainWindow::on_lineEditLocation_editingFinished()
 {
-    projectLocation = ui->lineEditLocation->text();
+    current.location = ui->lineEditLocation->text();
     if (ui->radioButtonEnclosure->isChecked())
         buildAssemblyPartNumber_Enclosure();
     else
@@ -99,7 +103,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->lineEditCatalog->clear();
         setWindowTitle(tr("Ardenic Brindamar") + QStringLiteral("  **FACTORY MODE**"));
         ui->radioButtonInsert->show();
-        ui->radioButtonInsert->setChecked(true);
+        checkMode(Configuration::Mode::Insert);
         ui->stackedWidget->setCurrentIndex(2);
         ui->textBrowser->clear();
         ui->buttonSerialConvert->show();
@@ -117,7 +121,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         // The converter is a factory tool: it goes with factory mode.
         ui->buttonSerialConvert->hide();
         serialConverter.close();
-        ui->radioButtonEnclosure->setChecked(true);
+        checkMode(Configuration::Mode::Enclosure);
         on_radioButtonEnclosure_clicked();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
         return;
@@ -129,7 +133,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         station_from_catalog(text);
     } else if (prefix == QLatin1String("ARINS")) {
         if (factoryMode) {
-            ui->radioButtonInsert->setChecked(true);
+            checkMode(Configuration::Mode::Insert);
             on_radioButtonInsert_clicked();
             build_modular_insert_BOM(text);
         } else {
@@ -173,7 +177,7 @@ void MainWindow::on_buttonPrint_clicked()
     if (ui->radioButtonWallplate->isChecked())
         proposed = documents + QStringLiteral("/Wallplate.pdf");
     else if (ui->radioButtonInsert->isChecked())
-        proposed = documents + QLatin1Char('/') + insertCatalog + QStringLiteral(".pdf");
+        proposed = documents + QLatin1Char('/') + current.factoryInsert + QStringLiteral(".pdf");
     else
         proposed = documents + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".pdf");
     const QString fileName = dialogs->saveFileName(
@@ -198,12 +202,12 @@ void MainWindow::on_buttonClearAll_clicked()
 
 void MainWindow::clearAll()
 {
-    projectLocation.clear();
+    current.location.clear();
     ui->lineEditLocation->clear();
 
-    enclosureModel.clear();
+    current.enclosure.clear();
     showEnclosurePage();
-    stationModel.clear();
+    current.station.clear();
     showStationPage();
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->clear();
@@ -230,7 +234,7 @@ void MainWindow::clearAll()
 
 void MainWindow::on_tabWidget_currentChanged(int index)
 {
-    if (index == 0 && enclosureModel.enclosure() != 0)
+    if (index == 0 && current.enclosure.enclosure() != 0)
         dialogs->warning(this, tr("Enclosure Mode"),
             tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

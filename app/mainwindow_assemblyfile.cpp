@@ -75,24 +75,29 @@ void MainWindow::read_Config_File(const QString &fileName)
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
         return;
     }
-    const AssemblyFile::Kind kind = file->kind();
+    restoreAssemblyFile(*file);
+}
+
+void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
+{
+    const AssemblyFile::Kind kind = file.kind();
     QStringList leftOut;
     const Configuration restored
-        = restoredFromFile(configuration(), configurationTables(), *file, &leftOut);
+        = restoredFromFile(configuration(), configurationTables(), file, &leftOut);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
-        ui->radioButtonStation->setChecked(true);
+        checkMode(Configuration::Mode::Station);
         set_station_mode();
     } else if (kind == AssemblyFile::Kind::Wallplate) {
-        ui->radioButtonWallplate->setChecked(true);
+        checkMode(Configuration::Mode::Wallplate);
         set_wallplate_mode();
     } else {
-        ui->radioButtonEnclosure->setChecked(true);
+        checkMode(Configuration::Mode::Enclosure);
     }
-    projectLocation = restored.location;
-    ui->lineEditLocation->setText(projectLocation);
-    enclosureModel = restored.enclosure;
+    current.location = restored.location;
+    ui->lineEditLocation->setText(current.location);
+    current.enclosure = restored.enclosure;
     showEnclosurePage();
     enclosureChosen();
     warnNoFactoryAssembly();
@@ -101,10 +106,10 @@ void MainWindow::read_Config_File(const QString &fileName)
         dialogs->warning(this, tr("Assembly Error"),
             tr("Not enough rail space for all components.") + u'\n'
                 + tr("Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
-    stationModel = restored.station;
+    current.station = restored.station;
     showStationPage();
     for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->setText(stationModel.function(p));
+        functionEdit(p)->setText(current.station.function(p));
 
     if (kind == AssemblyFile::Kind::Enclosure) {
         // The enclosure mode's slot shows the enclosure page and rebuilds once.

@@ -1,11 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
-#include "catalog/insertlists.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 
 namespace {
 
@@ -127,47 +124,4 @@ void MainWindow::read_ModIns_MasterList_DataFile()
 {
     if (!insertMasterList.check())
         reportUnreadable(this, tr("Modular Insert Master List file could not be read."));
-}
-
-int MainWindow::Enclosure_catalog_to_index(const QString &partNumber) const
-{
-    return TabDataFile::lastIndexOf(dinEnclosures.partNumber, partNumber);
-}
-
-int MainWindow::PSU_catalog_to_index(const QString &partNumber) const
-{
-    return TabDataFile::lastIndexOf(dinPowerSupplies.partNumber, partNumber);
-}
-
-int MainWindow::DIN_catalog_to_index(const QString &partNumber) const
-{
-    return TabDataFile::lastIndexOf(dinComponents.partNumber, partNumber);
-}
-
-int MainWindow::Door_catalog_to_index(const QString &partNumber) const
-{
-    return TabDataFile::lastIndexOf(doorComponents.partNumber, partNumber);
-}
-
-namespace {
-
-void writeText(const QString &path, const QString &text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QTextStream stream(&file);
-    stream << text;
-}
-
-} // namespace
-
-void MainWindow::write_ModularInsertMasterList(const QString &path) const
-{
-    writeText(path, InsertLists::masterListText(insertMetal, insertConnectors));
-}
-
-void MainWindow::write_ModularInsertWallplateList(const QString &path) const
-{
-    writeText(path, InsertLists::wallplateListText(insertMetal, insertConnectors));
 }

@@ -13,7 +13,7 @@ void MainWindow::assembly_from_catalog(const QString &catalog)
         return;
     }
     const Decoded &decoded = std::get<Decoded>(result);
-    enclosureModel = decoded.configuration.enclosure;
+    current.enclosure = decoded.configuration.enclosure;
     showEnclosurePage();
     enclosureChosen();
     warnNoFactoryAssembly();
@@ -22,7 +22,7 @@ void MainWindow::assembly_from_catalog(const QString &catalog)
 
     // Checked before the rebuild, so that it builds the enclosure's bill of materials even
     // when another mode was on.
-    ui->radioButtonEnclosure->setChecked(true);
+    checkMode(Configuration::Mode::Enclosure);
     on_radioButtonEnclosure_clicked();
 }
 
@@ -34,10 +34,10 @@ void MainWindow::station_from_catalog(const QString &catalog)
         dialogs->warning(this, refusal->title, refusal->text);
         return;
     }
-    ui->radioButtonStation->setChecked(true);
+    checkMode(Configuration::Mode::Station);
     on_radioButtonStation_clicked();
     const Decoded &decoded = std::get<Decoded>(result);
-    stationModel = decoded.configuration.station;
+    current.station = decoded.configuration.station;
     showStationPage();
     if (decoded.warning)
         dialogs->warning(this, decoded.warning->title, decoded.warning->text);

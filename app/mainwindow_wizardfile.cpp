@@ -23,7 +23,7 @@ void MainWindow::saveWizardConfigFile()
     QStringList paths;
     for (int i = 0; !folder.isEmpty() && i < list->count(); ++i)
         paths.append(folder + QLatin1Char('/')
-            + wizardExportFileName(projectLocation, i + 1, list->item(i)->text()));
+            + wizardExportFileName(current.location, i + 1, list->item(i)->text()));
     // Files of the same names are replaced only when the user says so, once for all of them.
     const QStringList occupied = occupiedPaths(paths);
     if (!occupied.isEmpty()) {
@@ -69,11 +69,11 @@ void MainWindow::saveWizardConfigFile()
 
     const QString fileName = dialogs->saveFileName(this, tr("Save Wizard configuration"),
         (folder.isEmpty() ? documents : folder) + QLatin1Char('/')
-            + wizardFileName(projectLocation),
+            + wizardFileName(current.location),
         tr("Ardenic System Assembly Wizard files (*.asaw)"), QStringLiteral("asaw"));
     if (fileName.isEmpty())
         return;
-    if (!ArdenicSystemBuilder::saveConfiguration(fileName, projectLocation, wizardRequirements()))
+    if (!ArdenicSystemBuilder::saveConfiguration(fileName, current.location, wizardRequirements()))
         dialogs->warning(this, tr("File Error"),
             tr("The wizard file \"%1\" could not be written.").arg(fileName));
 }
@@ -91,8 +91,8 @@ void MainWindow::openWizardConfigFile(const QString &path)
     // The inputs are set as one change: the rebuild runs once, after the last of them.
     {
         const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
-        projectLocation = ArdenicSystemBuilder::valueOfLine(lines.first());
-        ui->lineEditLocation->setText(projectLocation);
+        current.location = ArdenicSystemBuilder::valueOfLine(lines.first());
+        ui->lineEditLocation->setText(current.location);
         setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
     }
     on_buttonBuildAssemblies_clicked();

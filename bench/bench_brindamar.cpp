@@ -3,16 +3,24 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "app/settings.h"
+#include "order/order.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -87,14 +95,55 @@ void reportPlain(const char *what, double ms)
     std::printf("%-44s %8.2f ms%s\n", what, ms, overGoal(ms));
 }
 
+template <typename T = QWidget> T *widget(const MainWindow &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
+void press(const MainWindow &window, const char *button)
+{
+    widget<QAbstractButton>(window, QString::fromLatin1(button))->click();
+}
+
+// Save saves the assembly file on the enclosure's tabs and the wizard file on the wizard's.
+void showTab(const MainWindow &window, int index)
+{
+    widget<QTabWidget>(window, QStringLiteral("tabWidget"))->setCurrentIndex(index);
+}
+
+// Rebuilds the page shown, as leaving the location field does.
+void rebuildPage(const MainWindow &window)
+{
+    emit widget<QLineEdit>(window, QStringLiteral("lineEditLocation"))->editingFinished();
+}
+
+// Rebuilds the wizard's list, as a change of one of its inputs does.
+void rebuildWizard(const MainWindow &window)
+{
+    auto *spin = widget<QSpinBox>(window, QStringLiteral("spinBox_wizard_poeports"));
+    emit spin->valueChanged(spin->value());
+}
+
+// What the window shows, rendered from its configuration, with the picture file the view shows.
+Rendering shown(const MainWindow &window, QString *pictureName)
+{
+    static const QRegularExpression image(
+        QStringLiteral("<img src=\"([^\"]*assembly_[^\"/]*\\.png)\""));
+    *pictureName
+        = image.match(widget<QTextBrowser>(window, QStringLiteral("textBrowser"))->toHtml())
+              .captured(1);
+    return render(window.configurationTables(), window.configuration(), *pictureName);
+}
+
 // The floor of a click: the same picture painted once, the same document laid out with the
 // picture in memory in a view of the same size, and one paint of that view.
 std::function<void()> clickFloor(MainWindow &window, QTextBrowser &bare)
 {
-    bare.resize(window.ui->textBrowser->size());
+    bare.resize(widget(window, QStringLiteral("textBrowser"))->size());
     bare.show();
-    return [&bare, picture = window.picture, html = window.htmlDocument,
-               name = window.pictureFile.fileName()] {
+    QString name;
+    const Rendering rendering = shown(window, &name);
+    return [&bare, picture = rendering.picture, html = rendering.document, name] {
         QImage canvas(picture.size(), picture.format());
         QPainter(&canvas).drawImage(0, 0, picture);
         bare.setHtml(QString());
@@ -108,8 +157,9 @@ std::function<void()> clickFloor(MainWindow &window, QTextBrowser &bare)
 // Qt's own print of the same document, picture in memory, into memory.
 std::function<void()> printFloor(MainWindow &window)
 {
-    return [picture = window.picture, html = window.htmlDocument,
-               name = window.pictureFile.fileName()] {
+    QString name;
+    const Rendering rendering = shown(window, &name);
+    return [picture = rendering.picture, html = rendering.document, name] {
         QTextDocument document;
         document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
         document.setHtml(html);
@@ -152,6 +202,12 @@ class BenchPrompts : public SilentPrompts
 public:
     QString saveAnswer;
     QString folderAnswer;
+    QString openAnswer;
+
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return openAnswer;
+    }
 
 protected:
     QString chooseSaveFileName(
@@ -172,18 +228,107 @@ void fillLargeEnclosure(MainWindow &window)
     auto combo = [&](const char *name) {
         return window.findChild<QComboBox *>(QString::fromLatin1(name));
     };
-    choose(combo("comboBoxEnclosure"), rowOf(window.dinEnclosures.partNumber, "ARENC LRG VER"));
-    chooseOffered(window.psuCombo(1), 3);
-    for (int k = 2; k <= 8 && !window.psuCombo(k)->isHidden(); ++k)
-        chooseOffered(window.psuCombo(k), 2);
+    auto numbered = [&](const char *name, int n) {
+        return window.findChild<QComboBox *>(QString::fromLatin1(name) + QString::number(n));
+    };
+    const EnclosureTables tables = window.configurationTables().enclosure;
+    choose(combo("comboBoxEnclosure"), rowOf(tables.enclosures.partNumber, "ARENC LRG VER"));
+    chooseOffered(numbered("comboBoxPSU_", 1), 3);
+    for (int k = 2; k <= 8 && !numbered("comboBoxPSU_", k)->isHidden(); ++k)
+        chooseOffered(numbered("comboBoxPSU_", k), 2);
     for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6 && !window.railCombo(r, p)->isHidden(); ++p)
-            chooseOffered(window.railCombo(r, p), 1 + (r * 6 + p) % window.dinComponents.count);
+        const QByteArray rail = "comboBoxRail" + QByteArray::number(r) + '_';
+        for (int p = 1; p <= 6 && !numbered(rail.constData(), p)->isHidden(); ++p)
+            chooseOffered(numbered(rail.constData(), p), 1 + (r * 6 + p) % tables.components.count);
     }
-    choose(window.doorCombo(true, 1), int(window.doorComponents.type.indexOf(u"Faceplate")));
-    for (int p = 2; p <= 4 && !window.doorCombo(true, p)->isHidden(); ++p)
-        chooseOffered(window.doorCombo(true, p), 1);
-    choose(window.doorCombo(false, 1), int(window.doorComponents.type.indexOf(u"Touchscreen")));
+    choose(numbered("comboBoxDoorTop_", 1), int(tables.doors.type.indexOf(u"Faceplate")));
+    for (int p = 2; p <= 4 && !numbered("comboBoxDoorTop_", p)->isHidden(); ++p)
+        chooseOffered(numbered("comboBoxDoorTop_", p), 1);
+    choose(numbered("comboBoxDoorBottom_", 1), int(tables.doors.type.indexOf(u"Touchscreen")));
+}
+
+// ---- orders ----
+
+QTableView *orderView(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("FormOrder") && top->isVisible())
+            return top->findChild<QTableView *>(QLatin1String(name));
+    }
+    return nullptr;
+}
+
+// Every change of an order of 500 lines must show within one frame (16 ms); its floor is
+// counting the same parts in a plain hash. Printing 50 lines goes against opening and printing
+// each line's assembly file by hand.
+void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir &dir, int runs)
+{
+    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
+    auto action
+        = [&window](const char *name) { return window.findChild<QAction *>(QLatin1String(name)); };
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+    catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
+    press(window, "buttonAssemblyFromCatalog");
+    for (int n = 0; n < 500; ++n)
+        action("actionAddToOrder")->trigger();
+
+    // The same lines as plain data, from the consolidated bill of materials on show.
+    QAbstractItemModel *bom = orderView("tableViewOrderBom")->model();
+    QList<Order::Part> lineParts;
+    QStringList parts;
+    for (int r = 0; r < bom->rowCount(); ++r) {
+        const QString number = bom->index(r, 0).data().toString();
+        const int count = bom->index(r, 1).data().toInt() / 500;
+        lineParts.append({ number, bom->index(r, 2).data().toString(), count });
+        for (int k = 0; k < 500 * count; ++k)
+            parts.append(number);
+    }
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts });
+    const auto countParts = [&parts] {
+        QHash<QString, qint64> counts;
+        for (const QString &part : parts)
+            counts[part] += 3;
+    };
+    const char *const countName = "counting their parts in a hash";
+    report("order of 500 lines: adding a line",
+        measure(
+            runs,
+            [&] {
+                action("actionAddToOrder")->trigger();
+                action("actionRemoveOrderLine")->trigger();
+            },
+            countParts),
+        countName);
+    QAbstractItemModel *model = orderView("tableViewOrderLines")->model();
+    int quantity = 1;
+    report("order of 500 lines: changing a quantity",
+        measure(
+            runs, [&] { model->setData(model->index(250, 0), 1 + quantity++ % 9999); }, countParts),
+        countName);
+    report("order of 500 lines: consolidating the BOM",
+        measure(
+            runs, [&] { Order::consolidate(lines); }, countParts),
+        countName);
+
+    for (int n = 0; n < 450; ++n)
+        action("actionRemoveOrderLine")->trigger();
+    const QString asa = dir.filePath(QStringLiteral("bench-order.asa"));
+    showTab(window, 1);
+    prompts.saveAnswer = asa;
+    press(window, "buttonSave");
+    prompts.saveAnswer = dir.filePath(QStringLiteral("bench-order.pdf"));
+    prompts.openAnswer = asa;
+    report("printing an order of 50 lines",
+        measure(
+            3, [&] { action("actionPrintOrder")->trigger(); },
+            [&] {
+                for (int n = 0; n < 50; ++n) {
+                    press(window, "buttonOpen");
+                    press(window, "buttonPrint");
+                }
+            }),
+        "opening and printing 50 assembly files");
+    prompts.saveAnswer.clear();
 }
 
 // ---- start-up and a whole session, each in a fresh process ----
@@ -252,10 +397,12 @@ SbRequirements everyCountAt(int count)
 }
 
 // Opens a wizard file of the given requirements in the window, which rebuilds its list once.
-void openWizard(MainWindow &window, const QString &path, const SbRequirements &requirements)
+void openWizard(MainWindow &window, BenchPrompts &prompts, const QString &path,
+    const SbRequirements &requirements)
 {
     ArdenicSystemBuilder::saveConfiguration(path, QStringLiteral("Bench"), requirements);
-    window.openWizardConfigFile(path);
+    prompts.openAnswer = path;
+    press(window, "buttonOpen");
 }
 
 const char sessionArgument[] = "--session";
@@ -273,7 +420,7 @@ int runSessionChild(int argc, char **argv)
     auto settle = [] { QCoreApplication::processEvents(); };
     auto submit = [&](const QString &text) {
         window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"))->setText(text);
-        window.on_buttonAssemblyFromCatalog_clicked();
+        press(window, "buttonAssemblyFromCatalog");
         settle();
     };
     auto combo = [&](const QString &name) { return window.findChild<QComboBox *>(name); };
@@ -282,16 +429,20 @@ int runSessionChild(int argc, char **argv)
     settle();
     submit(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
     prompts->saveAnswer = dir.filePath(QStringLiteral("session.pdf"));
-    window.on_buttonPrint_clicked();
+    press(window, "buttonPrint");
     const QString asa = dir.filePath(QStringLiteral("session.asa"));
-    window.write_Config_File(asa);
-    window.read_Config_File(asa);
+    showTab(window, 1);
+    prompts->saveAnswer = asa;
+    press(window, "buttonSave");
+    prompts->openAnswer = asa;
+    press(window, "buttonOpen");
     settle();
 
-    openWizard(window, dir.filePath(QStringLiteral("session.asaw")), everyCountAt(24));
+    showTab(window, 0);
+    openWizard(window, *prompts, dir.filePath(QStringLiteral("session.asaw")), everyCountAt(24));
     prompts->folderAnswer = dir.path();
     prompts->saveAnswer = dir.filePath(QStringLiteral("exported.asaw"));
-    window.saveWizardConfigFile();
+    press(window, "buttonSave");
     settle();
 
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
@@ -385,15 +536,14 @@ void reportWizardGrowth(const QTemporaryDir &dir)
     std::printf("\nwizard in the window, every count at   assemblies   rebuild   over one "
                 "enclosure rebuild   export   per assembly\n");
     for (int count : { 8, 24, 48, 96 }) {
-        openWizard(window, wizardFile, everyCountAt(count));
+        openWizard(window, *prompts, wizardFile, everyCountAt(count));
         const int assemblies = int(list->count());
         const Timing rebuild = measure(
-            5, [&] { window.on_buttonBuildAssemblies_clicked(); },
-            [&] { window.buildAssemblyPartNumber_Enclosure(); });
+            5, [&] { rebuildWizard(window); }, [&] { rebuildPage(window); });
         QTemporaryDir folder;
         prompts->folderAnswer = folder.path();
         prompts->saveAnswer = folder.filePath(QStringLiteral("export.asaw"));
-        const double exported = measure(1, [&] { window.saveWizardConfigFile(); }).work;
+        const double exported = measure(1, [&] { press(window, "buttonSave"); }).work;
         std::printf("  %-36d %10d %8.1f ms   %8.2f ms per assembly %8.1f ms %8.2f ms\n", count,
             assemblies, rebuild.work, (rebuild.work - rebuild.floor) / assemblies, exported,
             (exported - rebuild.floor) / assemblies);
@@ -437,9 +587,9 @@ int main(int argc, char **argv)
         return window.findChild<QComboBox *>(QString::fromLatin1(name));
     };
     // A click is timed from its slot to the document view painted.
-    QTextBrowser *view = window.ui->textBrowser;
+    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
     const auto rebuild = [&] {
-        window.buildAssemblyPartNumber_Enclosure();
+        rebuildPage(window);
         view->viewport()->repaint();
     };
     QTextBrowser bare;
@@ -449,7 +599,7 @@ int main(int argc, char **argv)
         measure(runs, rebuild, clickFloor(window, bare)), clickFloorName, 25, 1.5);
     // A click that changes the picture: the second door insert turns from one part to another
     // and back, so every click composes and writes the picture anew.
-    QComboBox *door2 = window.doorCombo(true, 2);
+    QComboBox *door2 = combo("comboBoxDoorTop_2");
     const int doorParts[2] = { door2->currentIndex(), door2->currentIndex() == 1 ? 2 : 1 };
     int doorTurn = 0;
     reportClick("door part changed, large enclosure",
@@ -464,14 +614,14 @@ int main(int argc, char **argv)
 
     QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
     catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
-    window.on_buttonAssemblyFromCatalog_clicked();
+    press(window, "buttonAssemblyFromCatalog");
     reportClick("enclosure rebuild, medium", measure(runs, rebuild, clickFloor(window, bare)),
         clickFloorName, 16, 1.5);
     reportClick("decoding a pasted assembly number",
         measure(
             runs,
             [&] {
-                window.on_buttonAssemblyFromCatalog_clicked();
+                press(window, "buttonAssemblyFromCatalog");
                 view->viewport()->repaint();
             },
             rebuild),
@@ -480,36 +630,43 @@ int main(int argc, char **argv)
     prompts->saveAnswer = dir.filePath(QStringLiteral("bench.pdf"));
     report("printing the document to PDF",
         measure(
-            runs, [&] { window.on_buttonPrint_clicked(); }, printFloor(window)),
+            runs, [&] { press(window, "buttonPrint"); }, printFloor(window)),
         "Qt's print of it, picture in memory");
     prompts->saveAnswer.clear();
 
     const QString asa = dir.filePath(QStringLiteral("bench.asa"));
+    showTab(window, 1);
+    prompts->saveAnswer = asa;
     reportPlain(
-        "saving an assembly file", measure(runs, [&] { window.write_Config_File(asa); }).work);
+        "saving an assembly file", measure(runs, [&] { press(window, "buttonSave"); }).work);
+    prompts->saveAnswer.clear();
+    prompts->openAnswer = asa;
     reportClick("opening an assembly file",
         measure(
             runs,
             [&] {
-                window.read_Config_File(asa);
+                press(window, "buttonOpen");
                 view->viewport()->repaint();
             },
             rebuild),
         "one enclosure rebuild", 16, 1.3);
 
     // The wizard rebuilds its whole system and shows the first assembly.
-    window.WizardInputsLocked = true;
-    for (QSpinBox *spin : window.ui->tab_wizard->findChildren<QSpinBox *>())
+    for (QSpinBox *spin :
+        widget(window, QStringLiteral("tab_wizard"))->findChildren<QSpinBox *>()) {
+        const QSignalBlocker quiet(spin);
         spin->setValue(24);
-    window.WizardInputsLocked = false;
-    window.on_buttonBuildAssemblies_clicked();
+    }
+    rebuildWizard(window);
     const QByteArray wizardWhat = "wizard rebuild, "
-        + QByteArray::number(window.ui->listWidget_wizard_assemblies->count()) + " assemblies";
+        + QByteArray::number(
+            widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"))->count())
+        + " assemblies";
     reportClick(wizardWhat.constData(),
         measure(
             runs,
             [&] {
-                window.on_buttonBuildAssemblies_clicked();
+                rebuildWizard(window);
                 view->viewport()->repaint();
             },
             rebuild),
@@ -518,12 +675,12 @@ int main(int argc, char **argv)
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
     const auto stationRebuild = [&] {
-        window.build_BOM_Station();
+        rebuildPage(window);
         view->viewport()->repaint();
     };
     reportClick("wall station rebuild, six gangs",
         measure(runs, stationRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
-    QComboBox *insert2 = window.stationInsertCombo(2);
+    QComboBox *insert2 = combo("comboBoxStationInsert_2");
     const int insertParts[2] = { insert2->currentIndex(), insert2->currentIndex() == 0 ? 1 : 0 };
     int insertTurn = 0;
     reportClick("station insert changed, six gangs",
@@ -538,13 +695,15 @@ int main(int argc, char **argv)
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);
     for (int p = 1; p <= 6; ++p)
-        choose(window.stationInsertCombo(p), 20 + 30 * p);
+        choose(window.findChild<QComboBox *>(QStringLiteral("comboBoxStationInsert_%1").arg(p)),
+            20 + 30 * p);
     const auto wallplateRebuild = [&] {
-        window.build_BOM_Wallplate();
+        rebuildPage(window);
         view->viewport()->repaint();
     };
     reportClick("wallplate rebuild, six gangs",
         measure(runs, wallplateRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
 
+    benchOrders(window, *prompts, dir, runs);
     return 0;
 }

@@ -144,32 +144,54 @@ QPageSize pageSizeFor(const QLocale &locale)
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-QByteArray pdf(const Printout &printout)
+struct Writer::State
+{
+    State(QIODevice *device, const QLocale &locale, const QDate &printed)
+        : writer(device)
+        , date(QStringLiteral("Printed %1").arg(locale.toString(printed, QLocale::LongFormat)))
+    {
+        writer.setPageSize(pageSizeFor(locale));
+        painter.begin(&writer);
+    }
+
+    QPdfWriter writer;
+    QPainter painter;
+    QString date;
+    int pages = 0;
+};
+
+Writer::Writer(QIODevice *device, const QLocale &locale, const QDate &printed)
+    : state(std::make_unique<State>(device, locale, printed))
+{
+}
+
+Writer::~Writer() = default;
+
+void Writer::add(const QString &html, const QString &pictureName, const QImage &picture)
+{
+    add(html, pictureName, picture, false);
+}
+
+void Writer::add(
+    const QString &html, const QString &pictureName, const QImage &picture, bool pageTotal)
 {
     QTextDocument document;
-    document.addResource(
-        QTextDocument::ImageResource, QUrl(printout.pictureName), printout.picture);
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(pageSizeFor(printout.locale));
-
-    QPainter painter(&writer);
+    if (!pictureName.isEmpty())
+        document.addResource(QTextDocument::ImageResource, QUrl(pictureName), picture);
+    QPdfWriter &writer = state->writer;
+    QPainter &painter = state->painter;
     const qreal scale = writer.width() / pageWidth;
     const qreal bodyHeight = writer.height() / scale - footerHeight;
     document.setPageSize(QSizeF(pageWidth, bodyHeight));
-    layOutPages(document, printout.html, bodyHeight);
+    layOutPages(document, html, bodyHeight);
     const int pages = document.pageCount();
 
     QFont footerFont(QStringLiteral("Arial"));
     footerFont.setPixelSize(8);
-    const QString date = QStringLiteral("Printed %1")
-                             .arg(printout.locale.toString(printout.printed, QLocale::LongFormat));
+    painter.save();
     painter.scale(scale, scale);
     for (int page = 0; page < pages; ++page) {
-        if (page > 0)
+        if (state->pages++ > 0)
             writer.newPage();
         const QRectF body(0, page * bodyHeight, pageWidth, bodyHeight);
         painter.save();
@@ -184,11 +206,27 @@ QByteArray pdf(const Printout &printout)
         const QRectF footer(8, bodyHeight, pageWidth - 16, footerHeight);
         painter.setFont(footerFont);
         painter.setPen(Qt::black);
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, date);
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, state->date);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+            pageTotal ? QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)
+                      : QStringLiteral("Page %1").arg(state->pages));
     }
-    painter.end();
+    painter.restore();
+}
+
+bool Writer::finish()
+{
+    return state->painter.end();
+}
+
+QByteArray pdf(const Printout &printout)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Writer writer(&buffer, printout.locale, printout.printed);
+    writer.add(printout.html, printout.pictureName, printout.picture, true);
+    writer.finish();
     return bytes;
 }
 

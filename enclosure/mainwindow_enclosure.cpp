@@ -14,7 +14,7 @@
 
 void MainWindow::on_comboBoxEnclosure_activated(int index)
 {
-    enclosureModel.chooseEnclosure(enclosureTables(), index);
+    current.enclosure.chooseEnclosure(enclosureTables(), index);
     showEnclosurePage();
     enclosureChosen();
     buildAssemblyPartNumber_Enclosure();
@@ -25,8 +25,8 @@ void MainWindow::on_comboBoxEnclosure_activated(int index)
 // has no number to copy.
 void MainWindow::enclosureChosen()
 {
-    const bool chosen = enclosureModel.enclosure() > 0;
-    const bool factory = !enclosureModel.noFactoryAssembly(enclosureTables());
+    const bool chosen = current.enclosure.enclosure() > 0;
+    const bool factory = !current.enclosure.noFactoryAssembly(enclosureTables());
     ui->buttonPrint->setEnabled(chosen);
     ui->buttonCopy->setEnabled(chosen && factory);
     ui->buttonCopyBOM->setEnabled(chosen && factory);
@@ -34,7 +34,8 @@ void MainWindow::enclosureChosen()
 
 void MainWindow::warnNoFactoryAssembly()
 {
-    if (const std::optional<QString> reason = enclosureModel.noFactoryAssembly(enclosureTables()))
+    if (const std::optional<QString> reason
+        = current.enclosure.noFactoryAssembly(enclosureTables()))
         dialogs->warning(this, tr("No Factory Assembly"), *reason);
 }
 
@@ -72,7 +73,7 @@ template <typename Tip> void showTips(QComboBox *combo, Tip tip)
 
 void MainWindow::showEnclosurePage()
 {
-    const EnclosureModel &m = enclosureModel;
+    const EnclosureModel &m = current.enclosure;
     ui->comboBoxEnclosure->setCurrentIndex(m.enclosure());
     ui->framePSU->setVisible(m.supplyFrameShown());
     ui->frameRail1->setVisible(m.railFrameShown(1));
@@ -248,21 +249,21 @@ void MainWindow::on_comboBoxDoorBottom_4_activated(int index)
 
 void MainWindow::psuChosen(int position, int index)
 {
-    enclosureModel.chooseSupply(enclosureTables(), position, index);
+    current.enclosure.chooseSupply(enclosureTables(), position, index);
     showEnclosurePage();
     buildAssemblyPartNumber_Enclosure();
 }
 
 void MainWindow::railChosen(int rail, int position, int index)
 {
-    enclosureModel.chooseRail(enclosureTables(), rail, position, index);
+    current.enclosure.chooseRail(enclosureTables(), rail, position, index);
     showEnclosurePage();
     buildAssemblyPartNumber_Enclosure();
 }
 
 void MainWindow::doorChosen(bool top, int position, int index)
 {
-    enclosureModel.chooseDoor(enclosureTables(), top, position, index);
+    current.enclosure.chooseDoor(enclosureTables(), top, position, index);
     showEnclosurePage();
     buildAssemblyPartNumber_Enclosure();
 }
@@ -270,7 +271,7 @@ void MainWindow::doorChosen(bool top, int position, int index)
 void MainWindow::buildAssemblyPartNumber_Enclosure()
 {
     build_BOM();
-    assemblyCatalog = enclosureModel.assemblyNumber(enclosureTables());
+    assemblyCatalog = current.enclosure.assemblyNumber(enclosureTables());
     // "ARSA" and three blanks: nothing is chosen at all.
     ui->lineEditCatalog->setText(assemblyCatalog.size() < 8 ? QString() : assemblyCatalog);
     HTML_Write_Enclosure();
@@ -278,7 +279,7 @@ void MainWindow::buildAssemblyPartNumber_Enclosure()
 
 void MainWindow::build_BOM_Enclosure()
 {
-    const QList<std::pair<QString, QString>> lines = enclosureModel.bomLines(enclosureTables());
+    const QList<std::pair<QString, QString>> lines = current.enclosure.bomLines(enclosureTables());
     bomCount = 0;
     if (lines.isEmpty()) {
         ui->textBrowser->clear();
@@ -296,14 +297,14 @@ void MainWindow::build_BOM_Enclosure()
 void MainWindow::HTML_Write_Enclosure()
 {
     std::tie(htmlDocument, htmlDocumentLarge) = enclosureDocuments(enclosureTables(),
-        enclosureModel, assemblyCatalog, projectLocation, pictureFile.fileName());
-    if (enclosureModel.enclosure() == 0) {
+        current.enclosure, assemblyCatalog, current.location, pictureFile.fileName());
+    if (current.enclosure.enclosure() == 0) {
         // Nothing to show any more: a resize must not bring the last document back.
         ui->textBrowser->clear();
         return;
     }
     // The rows chosen are all the picture depends on.
-    const EnclosureModel &m = enclosureModel;
+    const EnclosureModel &m = current.enclosure;
     QStringList inputs { QStringLiteral("enclosure"), QString::number(m.enclosure()) };
     for (int half = 0; half < 2; ++half) {
         for (int p = 1; p <= 4; ++p)

@@ -45,6 +45,11 @@ Rendering render(const ConfigurationTables &tables, const Configuration &configu
         break;
     }
     case Configuration::Mode::Insert:
+        if (configuration.factoryInsert.isEmpty() || !tables.factory)
+            break;
+        if (const auto bom
+            = ModularInsert::factoryBom(*tables.factory, configuration.factoryInsert))
+            out.document = ModularInsert::document(*bom);
         break;
     }
     return out;

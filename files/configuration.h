@@ -2,6 +2,7 @@
 
 #include "enclosure/enclosuremodel.h"
 #include "files/assemblyfile.h"
+#include "station/modularinsert.h"
 #include "station/stationmodel.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@ struct ConfigurationTables
 {
     EnclosureTables enclosure;
     StationTables station;
+    std::optional<ModularInsert::FactoryTables> factory; // for the factory insert mode alone
 };
 
 // The configuration as a value: the mode, the project location and both pages (the enclosure
@@ -28,13 +30,15 @@ struct Configuration
     QString location;
     EnclosureModel enclosure;
     StationModel station;
+    QString factoryInsert; // the insert whose factory bill of materials the insert mode shows
 
     bool operator==(const Configuration &) const = default;
 };
 
 // What a configuration shows: the catalog number (empty for a wallplate), the bill of
 // materials (catalog number, description), the picture and both document variants; the
-// documents show the picture from `pictureFileName`. The factory insert mode renders nothing.
+// documents show the picture from `pictureFileName`. The factory insert mode renders its
+// insert's factory document alone.
 struct Rendering
 {
     QString catalog;

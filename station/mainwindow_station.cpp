@@ -5,18 +5,6 @@
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
 
-namespace {
-
-// Makes `count` empty bill-of-materials lines after the placeholder entry 0.
-void resetBom(MainWindow &window, int count)
-{
-    window.bomCount = count;
-    window.bomCatalogs = QStringList(count + 1);
-    window.bomDescriptions = QStringList(count + 1);
-}
-
-} // namespace
-
 StationTables MainWindow::stationTables() const
 {
     return { stationComponents, wallplateComponents };
@@ -24,7 +12,7 @@ StationTables MainWindow::stationTables() const
 
 void MainWindow::functionEdited(int position)
 {
-    stationModel.setFunction(position, functionEdit(position)->text());
+    current.station.setFunction(position, functionEdit(position)->text());
     if (ui->radioButtonEnclosure->isChecked())
         buildAssemblyPartNumber_Enclosure();
     else
@@ -34,20 +22,20 @@ void MainWindow::functionEdited(int position)
 // Entering a mode fills the lists again; the rest of the page shows the model.
 void MainWindow::fillStationLists(StationModel::Kind kind)
 {
-    stationModel.enterMode(stationTables(), kind);
+    current.station.enterMode(stationTables(), kind);
     ui->labelWallplateInserts->setVisible(kind == StationModel::Kind::Wallplate);
     ui->comboBoxStationColor->clear();
-    ui->comboBoxStationColor->addItems(stationModel.colorEntries());
+    ui->comboBoxStationColor->addItems(current.station.colorEntries());
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
         stationInsertCombo(p)->clear();
-        stationInsertCombo(p)->addItems(stationModel.insertEntries(stationTables(), p));
+        stationInsertCombo(p)->addItems(current.station.insertEntries(stationTables(), p));
     }
     showStationPage();
 }
 
 void MainWindow::showStationPage()
 {
-    const StationModel &m = stationModel;
+    const StationModel &m = current.station;
     ui->comboBoxStationFaceplate->setCurrentIndex(m.faceplate());
     ui->comboBoxStationColor->setCurrentIndex(m.color());
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
@@ -69,14 +57,14 @@ void MainWindow::set_wallplate_mode()
 
 void MainWindow::on_comboBoxStationFaceplate_activated(int index)
 {
-    stationModel.chooseFaceplate(index);
+    current.station.chooseFaceplate(index);
     showStationPage();
     build_BOM();
 }
 
 void MainWindow::on_comboBoxStationColor_activated(int index)
 {
-    stationModel.chooseColor(index);
+    current.station.chooseColor(index);
     build_BOM();
 }
 void MainWindow::on_comboBoxStationInsert_1_activated(int index)
@@ -130,19 +118,16 @@ void MainWindow::on_lineEditFunction_6_editingFinished()
 
 void MainWindow::insertChosen(int position, int index)
 {
-    stationModel.chooseInsert(position, index);
+    current.station.chooseInsert(position, index);
     build_BOM();
-}
-
-QString MainWindow::Station_description_to_catalog(const QString &text) const
-{
-    return StationModel::entryCatalog(text);
 }
 
 // Both station bills of materials fill the same lines.
 void MainWindow::setStationBom(const QList<StationBom::Line> &lines)
 {
-    resetBom(*this, int(lines.size()));
+    bomCount = int(lines.size());
+    bomCatalogs = QStringList(bomCount + 1);
+    bomDescriptions = QStringList(bomCount + 1);
     for (int k = 1; k <= bomCount; ++k) {
         bomCatalogs[k] = lines.at(k - 1).catalog;
         bomDescriptions[k] = lines.at(k - 1).description;
@@ -152,13 +137,13 @@ void MainWindow::setStationBom(const QList<StationBom::Line> &lines)
 void MainWindow::build_BOM_Station()
 {
     bool blackOnly = false;
-    setStationBom(stationModel.bomLines(stationTables(), blackOnly));
+    setStationBom(current.station.bomLines(stationTables(), blackOnly));
     buildAssemblyPartNumber_Station();
 }
 
 void MainWindow::buildAssemblyPartNumber_Station()
 {
-    assemblyCatalog = stationModel.kitNumber(stationTables());
+    assemblyCatalog = current.station.kitNumber(stationTables());
     ui->lineEditCatalog->setText(assemblyCatalog);
     Draw_Graphic_Station();
     HTML_Write_Station();
@@ -167,7 +152,7 @@ void MainWindow::buildAssemblyPartNumber_Station()
 void MainWindow::build_BOM_Wallplate()
 {
     bool blackOnly = false;
-    setStationBom(stationModel.bomLines(stationTables(), blackOnly));
+    setStationBom(current.station.bomLines(stationTables(), blackOnly));
     ui->lineEditCatalog->clear();
     Draw_Graphic_Station();
     HTML_Write_Station();
@@ -178,7 +163,7 @@ void MainWindow::build_BOM_Wallplate()
 
 void MainWindow::Draw_Graphic_Station()
 {
-    const StationModel &m = stationModel;
+    const StationModel &m = current.station;
     const bool wallplate = m.kind() == StationModel::Kind::Wallplate;
     // The entries chosen, by text and by row, and the engraved labels are all the picture
     // depends on.
@@ -199,7 +184,7 @@ void MainWindow::HTML_Write_Station()
     for (int k = 1; k <= bomCount; ++k)
         lines.append({ bomCatalogs.at(k), bomDescriptions.at(k) });
     std::tie(htmlDocument, htmlDocumentLarge) = stationDocuments(
-        stationModel, lines, assemblyCatalog, projectLocation, pictureFile.fileName());
+        current.station, lines, assemblyCatalog, current.location, pictureFile.fileName());
     finishDocument();
 }
 
@@ -211,40 +196,26 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
         dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
         return;
     }
-    ui->radioButtonWallplate->setChecked(true);
+    checkMode(Configuration::Mode::Wallplate);
     on_radioButtonWallplate_clicked();
     on_comboBoxStationFaceplate_activated(0);
-    stationModel.chooseColor(insert->colorIndex);
-    stationModel.chooseInsert(1, insert->row - 1);
+    current.station.chooseColor(insert->colorIndex);
+    current.station.chooseInsert(1, insert->row - 1);
     showStationPage();
     build_BOM();
 }
 
 void MainWindow::build_modular_insert_BOM(const QString &catalog)
 {
-    const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(
-        insertMasterList.table(), insertMetal, insertConnectors, insertAssembly, catalog);
+    const std::optional<ModularInsert::FactoryBom> bom
+        = ModularInsert::factoryBom(*configurationTables().factory, catalog);
     if (!bom) {
         dialogs->warning(this, tr("Insert Catalog Error"), tr("No valid insert catalog detected."));
         return;
     }
-    insertBomCount = int(bom->lines.size());
-    insertBomCatalogs = QStringList { QString() };
-    insertBomDescriptions = QStringList { QString() };
-    insertBomQuantities = QList<int> { 0 };
-    for (const ModularInsert::BomLine &line : bom->lines) {
-        insertBomCatalogs.append(line.itemId);
-        insertBomDescriptions.append(line.name);
-        insertBomQuantities.append(line.quantity);
-    }
-    insertCatalog = bom->catalog;
+    current.factoryInsert = bom->catalog;
 
-    htmlDocument = ModularInsert::documentHeader(
-        bom->catalog, bom->description, bom->priceUsd, bom->priceCad);
-    for (const ModularInsert::BomLine &line : bom->lines)
-        htmlDocument
-            += ModularInsert::documentRow(line.itemId, line.name, QString::number(line.quantity));
-    htmlDocument += ModularInsert::documentFooter();
+    htmlDocument = ModularInsert::document(*bom);
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(htmlDocument);
     ui->buttonPrint->setEnabled(true);

@@ -96,4 +96,18 @@ QString documentFooter()
     return QString::fromUtf8(footer);
 }
 
+std::optional<FactoryBom> factoryBom(const FactoryTables &tables, const QString &catalog)
+{
+    return factoryBom(
+        tables.masterList.table(), tables.plates, tables.connectors, tables.assembly, catalog);
+}
+
+QString document(const FactoryBom &bom)
+{
+    QString html = documentHeader(bom.catalog, bom.description, bom.priceUsd, bom.priceCad);
+    for (const BomLine &line : bom.lines)
+        html += documentRow(line.itemId, line.name, QString::number(line.quantity));
+    return html + documentFooter();
+}
+
 } // namespace ModularInsert

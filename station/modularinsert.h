@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/catalogondemand.h"
 #include "catalog/catalogtables.h"
 
 #include <QList>
@@ -37,6 +38,17 @@ struct FactoryBom
     QString priceCad;
     QList<BomLine> lines;
 };
+// The catalogs a factory bill of materials is made from; the master list is read when first
+// needed.
+struct FactoryTables
+{
+    const CatalogOnDemand<ModularInsertMasterTable> &masterList;
+    const InsertMetalTable &plates;
+    const InsertConnectorTable &connectors;
+    const InsertAssemblyTable &assembly;
+};
+std::optional<FactoryBom> factoryBom(const FactoryTables &tables, const QString &catalog);
+
 // Plate, connectors (one line with quantity 2 for the same connector twice), two screws per
 // connector, screw kit and box. Parts missing from their tables give empty lines.
 std::optional<FactoryBom> factoryBom(const ModularInsertMasterTable &masterList,
@@ -48,5 +60,7 @@ QString documentHeader(const QString &catalog, const QString &description, const
     const QString &priceCad);
 QString documentRow(const QString &itemId, const QString &name, const QString &quantity);
 QString documentFooter();
+// The whole factory document of a bill of materials: header, its rows, footer.
+QString document(const FactoryBom &bom);
 
 } // namespace ModularInsert

@@ -18,7 +18,8 @@ struct CompiledCatalogs
 
     ConfigurationTables tables() const
     {
-        return { { enclosures, supplies, components, doors }, { station, wallplates } };
+        return { { enclosures, supplies, components, doors }, { station, wallplates },
+            std::nullopt };
     }
 
     template <typename Table> static Table read(const char *path)

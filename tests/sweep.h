@@ -11,6 +11,7 @@
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFrame>
@@ -65,14 +66,12 @@ struct Sweep : WindowFixture
 
     Sweep() { messagesSeen = prompts->messages.size(); }
 
-    // The documents as the window keeps them, with the picture's temporary name replaced.
-    QString picturePath() const { return window.pictureFile.fileName(); }
-    QStringList documents() const { return { window.htmlDocument, window.htmlDocumentLarge }; }
-    QStringList bom() const
+    // The bill of materials of a rendering, one line per part.
+    static QStringList bom(const Rendering &shown)
     {
         QStringList lines;
-        for (int k = 1; k <= window.bomCount; ++k)
-            lines.append(window.bomCatalogs.at(k) + u'|' + window.bomDescriptions.at(k));
+        for (const auto &[catalog, description] : shown.bom)
+            lines.append(catalog + u'|' + description);
         return lines;
     }
 
@@ -117,11 +116,20 @@ struct Sweep : WindowFixture
     // The same picture comes back often: its pixels are hashed once per file content.
     QHash<QByteArray, QString> pixelHashes;
 
-    QString pictureHash(const QString &document)
+    // The pixels of the picture file the view shows, or of the rendered picture as that file
+    // would hold them when the view shows none.
+    QString pictureHash(const Rendering &shown)
     {
-        if (!document.contains(picturePath()))
+        if (!shown.document.contains(QStringLiteral("src='PICTURE'")))
             return QStringLiteral("-");
-        const QByteArray file = fileBytes(picturePath());
+        QByteArray file;
+        if (const QString path = picturePath(); !path.isEmpty()) {
+            file = fileBytes(path);
+        } else {
+            QBuffer buffer(&file);
+            buffer.open(QIODevice::WriteOnly);
+            shown.picture.save(&buffer, "PNG");
+        }
         const QByteArray key = QCryptographicHash::hash(file, QCryptographicHash::Sha1);
         if (const auto known = pixelHashes.constFind(key); known != pixelHashes.constEnd())
             return *known;
@@ -141,14 +149,15 @@ struct Sweep : WindowFixture
             asked.append(m.kind + u'|' + m.title + u'|' + m.text);
         }
         messagesSeen = prompts->messages.size();
-        QStringList docs = documents();
-        const QString picture = pictureHash(docs.first());
-        for (QString &doc : docs)
-            doc.replace(picturePath(), QStringLiteral("PICTURE"));
+        // The documents are rendered with the picture's temporary name replaced.
+        const Rendering shown = rendering(QStringLiteral("PICTURE"));
+        const QStringList docs { shown.document, shown.documentLarge };
+        const QString picture = pictureHash(shown);
         QString view = document();
-        view.replace(picturePath(), QStringLiteral("PICTURE"));
+        if (const QString path = picturePath(); !path.isEmpty())
+            view.replace(path, QStringLiteral("PICTURE"));
         lines.append(QStringList { name, catalogField(),
-            QString::number(bom().size()) + u'/' + shortHash(bom().join(u'\n').toUtf8()),
+            QString::number(bom(shown).size()) + u'/' + shortHash(bom(shown).join(u'\n').toUtf8()),
             shortHash(docs.at(0).toUtf8()), shortHash(docs.at(1).toUtf8()),
             shortHash(view.toUtf8()), picture, shortHash(pageState().toUtf8()),
             asked.isEmpty() ? QStringLiteral("-") : asked.join(u'/') }
@@ -165,7 +174,7 @@ struct Sweep : WindowFixture
 
     void clickAndRecord(const char *buttonName, const QString &name)
     {
-        widget<QAbstractButton>(buttonName)->click();
+        click(buttonName);
         record(name);
     }
 };

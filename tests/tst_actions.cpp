@@ -22,14 +22,13 @@ struct Configured : WindowFixture
 {
     Configured()
     {
-        choose("comboBoxEnclosure", window.Enclosure_catalog_to_index("ARENC SML HOR"));
+        choose("comboBoxEnclosure", enclosureRow("ARENC SML HOR"));
         choose("comboBoxPSU_1", 1);
-        const QStringList &codes = window.dinComponents.assemblyId;
+        const QStringList &codes = tables().enclosure.components.assemblyId;
         choose("comboBoxRail1_1", TabDataFile::lastIndexOf(codes, "SW12"));
         choose("comboBoxRail1_2", TabDataFile::lastIndexOf(codes, "DCDC5"));
         prompts->messages.clear();
     }
-    void click(const char *button) { widget<QAbstractButton>(button)->click(); }
     QStringList said() const
     {
         QStringList texts;
@@ -91,7 +90,8 @@ private slots:
         f.prompts->messages.clear();
         QVERIFY(!f.widget("buttonCopy")->isEnabled());
         QGuiApplication::clipboard()->setText("old");
-        f.window.on_buttonCopyBOM_clicked();
+        // The button is disabled; its slot, run all the same, copies no line.
+        QMetaObject::invokeMethod(&f.window, "on_buttonCopyBOM_clicked");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
         QCOMPARE(f.prompts->titles(), QStringList { "Clipboard Set" });
     }
@@ -186,8 +186,8 @@ private slots:
             QVERIFY(!f.widget(button)->isEnabled());
         QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().isEmpty());
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QString());
-        QCOMPARE(f.window.projectLocation, QString());
-        QCOMPARE(f.window.bomCount, 0);
+        QCOMPARE(f.location(), QString());
+        QCOMPARE(f.bomCatalogs().size(), 0);
         QCOMPARE(f.widget<QTabWidget>("tabWidget")->currentIndex(), 0);
     }
 
@@ -207,7 +207,7 @@ private slots:
         WindowFixture f;
         f.prompts->messages.clear();
         f.submitCatalog("  quibble ");
-        QVERIFY(f.window.factoryMode);
+        QVERIFY(!f.widget("radioButtonInsert")->isHidden());
         QCOMPARE(f.window.windowTitle(), "Ardenic Brindamar  **FACTORY MODE**");
         QCOMPARE(f.catalogField(), QString());
         QVERIFY(!f.widget("radioButtonInsert")->isHidden());
@@ -221,7 +221,7 @@ private slots:
             "function to convert\r\ninsert catalog to factory Bill of Materials.");
 
         f.submitCatalog("normal");
-        QVERIFY(!f.window.factoryMode);
+        QVERIFY(f.widget("radioButtonInsert")->isHidden());
         QCOMPARE(f.window.windowTitle(), "Ardenic Brindamar");
         QCOMPARE(f.catalogField(), QString());
         QVERIFY(f.widget("radioButtonInsert")->isHidden());
@@ -237,7 +237,7 @@ private slots:
         WindowFixture f;
         f.prompts->messages.clear();
         f.submitCatalog("NORMAL");
-        QVERIFY(!f.window.factoryMode);
+        QVERIFY(f.widget("radioButtonInsert")->isHidden());
         QCOMPARE(f.prompts->titles(), QStringList { "Normal Mode" });
     }
 
@@ -271,11 +271,11 @@ private slots:
         const QString typed = "<b>Hall & \"Annex\"</b>";
         QTest::keyClicks(location, typed);
         QTest::keyClick(location, Qt::Key_Return);
-        QCOMPARE(f.window.projectLocation, typed);
+        QCOMPARE(f.location(), typed);
         const QString text = f.widget<QTextBrowser>("textBrowser")->toPlainText();
         QVERIFY2(text.contains("Project:"), qPrintable(text));
         QVERIFY(text.contains(typed));
-        QVERIFY(f.window.htmlDocument.contains(typed.toHtmlEscaped()));
+        QVERIFY(f.rendering().document.contains(typed.toHtmlEscaped()));
         QCOMPARE(f.catalogField(), number);
     }
 

@@ -76,16 +76,16 @@ struct Decoding : WindowFixture
 
     int componentRow(const QString &code) const
     {
-        return TabDataFile::lastIndexOf(window.dinComponents.assemblyId, code);
+        return TabDataFile::lastIndexOf(tables().enclosure.components.assemblyId, code);
     }
     QList<Spot> railSpots() const
     {
         QList<Spot> spots;
         for (int r = 1; r <= 3; ++r) {
             for (int p = 1; p <= 6; ++p) {
-                const int row = window.railCombo(r, p)->currentIndex();
+                const int row = railCombo(r, p)->currentIndex();
                 if (row > 0)
-                    spots.append({ r, p, window.dinComponents.assemblyId[row] });
+                    spots.append({ r, p, tables().enclosure.components.assemblyId[row] });
             }
         }
         return spots;
@@ -95,7 +95,7 @@ struct Decoding : WindowFixture
     {
         for (int r = 1; r <= 3; ++r) {
             for (int p = 1; p <= 6; ++p) {
-                const QComboBox *combo = window.railCombo(r, p);
+                const QComboBox *combo = railCombo(r, p);
                 if (combo->currentIndex() > 0 && combo->isHidden())
                     return false;
             }
@@ -414,7 +414,7 @@ private slots:
         QString shown;
         {
             Decoding user;
-            user.choose("comboBoxEnclosure", user.window.Enclosure_catalog_to_index(enclosure));
+            user.choose("comboBoxEnclosure", user.enclosureRow(enclosure));
             user.choose("comboBoxPSU_1", supply);
             for (const Spot &spot : chosen)
                 user.choose(railName(spot.rail, spot.position), user.componentRow(spot.code));
@@ -424,13 +424,12 @@ private slots:
         Decoding f;
         f.submitCatalog(shown);
         QCOMPARE(f.warnings(), QStringList());
-        QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(),
-            f.window.Enclosure_catalog_to_index(enclosure));
+        QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), f.enclosureRow(enclosure));
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), supply);
         QCOMPARE(f.railSpots(), decoded);
         QVERIFY(f.filledPositionsShown());
         QCOMPARE(f.catalogField(), number);
-        QCOMPARE(f.window.bomCount, 2 + decoded.size());
+        QCOMPARE(f.bomCatalogs().size(), 2 + decoded.size());
         QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().contains(number));
     }
 
@@ -444,13 +443,12 @@ private slots:
     {
         QFETCH(QString, enclosure);
         Decoding f;
-        f.choose("comboBoxEnclosure", f.window.Enclosure_catalog_to_index(enclosure));
+        f.choose("comboBoxEnclosure", f.enclosureRow(enclosure));
         QCOMPARE(f.catalogField(), enclosure);
         f.prompts->messages.clear();
-        f.window.on_buttonAssemblyFromCatalog_clicked();
+        f.click("buttonAssemblyFromCatalog");
         QCOMPARE(f.warnings(), QStringList { notValid });
-        QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(),
-            f.window.Enclosure_catalog_to_index(enclosure));
+        QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), f.enclosureRow(enclosure));
     }
 
     void typedLooselyStillDecodes_data()
@@ -490,7 +488,7 @@ private slots:
             (QList<Spot> { { 1, 1, "GWK" }, { 1, 2, "DCDC5" }, { 1, 3, "DCDC12" } }));
         QVERIFY(f.filledPositionsShown());
         QCOMPARE(f.widget<QLineEdit>("labelRail1SpaceRemaining")->text(), "0.25\"");
-        QVERIFY(f.window.railCombo(1, 4)->isHidden());
+        QVERIFY(f.railCombo(1, 4)->isHidden());
         QCOMPARE(f.catalogField(), "ARSA 50W 24VDC SML VER 1GWK 2DCDC5 3DCDC12");
     }
 
@@ -503,7 +501,7 @@ private slots:
         QVERIFY(f.filledPositionsShown());
         QCOMPARE(f.widget<QLineEdit>("labelRail1SpaceRemaining")->text(), "1.5\"");
         QCOMPARE(f.widget<QLineEdit>("labelRail2SpaceRemaining")->text(), "6.5\"");
-        QCOMPARE(f.window.bomCount, 1 + 1 + 8);
+        QCOMPARE(f.bomCatalogs().size(), 1 + 1 + 8);
     }
 
     // Nothing changes on a text that is not a number: configuration, field and document stay.
@@ -525,17 +523,17 @@ private slots:
         f.submitCatalog("ARSA 50W 24VDC MED HOR 1NXP2 2NXP4 3SW8");
         QCOMPARE(f.warnings(), QStringList());
         const QList<Spot> spots = f.railSpots();
-        const QString document = f.window.htmlDocument;
-        const QStringList bom = f.window.bomCatalogs;
+        const QString document = f.rendering().document;
+        const QStringList bom = f.bomCatalogs();
 
         f.submitCatalog(text);
         QCOMPARE(f.warnings(), QStringList { notValid });
         QCOMPARE(f.catalogField(), text);
-        QCOMPARE(f.window.assemblyCatalog, "ARSA 50W 24VDC MED HOR 1NXP2 2NXP4 3SW8");
+        QCOMPARE(f.rendering().catalog, "ARSA 50W 24VDC MED HOR 1NXP2 2NXP4 3SW8");
         QCOMPARE(f.railSpots(), spots);
         QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), 1);
-        QCOMPARE(f.window.htmlDocument, document);
-        QCOMPARE(f.window.bomCatalogs, bom);
+        QCOMPARE(f.rendering().document, document);
+        QCOMPARE(f.bomCatalogs(), bom);
     }
 
     // Decoding shows the enclosure page and its bill of materials, whatever mode was on.
@@ -546,7 +544,7 @@ private slots:
         f.submitCatalog("ARSA 50W 24VDC SML HOR 1GWK");
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
-        QCOMPARE(f.window.bomCatalogs.mid(1, f.window.bomCount),
+        QCOMPARE(f.bomCatalogs(),
             (QStringList { "ARENC SML HOR", "ARPWR DIN TERM 50W 24VDC", "ARGW DIN K" }));
         QVERIFY(f.widget("buttonCopy")->isEnabled());
         QVERIFY(f.widget("buttonPrint")->isEnabled());

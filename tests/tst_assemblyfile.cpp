@@ -115,22 +115,21 @@ struct EnclosureChoice
 
 void chooseEnclosure(WindowFixture &f, const EnclosureChoice &choice)
 {
-    MainWindow &w = f.window;
+    const EnclosureTables tables = f.tables().enclosure;
     showEnclosureTab(f);
-    chooseByPart(f, f.combo("comboBoxEnclosure"), w.dinEnclosures.partNumber, choice.enclosure);
+    chooseByPart(f, f.combo("comboBoxEnclosure"), tables.enclosures.partNumber, choice.enclosure);
     for (int k = 0; k < choice.supplies.size(); ++k)
-        chooseByPart(f, w.psuCombo(k + 1), w.dinPowerSupplies.partNumber, choice.supplies.at(k));
+        chooseByPart(f, f.psuCombo(k + 1), tables.supplies.partNumber, choice.supplies.at(k));
     for (int r = 0; r < 3; ++r) {
         for (int p = 0; p < choice.rails.at(r).size(); ++p)
-            chooseByPart(
-                f, w.railCombo(r + 1, p + 1), w.dinComponents.partNumber, choice.rails.at(r).at(p));
+            chooseByPart(f, f.railCombo(r + 1, p + 1), tables.components.partNumber,
+                choice.rails.at(r).at(p));
     }
     for (int p = 0; p < choice.doorTop.size(); ++p)
-        chooseByPart(
-            f, w.doorCombo(true, p + 1), w.doorComponents.partNumber, choice.doorTop.at(p));
+        chooseByPart(f, f.doorCombo(true, p + 1), tables.doors.partNumber, choice.doorTop.at(p));
     for (int p = 0; p < choice.doorBottom.size(); ++p)
         chooseByPart(
-            f, w.doorCombo(false, p + 1), w.doorComponents.partNumber, choice.doorBottom.at(p));
+            f, f.doorCombo(false, p + 1), tables.doors.partNumber, choice.doorBottom.at(p));
 }
 
 // Chooses the entry whose catalog number (before the gap) is `partNumber`.
@@ -154,7 +153,7 @@ void enterText(QLineEdit *edit, const QString &text)
 
 void typeFunction(WindowFixture &f, int position, const QString &text)
 {
-    enterText(f.window.functionEdit(position), text);
+    enterText(f.functionEdit(position), text);
 }
 
 void typeLocation(WindowFixture &f, const QString &text)
@@ -168,11 +167,10 @@ void chooseSixGangStation(WindowFixture &f)
     click(f, "radioButtonStation");
     f.choose("comboBoxStationFaceplate", 5);
     f.choose("comboBoxStationColor", 1);
-    chooseEntry(f, f.window.stationInsertCombo(1), QStringLiteral("ARWSI H485 S1"));
+    chooseEntry(f, f.stationInsertCombo(1), QStringLiteral("ARWSI H485 S1"));
     const QStringList locals { "B4", "B3", "S1", "B1", "B2" };
     for (int p = 2; p <= 6; ++p)
-        chooseEntry(
-            f, f.window.stationInsertCombo(p), QStringLiteral("ARWSI LOC ") + locals.at(p - 2));
+        chooseEntry(f, f.stationInsertCombo(p), QStringLiteral("ARWSI LOC ") + locals.at(p - 2));
     const QStringList labels { "Entry", "Stage – left", "Stage right", "House", "Aisle", "Exit" };
     for (int p = 1; p <= 6; ++p)
         typeFunction(f, p, labels.at(p - 1));
@@ -196,6 +194,7 @@ void openStationFile(WindowFixture &f, const QTemporaryDir &dir)
 QStringList snapshot(const WindowFixture &f)
 {
     const MainWindow &w = f.window;
+    const Rendering shown = f.rendering();
     QStringList lines;
     for (const char *mode : { "radioButtonEnclosure", "radioButtonStation", "radioButtonWallplate",
              "radioButtonInsert" }) {
@@ -204,9 +203,9 @@ QStringList snapshot(const WindowFixture &f)
     }
     lines << "page " + QString::number(f.widget<QStackedWidget>("stackedWidget")->currentIndex())
           << "tab " + QString::number(f.widget<QTabWidget>("tabWidget")->currentIndex())
-          << "catalog " + f.catalogField() << "assemblyCatalog " + w.assemblyCatalog
+          << "catalog " + f.catalogField() << "assemblyCatalog " + shown.catalog
           << "location " + f.widget<QLineEdit>("lineEditLocation")->text()
-          << "projectLocation " + w.projectLocation;
+          << "projectLocation " + f.location();
     for (const QComboBox *combo : w.findChildren<QComboBox *>()) {
         if (combo->objectName().contains(QLatin1String("wizard")))
             continue;
@@ -214,9 +213,9 @@ QStringList snapshot(const WindowFixture &f)
                 + (shownOnItsPage(combo) ? "" : " (hidden)");
     }
     for (int p = 1; p <= 6; ++p)
-        lines << "function " + w.functionEdit(p)->text() + " / "
+        lines << "function " + f.functionEdit(p)->text() + " / "
                 + w.configuration().station.function(p);
-    lines << "bom " + w.bomCatalogs.mid(1, w.bomCount).join(" | ");
+    lines << "bom " + f.bomCatalogs().join(" | ");
     for (const char *button : { "buttonCopy", "buttonCopyBOM", "buttonPrint" })
         lines << QLatin1String(button)
                 + (f.widget<QPushButton>(button)->isEnabled() ? " enabled" : " disabled");
@@ -295,19 +294,16 @@ private slots:
         eight.supplies = QStringList(8, QStringLiteral("ARPWR DIN TERM 100W 24VDC"));
         WindowFixture saved;
         chooseEnclosure(saved, eight);
-        QCOMPARE(saved.window.bomCatalogs.count("ARPWR DIN TERM 100W 24VDC"), 8);
+        QCOMPARE(saved.bomCatalogs().count("ARPWR DIN TERM 100W 24VDC"), 8);
         save(saved, path);
 
         WindowFixture opened;
         open(opened, path);
         for (int k = 1; k <= 6; ++k)
-            QCOMPARE(opened.window.psuCombo(k)->currentIndex(),
-                saved.window.psuCombo(k)->currentIndex());
-        QCOMPARE(opened.window.psuCombo(7)->currentIndex(), 0);
-        QCOMPARE(opened.window.psuCombo(8)->currentIndex(), 0);
-        QCOMPARE(opened.window.bomCatalogs.mid(1, opened.window.bomCount)
-                     .count("ARPWR DIN TERM 100W 24VDC"),
-            6);
+            QCOMPARE(opened.psuCombo(k)->currentIndex(), saved.psuCombo(k)->currentIndex());
+        QCOMPARE(opened.psuCombo(7)->currentIndex(), 0);
+        QCOMPARE(opened.psuCombo(8)->currentIndex(), 0);
+        QCOMPARE(opened.bomCatalogs().count("ARPWR DIN TERM 100W 24VDC"), 6);
     }
 
     void sixGangStationRoundTrip()
@@ -326,7 +322,7 @@ private slots:
         open(opened, path);
         QCOMPARE(snapshot(opened), snapshot(saved));
         QCOMPARE(opened.window.configuration().station.function(2), QStringLiteral("Stage – left"));
-        QVERIFY(opened.window.htmlDocument.contains(QStringLiteral("Stage – left")));
+        QVERIFY(opened.rendering().document.contains(QStringLiteral("Stage – left")));
         QCOMPARE(opened.prompts->messages.size(), 0);
     }
 
@@ -345,8 +341,8 @@ private slots:
         WindowFixture saved;
         click(saved, "radioButtonWallplate");
         saved.choose("comboBoxStationFaceplate", 2);
-        chooseEntry(saved, saved.window.stationInsertCombo(1), QStringLiteral("ARINS RJ45 RJ45"));
-        chooseEntry(saved, saved.window.stationInsertCombo(3), QStringLiteral("ARINS XLR3F CSC5"));
+        chooseEntry(saved, saved.stationInsertCombo(1), QStringLiteral("ARINS RJ45 RJ45"));
+        chooseEntry(saved, saved.stationInsertCombo(3), QStringLiteral("ARINS XLR3F CSC5"));
         saved.choose("comboBoxStationColor", color);
         typeFunction(saved, 3, QStringLiteral("Stage feed"));
         save(saved, path);
@@ -456,7 +452,7 @@ private slots:
         WindowFixture f;
         openStationFile(f, dir);
         const QStringList before = snapshot(f);
-        const QString document = f.window.htmlDocument;
+        const QString document = f.rendering().document;
 
         open(f, path);
         QCOMPARE(f.prompts->messages.size(), 1);
@@ -464,7 +460,7 @@ private slots:
         QCOMPARE(f.prompts->messages.at(0).title, QStringLiteral("File Error"));
         QCOMPARE(f.prompts->messages.at(0).text, readError);
         QCOMPARE(snapshot(f), before);
-        QCOMPARE(f.window.htmlDocument, document);
+        QCOMPARE(f.rendering().document, document);
     }
 
     void missingFileIsRefused()
@@ -492,8 +488,8 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
         QCOMPARE(f.combo("comboBoxStationFaceplate")->currentIndex(), 0);
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
-        QCOMPARE(f.window.stationInsertCombo(1)->currentIndex(), 0);
-        QVERIFY(f.window.stationInsertCombo(3)->currentText().startsWith("ARWSI LOC B3    "));
+        QCOMPARE(f.stationInsertCombo(1)->currentIndex(), 0);
+        QVERIFY(f.stationInsertCombo(3)->currentText().startsWith("ARWSI LOC B3    "));
         QCOMPARE(f.window.configuration().station.function(1), QStringLiteral("Küche – Licht"));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G1 1B1 BL"));
     }
@@ -509,15 +505,13 @@ private slots:
         WindowFixture f;
         open(f, path);
         QCOMPARE(f.prompts->messages.size(), 0);
-        MainWindow &w = f.window;
-        QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(),
-            w.Enclosure_catalog_to_index("ARENC MED HOR"));
-        QCOMPARE(w.psuCombo(1)->currentIndex(), 0);
-        QCOMPARE(w.railCombo(1, 1)->currentIndex(), w.DIN_catalog_to_index("ARGW DIN CLK"));
+        QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), f.enclosureRow("ARENC MED HOR"));
+        QCOMPARE(f.psuCombo(1)->currentIndex(), 0);
+        QCOMPARE(f.railCombo(1, 1)->currentIndex(), f.componentRow("ARGW DIN CLK"));
         // The later positions close up behind it.
-        QCOMPARE(w.railCombo(1, 2)->currentIndex(), w.DIN_catalog_to_index("ARNX DIN P4"));
-        QCOMPARE(w.railCombo(1, 3)->currentIndex(), 0);
-        QCOMPARE(w.railCombo(3, 1)->currentIndex(), w.DIN_catalog_to_index("ARGW DIN CLK"));
+        QCOMPARE(f.railCombo(1, 2)->currentIndex(), f.componentRow("ARNX DIN P4"));
+        QCOMPARE(f.railCombo(1, 3)->currentIndex(), 0);
+        QCOMPARE(f.railCombo(3, 1)->currentIndex(), f.componentRow("ARGW DIN CLK"));
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QTabWidget>("tabWidget")->currentIndex(), 1);
         QVERIFY(f.catalogField().startsWith("ARSA  MED HOR "));
@@ -571,8 +565,8 @@ private slots:
         // A wallplate that warns at every rebuild: a black-only insert in stainless steel.
         WindowFixture f;
         click(f, "radioButtonWallplate");
-        chooseEntry(f, f.window.stationInsertCombo(1),
-            QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"));
+        chooseEntry(
+            f, f.stationInsertCombo(1), QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL"));
         f.choose("comboBoxStationColor", 2);
         QCOMPARE(f.prompts->titles(), QStringList { "Insert Color Warning" });
         f.prompts->messages.clear();
@@ -581,8 +575,7 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         QCOMPARE(f.catalogField(), saved.catalogField());
-        QCOMPARE(f.window.bomCatalogs.mid(1, f.window.bomCount),
-            saved.window.bomCatalogs.mid(1, saved.window.bomCount));
+        QCOMPARE(f.bomCatalogs(), saved.bomCatalogs());
     }
 
     void failedSaveKeepsTheEarlierFileAndSays_data()

@@ -62,11 +62,12 @@ struct Enclosure : WindowFixture
 
     int enclosureRow(const char *partNumber) const
     {
-        return window.Enclosure_catalog_to_index(QString::fromLatin1(partNumber));
+        return WindowFixture::enclosureRow(QString::fromLatin1(partNumber));
     }
     int componentRow(const char *code) const
     {
-        return TabDataFile::lastIndexOf(window.dinComponents.assemblyId, QString::fromLatin1(code));
+        return TabDataFile::lastIndexOf(
+            tables().enclosure.components.assemblyId, QString::fromLatin1(code));
     }
     void chooseEnclosure(const char *partNumber)
     {
@@ -78,7 +79,7 @@ struct Enclosure : WindowFixture
     }
     bool shown(const char *name) const { return !widget(name)->isHidden(); }
     QString text(const char *name) const { return widget<QLineEdit>(name)->text(); }
-    QStringList bom() const { return window.bomCatalogs.mid(1, window.bomCount); }
+    QStringList bom() const { return bomCatalogs(); }
 };
 
 // Opaque pixels of a part image that the picture does not show at `at`.
@@ -370,7 +371,7 @@ private slots:
         f.chooseEnclosure("ARENC MED VER");
         f.chooseComponent(1, 1, "GWK");
         f.choose("comboBoxPSU_1", 1);
-        QImage picture(f.window.pictureFile.fileName());
+        QImage picture(f.picturePath());
         QCOMPARE(picture.size(), QSize(1021, 916));
         picture = picture.convertToFormat(QImage::Format_ARGB32);
         // The 220 x 145 component, turned, centred on the 682-pixel rail at (144, 118).
@@ -384,7 +385,7 @@ private slots:
         f.choose(doorName(true, 1), 2); // touchscreen
         f.choose(doorName(false, 1), 1); // faceplate with a master insert
         f.choose(doorName(false, 2), 4);
-        picture = QImage(f.window.pictureFile.fileName()).convertToFormat(QImage::Format_ARGB32);
+        picture = QImage(f.picturePath()).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(picture.size(), QSize(1632, 1134));
         QCOMPARE(mismatches(picture, QImage(":/Door Components/Marquel.png"), { 1162, 362 }), 0);
         QCOMPARE(mismatches(picture, QImage(":/Door Components/1-Button.png"), { 1212, 621 }), 0);
@@ -463,7 +464,7 @@ private slots:
             QVERIFY(f.shown(railName(r, 1)));
             QVERIFY(!f.shown(railName(r, 2)));
         }
-        QCOMPARE(f.window.assemblyCatalog, catalog);
+        QCOMPARE(f.rendering().catalog, catalog);
         QCOMPARE(f.catalogField(), catalog);
         QCOMPARE(f.bom(), QStringList { enclosure });
         QVERIFY(f.widget("buttonPrint")->isEnabled());
@@ -497,7 +498,7 @@ private slots:
 
         f.choose("comboBoxEnclosure", 0);
         QCOMPARE(f.catalogField(), QString());
-        QCOMPARE(f.window.bomCount, 0);
+        QCOMPARE(f.bomCatalogs().size(), 0);
         QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().isEmpty());
         for (const char *frame : { "framePSU", "frameRail1", "frameDoorTop" })
             QVERIFY(!f.shown(frame));
@@ -546,7 +547,7 @@ private slots:
         const QByteArray next = psuName(supplies.size() + 1);
         QCOMPARE(f.shown(next), nextShown);
         QCOMPARE(enabledRows(f.combo(next)), nextOffered);
-        QCOMPARE(f.window.bomCount, 1 + supplies.size());
+        QCOMPARE(f.bomCatalogs().size(), 1 + supplies.size());
     }
 
     void railCascade_data()
@@ -664,9 +665,9 @@ private slots:
             "ARPWR DIN TERM 100W 24VDC", "ARPWR DIN TERM 50W 24VDC", "ARGW DIN K", "ARGW DIN K",
             "ARSW DIN 8P" };
         QCOMPARE(f.bom(), expected);
-        QCOMPARE(f.window.bomDescriptions[5],
+        QCOMPARE(f.bomDescriptions()[4],
             "Power Supply, DIN-mount, Compression Fit Terminal, 100 Watts, 24 Volts DC");
-        QCOMPARE(f.window.bomDescriptions[7], "Kestrane Bus Gateway, DIN-mount, RS-485");
+        QCOMPARE(f.bomDescriptions()[6], "Kestrane Bus Gateway, DIN-mount, RS-485");
 
         // The document lists the same lines in the same order, after its heading.
         const QString text = f.widget<QTextBrowser>("textBrowser")->toPlainText();
@@ -683,6 +684,7 @@ private slots:
 
     void documentVariantFollowsTheWindowWidth()
     {
+        const OwnTemporaryFolder temporary;
         Enclosure f;
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
@@ -703,21 +705,21 @@ private slots:
             QVERIFY2(standard.contains(QLatin1String(shown)), shown);
         QVERIFY(standard.contains(number));
         QVERIFY(standard.contains(QString::fromUtf8(Settings::telephone)));
-        const QString picture = f.window.pictureFile.fileName();
+        const QString picture = f.picturePath();
         QVERIFY(f.document().contains(picture));
-        QVERIFY(f.window.htmlDocument.contains("src='" + picture + "' width='450'"));
+        QVERIFY(f.rendering().document.contains("src='" + picture + "' width='450'"));
 
         f.window.resize(2001, 960);
         QTRY_VERIFY(showsLarge());
         QVERIFY(browser->toPlainText().contains(number));
-        QVERIFY(f.window.htmlDocumentLarge.contains("src='" + picture + "'>"));
+        QVERIFY(f.rendering().documentLarge.contains("src='" + picture + "'>"));
         f.window.resize(1999, 960);
         QTRY_VERIFY(!showsLarge());
 
         // The document file holds the standard variant.
-        QFile file(f.window.documentFile.fileName());
+        QFile file(temporary.file("assembly_*.htm"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()), f.window.htmlDocument);
+        QCOMPARE(QString::fromUtf8(file.readAll()), f.rendering().document);
     }
 
     void emptyEnclosureDocumentStaysGoneOnResize()

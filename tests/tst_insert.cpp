@@ -18,6 +18,14 @@ void enterFactoryMode(WindowFixture &f)
     f.prompts->messages.clear();
 }
 
+// The factory bill of materials the window's configuration shows.
+QList<ModularInsert::BomLine> factoryLines(const WindowFixture &f)
+{
+    const auto bom
+        = ModularInsert::factoryBom(*f.tables().factory, f.window.configuration().factoryInsert);
+    return bom ? bom->lines : QList<ModularInsert::BomLine>();
+}
+
 template <typename Table> Table compiledIn(const char *path)
 {
     std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
@@ -78,15 +86,15 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonWallplate")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 1);
         QCOMPARE(f.combo("comboBoxStationFaceplate")->currentIndex(), 0);
-        QVERIFY(f.window.stationInsertCombo(2)->isHidden());
+        QVERIFY(f.stationInsertCombo(2)->isHidden());
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), color);
-        const QString shownInsert = f.window.stationInsertCombo(1)->currentText();
-        QCOMPARE(f.window.Station_description_to_catalog(shownInsert), insert);
-        QCOMPARE(f.window.bomCount, 2);
-        QCOMPARE(f.window.bomCatalogs.at(2), line);
+        const QString shownInsert = f.stationInsertCombo(1)->currentText();
+        QCOMPARE(StationModel::entryCatalog(shownInsert), insert);
+        QCOMPARE(f.bomCatalogs().size(), 2);
+        QCOMPARE(f.bomCatalogs().at(1), line);
         QVERIFY(f.catalogField().isEmpty());
         QVERIFY(!f.widget<QPushButton>("buttonCopy")->isEnabled());
-        QVERIFY(f.window.htmlDocument.contains(
+        QVERIFY(f.rendering().document.contains(
             QStringLiteral("&nbsp;") + line + QStringLiteral("</font>")));
     }
 
@@ -115,20 +123,18 @@ private slots:
             f.submitCatalog(QStringLiteral("ARINS XLR3F IDC5 SS"));
         }
         f.prompts->messages.clear();
-        const QString document = f.window.htmlDocument;
-        const QStringList bom = f.window.bomCatalogs;
-        const QStringList factoryBom = f.window.insertBomCatalogs;
-        const QString insertCatalog = f.window.insertCatalog;
+        const QString document = f.rendering().document;
+        const QStringList bom = f.bomCatalogs();
+        const QString insertCatalog = f.window.configuration().factoryInsert;
         const int faceplate = f.combo("comboBoxStationFaceplate")->currentIndex();
 
         f.submitCatalog(number);
         QCOMPARE(f.prompts->titles(), QStringList { QStringLiteral("Insert Catalog Error") });
         QCOMPARE(f.prompts->messages.at(0).text, invalidInsert);
         QCOMPARE(f.catalogField(), number);
-        QCOMPARE(f.window.htmlDocument, document);
-        QCOMPARE(f.window.bomCatalogs, bom);
-        QCOMPARE(f.window.insertBomCatalogs, factoryBom);
-        QCOMPARE(f.window.insertCatalog, insertCatalog);
+        QCOMPARE(f.rendering().document, document);
+        QCOMPARE(f.bomCatalogs(), bom);
+        QCOMPARE(f.window.configuration().factoryInsert, insertCatalog);
         QCOMPARE(f.combo("comboBoxStationFaceplate")->currentIndex(), faceplate);
         if (!factory)
             QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
@@ -179,19 +185,19 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonInsert")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 2);
         QVERIFY(f.widget<QPushButton>("buttonPrint")->isEnabled());
-        QCOMPARE(f.window.insertCatalog, number);
-        QCOMPARE(f.window.insertBomCount, lines.size());
-        QCOMPARE(f.window.insertBomCatalogs.size(), lines.size() + 1);
+        QCOMPARE(f.window.configuration().factoryInsert, number);
+        const QList<ModularInsert::BomLine> shownLines = factoryLines(f);
+        QCOMPARE(shownLines.size(), lines.size());
         const InsertAssemblyTable assembly
             = compiledIn<InsertAssemblyTable>(CatalogPaths::insertAssembly);
         for (int k = 1; k <= lines.size(); ++k) {
-            QCOMPARE(f.window.insertBomCatalogs.at(k), lines.at(k - 1).itemId);
-            QCOMPARE(f.window.insertBomQuantities.at(k), lines.at(k - 1).quantity);
+            QCOMPARE(shownLines.at(k - 1).itemId, lines.at(k - 1).itemId);
+            QCOMPARE(shownLines.at(k - 1).quantity, lines.at(k - 1).quantity);
         }
-        QCOMPARE(f.window.insertBomDescriptions.at(lines.size()), assembly.erpDescription.at(3));
+        QCOMPARE(shownLines.last().name, assembly.erpDescription.at(3));
 
         // The prices follow the "$" that ends their template pieces.
-        const QString html = f.window.htmlDocument;
+        const QString html = f.rendering().document;
         QVERIFY(html.startsWith(QLatin1String("<html>   <head>")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;MSRP USD$:</font>")));
         QVERIFY(html.contains(QStringLiteral("<font face='Verdana' size='1'>&nbsp;$") + usd
@@ -211,7 +217,7 @@ private slots:
         const QString shown = f.widget<QTextBrowser>("textBrowser")->toPlainText();
         QVERIFY(shown.contains(QLatin1String("Modular Insert")));
         QVERIFY(shown.contains(QStringLiteral("$") + usd));
-        QVERIFY(shown.contains(f.window.insertBomDescriptions.at(2)));
+        QVERIFY(shown.contains(shownLines.at(1).name));
     }
 
     // A second connector missing from the connector catalog counts as none.

@@ -27,6 +27,7 @@ private slots:
 
     void startUpState()
     {
+        const OwnTemporaryFolder temporary;
         WindowFixture f;
         QVERIFY(f.prompts->messages.isEmpty());
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Ardenic Brindamar"));
@@ -50,12 +51,15 @@ private slots:
         QCOMPARE(f.combo("comboBox_wizard_marquel_channels")->count(), 3);
         QCOMPARE(f.combo("comboBox_wizard_interface_pwm_capacity")->itemText(1),
             QStringLiteral("Capacity: 6 Amps"));
-        QVERIFY(!f.window.serialConverter.isVisible());
+        QVERIFY(!f.converter()->isVisible());
         QSpinBox *spin = f.widget<QSpinBox>("spinBox_wizard_dmx_ports");
         QCOMPARE(spin->maximum(), 96);
-        QVERIFY(QFile::exists(f.window.pictureFile.fileName()));
-        QVERIFY(f.window.pictureFile.fileName().endsWith(QLatin1String(".png")));
-        QVERIFY(f.window.documentFile.fileName().endsWith(QLatin1String(".htm")));
+
+        // The first document writes the picture and the document into the temporary folder.
+        f.choose("comboBoxEnclosure", 1);
+        QVERIFY(QFile::exists(temporary.file("assembly_*.png")));
+        QVERIFY(QFile::exists(temporary.file("assembly_*.htm")));
+        QCOMPARE(f.picturePath(), temporary.file("assembly_*.png"));
     }
 
     // Every list starts with its empty entry and lines its descriptions up in one column.
@@ -63,22 +67,23 @@ private slots:
     {
         WindowFixture f;
         QComboBox *enclosures = f.combo("comboBoxEnclosure");
-        QCOMPARE(enclosures->count(), f.window.dinEnclosures.count + 1);
+        QCOMPARE(enclosures->count(), f.tables().enclosure.enclosures.count + 1);
         QCOMPARE(enclosures->count(), 7);
         QVERIFY(enclosures->itemText(0).isEmpty());
         const int column
-            = enclosures->itemText(1).indexOf(f.window.dinEnclosures.description.at(1));
+            = enclosures->itemText(1).indexOf(f.tables().enclosure.enclosures.description.at(1));
         for (int i = 1; i < enclosures->count(); ++i)
             QCOMPARE(
-                enclosures->itemText(i).indexOf(f.window.dinEnclosures.description.at(i)), column);
+                enclosures->itemText(i).indexOf(f.tables().enclosure.enclosures.description.at(i)),
+                column);
         QCOMPARE(column, 15 + 4); // longest part number "ARENC SHELF HOR" plus the gap
 
         QCOMPARE(f.combo("comboBoxPSU_8")->count(), 6);
-        QCOMPARE(f.combo("comboBoxRail3_6")->count(), f.window.dinComponents.count + 1);
-        QCOMPARE(f.combo("comboBoxDoorBottom_4")->count(), f.window.doorComponents.count + 1);
+        QCOMPARE(f.combo("comboBoxRail3_6")->count(), f.tables().enclosure.components.count + 1);
+        QCOMPARE(f.combo("comboBoxDoorBottom_4")->count(), f.tables().enclosure.doors.count + 1);
 
         // The rail lists drop "DIN-mount, "; the table keeps the full description.
-        const DinComponentTable &components = f.window.dinComponents;
+        const DinComponentTable &components = f.tables().enclosure.components;
         int withMount = 0;
         for (int i = 1; i <= components.count; ++i) {
             if (!components.description.at(i).contains(QLatin1String("DIN-mount, ")))
@@ -106,8 +111,8 @@ private slots:
             texts.last(), QStringLiteral("Modular Insert Master List file could not be read."));
         QCOMPARE(f.combo("comboBoxEnclosure")->count(), 0);
         QCOMPARE(f.combo("comboBoxStationFaceplate")->count(), 0);
-        QCOMPARE(f.window.dinComponents.count, 0);
-        QCOMPARE(f.window.dinComponents.partNumber, QStringList { QString() });
+        QCOMPARE(f.tables().enclosure.components.count, 0);
+        QCOMPARE(f.tables().enclosure.components.partNumber, QStringList { QString() });
     }
 
     void aboutBoxFromTheHelpMenu()
@@ -173,10 +178,10 @@ private slots:
     {
         WindowFixture f;
         f.window.show();
-        f.window.serialConverter.show();
-        QVERIFY(f.window.serialConverter.isVisible());
+        f.converter()->show();
+        QVERIFY(f.converter()->isVisible());
         f.window.close();
-        QVERIFY(!f.window.serialConverter.isVisible());
+        QVERIFY(!f.converter()->isVisible());
         QVERIFY(!f.window.isVisible());
     }
 
@@ -190,12 +195,12 @@ private slots:
         QPushButton *button = f.widget<QPushButton>("buttonSerialConvert");
         QVERIFY(button->isVisible());
         button->click();
-        QVERIFY(f.window.serialConverter.isVisible());
-        QSpinBox *serial = f.window.serialConverter.findChild<QSpinBox *>("spinBoxSerial");
+        QVERIFY(f.converter()->isVisible());
+        QSpinBox *serial = f.converter()->findChild<QSpinBox *>("spinBoxSerial");
         serial->setValue(123456);
         button->click();
         QCOMPARE(serial->value(), 123456);
-        QCOMPARE(f.window.serialConverter.windowTitle(), QStringLiteral("Serial Number Converter"));
+        QCOMPARE(f.converter()->windowTitle(), QStringLiteral("Serial Number Converter"));
     }
 
     // Leaving factory mode puts the converter away: its button is hidden, its window closed.
@@ -266,11 +271,13 @@ private slots:
 
     void temporaryFilesAreRemovedWithTheWindow()
     {
+        const OwnTemporaryFolder temporary;
         QString picture, document;
         {
             WindowFixture f;
-            picture = f.window.pictureFile.fileName();
-            document = f.window.documentFile.fileName();
+            f.choose("comboBoxEnclosure", 1);
+            picture = temporary.file("assembly_*.png");
+            document = temporary.file("assembly_*.htm");
             QVERIFY(QFile::exists(picture) && QFile::exists(document));
         }
         QVERIFY(!QFile::exists(picture));

@@ -28,13 +28,13 @@ void enterWallplate(WindowFixture &f)
 
 QComboBox *insertCombo(WindowFixture &f, int position)
 {
-    return f.window.stationInsertCombo(position);
+    return f.stationInsertCombo(position);
 }
 
 // Types a function label and finishes editing with Return, as a user does.
 void typeFunction(WindowFixture &f, int position, const QString &text)
 {
-    QLineEdit *edit = f.window.functionEdit(position);
+    QLineEdit *edit = f.functionEdit(position);
     edit->clear();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -60,7 +60,7 @@ void chooseInsert(WindowFixture &f, int position, const QString &partNumber)
 
 QStringList bomLines(const WindowFixture &f)
 {
-    return f.window.bomCatalogs.mid(1, f.window.bomCount);
+    return f.bomCatalogs();
 }
 
 // The picture the document view shows, read from the file it names.
@@ -88,7 +88,7 @@ QRect differences(const QImage &a, const QImage &b)
 
 int wallplateRow(const WindowFixture &f, const QString &partNumber)
 {
-    return TabDataFile::lastIndexOf(f.window.wallplateComponents.partNumber, partNumber);
+    return TabDataFile::lastIndexOf(f.tables().station.wallplates.partNumber, partNumber);
 }
 
 QImage filled(int width, int height, QColor color)
@@ -145,7 +145,7 @@ private slots:
                 local->itemText(4), QStringLiteral("ARWSI LOC S1    Local, Slider with On/Off"));
         }
         // Each row's combo index is its entry in the list of its type.
-        const StationComponentTable &table = f.window.stationComponents;
+        const StationComponentTable &table = f.tables().station.components;
         for (int i = 1; i <= table.count; ++i) {
             QComboBox *list = table.type.at(i) == QLatin1String("Master") ? master
                 : table.type.at(i) == QLatin1String("Local")              ? insertCombo(f, 4)
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(colors->count(), 3);
         QCOMPARE(colors->itemText(2), QStringLiteral("Stainless Steel"));
 
-        const WallplateComponentTable &table = f.window.wallplateComponents;
+        const WallplateComponentTable &table = f.tables().station.wallplates;
         qsizetype longest = 0;
         for (int i = 1; i <= table.count; ++i)
             longest = qMax(longest, table.partNumber.at(i).size());
@@ -204,9 +204,9 @@ private slots:
             for (int p = 1; p <= 6; ++p) {
                 if (!insertCombo(f, p)->isHidden()) {
                     positions.append(p);
-                    if (f.window.functionEdit(p)->isHidden())
+                    if (f.functionEdit(p)->isHidden())
                         return QList<int> { -p };
-                } else if (!f.window.functionEdit(p)->isHidden()) {
+                } else if (!f.functionEdit(p)->isHidden()) {
                     return QList<int> { -p };
                 }
             }
@@ -222,13 +222,13 @@ private slots:
         typeFunction(f, 3, QStringLiteral("Shades"));
         f.choose("comboBoxStationFaceplate", 0);
         QCOMPARE(shown(), QList<int> { 1 });
-        QCOMPARE(f.window.bomCount, 2);
+        QCOMPARE(f.bomCatalogs().size(), 2);
         // Hidden positions keep their choices and come back with them.
         f.choose("comboBoxStationFaceplate", 3);
         QCOMPARE(shown(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(insertCombo(f, 3)->currentIndex(), 4);
         QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
-        QCOMPARE(f.window.bomCatalogs.at(4), QStringLiteral("ARWSI LOC S1 BL"));
+        QCOMPARE(f.bomCatalogs().at(3), QStringLiteral("ARWSI LOC S1 BL"));
 
         // Between the two modes faceplate, positions and labels stay; colour and inserts reset.
         f.choose("comboBoxStationColor", 1);
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
         for (int p = 1; p <= 6; ++p)
             QCOMPARE(insertCombo(f, p)->currentIndex(), 0);
-        QCOMPARE(f.window.functionEdit(3)->text(), QStringLiteral("Shades"));
+        QCOMPARE(f.functionEdit(3)->text(), QStringLiteral("Shades"));
         QCOMPARE(f.window.configuration().station.function(3), QStringLiteral("Shades"));
         const QString blank = QStringLiteral("ARINS BLANK NONE BL");
         QCOMPARE(bomLines(f), (QStringList { "ARFP G4 BL", blank, blank, blank, blank }));
@@ -255,9 +255,9 @@ private slots:
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G1 1B1 BL"));
         chooseInsert(f, 1, QStringLiteral("ARWSI KPOE B2"));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G1 1B2 BL"));
-        QCOMPARE(f.window.assemblyCatalog, f.catalogField());
+        QCOMPARE(f.rendering().catalog, f.catalogField());
         QCOMPARE(bomLines(f), (QStringList { "ARFP G1 BL", "ARWSI KPOE B2 BL" }));
-        QCOMPARE(f.window.bomDescriptions.mid(1),
+        QCOMPARE(f.bomDescriptions(),
             (QStringList { "Wall Station Faceplate, 1-Gang, Black",
                 "Wall Station Insert, Kestrane PoE, 2-Button, Black" }));
     }
@@ -273,18 +273,18 @@ private slots:
         for (int p = 2; p <= 6; ++p)
             chooseInsert(f, p, QStringLiteral("ARWSI LOC ") + locals.at(p - 2));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK H485 G6 1S1 2B4 3B3 4S1 5B1 6B2 WH"));
-        QCOMPARE(f.window.bomCount, 7);
+        QCOMPARE(f.bomCatalogs().size(), 7);
         QCOMPARE(bomLines(f),
             (QStringList { "ARFP G6 WH", "ARWSI H485 S1 WH", "ARWSI LOC B4 WH", "ARWSI LOC B3 WH",
                 "ARWSI LOC S1 WH", "ARWSI LOC B1 WH", "ARWSI LOC B2 WH" }));
-        QCOMPARE(f.window.bomDescriptions.at(7),
+        QCOMPARE(f.bomDescriptions().at(6),
             QStringLiteral("Wall Station Insert, Local, 2-Button, White"));
 
         // A label changes the document only.
         typeFunction(f, 2, QStringLiteral("Scenes"));
         QCOMPARE(f.catalogField(), QStringLiteral("ARWSK H485 G6 1S1 2B4 3B3 4S1 5B1 6B2 WH"));
-        QCOMPARE(f.window.bomCount, 7);
-        QCOMPARE(f.window.bomCatalogs.at(3), QStringLiteral("ARWSI LOC B4 WH"));
+        QCOMPARE(f.bomCatalogs().size(), 7);
+        QCOMPARE(f.bomCatalogs().at(2), QStringLiteral("ARWSI LOC B4 WH"));
     }
 
     void kitNumberGrammar_data()
@@ -373,8 +373,8 @@ private slots:
         QVERIFY(f.catalogField().isEmpty());
         const int row = wallplateRow(f, insert);
         if (insert.endsWith(QLatin1String("BL")))
-            QCOMPARE(f.window.bomDescriptions.at(2),
-                f.window.wallplateComponents.bomDescription.at(row));
+            QCOMPARE(
+                f.bomDescriptions().at(1), f.tables().station.wallplates.bomDescription.at(row));
         const QStringList warning { QStringLiteral("Insert Color Warning") };
         QCOMPARE(f.prompts->titles(), warned ? warning : QStringList());
         if (warned) {
@@ -594,7 +594,7 @@ private slots:
         WindowFixture f;
         f.submitCatalog(number);
         QVERIFY(f.prompts->messages.isEmpty());
-        const QImage picture = QImage(f.window.pictureFile.fileName());
+        const QImage picture = QImage(f.picturePath());
         QCOMPARE(picture.size(), QSize(1282, 479));
         if (region.isEmpty())
             region = image.rect();
@@ -696,16 +696,17 @@ private slots:
 
     void documentRows()
     {
+        const OwnTemporaryFolder temporary;
         WindowFixture f;
         enterStation(f);
         f.choose("comboBoxStationFaceplate", 2);
         typeFunction(f, 1, QStringLiteral("House & <b>Lobby</b>"));
         typeFunction(f, 3, QStringLiteral("Shades"));
-        const QString html = f.window.htmlDocument;
+        const QString html = f.rendering().document;
         QVERIFY(html.contains(QLatin1String("<b>Wall Station Kit</b>")));
         QVERIFY(html.contains(QLatin1String("<b>Catalog:</b>")));
         QVERIFY(html.contains(QLatin1String("<b>ARWSK KPOE G3 1B1 2B1 3B1 BL</b>")));
-        QVERIFY(html.contains(f.window.pictureFile.fileName()));
+        QVERIFY(html.contains(f.picturePath()));
         QVERIFY(html.contains(QLatin1String("&nbsp;Function:</b>")));
 
         const QString font = QStringLiteral("<font face='Arial' size='1'>&nbsp;");
@@ -727,14 +728,14 @@ private slots:
         QVERIFY(html.contains(row("ARWSI LOC B1 BL", local, grey, "")));
         QVERIFY(html.contains(row("ARWSI LOC B1 BL", local, plain, "Shades")));
         QCOMPARE(html.count(QLatin1String("<tr><td width='25%'>")), 4);
-        QVERIFY(f.window.htmlDocumentLarge.contains(
+        QVERIFY(f.rendering().documentLarge.contains(
             QLatin1String("<font face='Arial' size='4'>&nbsp;Shades")));
 
         // What the user sees: the label as typed, and the same document in the file.
         QTRY_VERIFY(f.widget<QTextBrowser>("textBrowser")
                         ->toPlainText()
                         .contains(QLatin1String("House & <b>Lobby</b>")));
-        QFile file(f.window.documentFile.fileName());
+        QFile file(temporary.file("assembly_*.htm"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), html);
     }
@@ -743,7 +744,7 @@ private slots:
     {
         WindowFixture f;
         enterWallplate(f);
-        const QString html = f.window.htmlDocument;
+        const QString html = f.rendering().document;
         QVERIFY(html.contains(QLatin1String("<b> </b></font></td> </tr>")));
         QVERIFY(!html.contains(QLatin1String("Wall Station Kit")));
         QVERIFY(html.contains(QLatin1String("&nbsp;ARINS BLANK NONE BL</font>")));

@@ -24,8 +24,7 @@ PageState pageState(const WindowFixture &f)
     PageState state { f.combo("comboBoxStationFaceplate")->currentIndex(),
         f.combo("comboBoxStationColor")->currentIndex(), {} };
     for (int p = 1; p <= state.faceplate + 1; ++p)
-        state.inserts.append(
-            f.window.Station_description_to_catalog(f.window.stationInsertCombo(p)->currentText()));
+        state.inserts.append(StationModel::entryCatalog(f.stationInsertCombo(p)->currentText()));
     return state;
 }
 
@@ -130,11 +129,11 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 1);
         QCOMPARE(f.catalogField(), shown);
-        QCOMPARE(f.window.assemblyCatalog, shown);
+        QCOMPARE(f.rendering().catalog, shown);
         const int gangs = shown.split(u' ').size() - 4;
-        QCOMPARE(f.window.bomCount, gangs + 1);
+        QCOMPARE(f.bomCatalogs().size(), gangs + 1);
         for (int p = 2; p <= 6; ++p)
-            QCOMPARE(f.window.stationInsertCombo(p)->isHidden(), p > gangs);
+            QCOMPARE(f.stationInsertCombo(p)->isHidden(), p > gangs);
     }
 
     // A network or group no insert carries is named; the positions show what they did.
@@ -180,27 +179,27 @@ private slots:
         f.submitCatalog(QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH"));
         const PageState expected { 2, 1, { "ARWSI KPOE B2", "ARWSI LOC S1", "ARWSI LOC B4" } };
         QCOMPARE(pageState(f), expected);
-        QCOMPARE(f.window.bomCatalogs.mid(1, f.window.bomCount),
+        QCOMPARE(f.bomCatalogs(),
             (QStringList {
                 "ARFP G3 WH", "ARWSI KPOE B2 WH", "ARWSI LOC S1 WH", "ARWSI LOC B4 WH" }));
         // Positions beyond the kit are reset to the first insert.
         for (int p = 4; p <= 6; ++p)
-            QCOMPARE(f.window.stationInsertCombo(p)->currentIndex(), 0);
+            QCOMPARE(f.stationInsertCombo(p)->currentIndex(), 0);
         QVERIFY(
-            f.window.htmlDocument.contains(QLatin1String("<b>ARWSK KPOE G3 1B2 2S1 3B4 WH</b>")));
+            f.rendering().document.contains(QLatin1String("<b>ARWSK KPOE G3 1B2 2S1 3B4 WH</b>")));
     }
 
     void decodingKeepsTheFunctionLabels()
     {
         WindowFixture f;
         f.submitCatalog(QStringLiteral("ARWSK KPOE G2 1B2 2S1 BL"));
-        QLineEdit *edit = f.window.functionEdit(2);
+        QLineEdit *edit = f.functionEdit(2);
         QTest::keyClicks(edit, QStringLiteral("Fans"));
         QTest::keyClick(edit, Qt::Key_Return);
         f.submitCatalog(QStringLiteral("ARWSK HPOE G4 1B1 2B2 3B3 4B4 WH"));
         QCOMPARE(f.window.configuration().station.function(2), QStringLiteral("Fans"));
         QCOMPARE(edit->text(), QStringLiteral("Fans"));
-        QVERIFY(f.window.htmlDocument.contains(QLatin1String("&nbsp;Fans</font>")));
+        QVERIFY(f.rendering().document.contains(QLatin1String("&nbsp;Fans</font>")));
     }
 
     // A rejected number says so and leaves the page, the mode and the field as they were.
@@ -223,8 +222,8 @@ private slots:
         f.widget<QRadioButton>("radioButtonEnclosure")->click();
         f.prompts->messages.clear();
         const PageState before = pageState(f);
-        const QString document = f.window.htmlDocument;
-        const QStringList bom = f.window.bomCatalogs;
+        const QString document = f.rendering().document;
+        const QStringList bom = f.bomCatalogs();
 
         f.submitCatalog(number);
         QCOMPARE(f.prompts->titles(), QStringList { QStringLiteral("Assembly Error") });
@@ -233,8 +232,8 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         QCOMPARE(pageState(f), before);
-        QCOMPARE(f.window.htmlDocument, document);
-        QCOMPARE(f.window.bomCatalogs, bom);
+        QCOMPARE(f.rendering().document, document);
+        QCOMPARE(f.bomCatalogs(), bom);
     }
 };
 

@@ -82,14 +82,14 @@ private slots:
             = filesIn(seeds + QStringLiteral("/fuzz_assemblyfile"), { QStringLiteral("*.asa") })
             + filesIn(QStringLiteral(BRINDAMAR_FIXTURES), { QStringLiteral("*.asa") });
         for (const QString &path : files) {
-            f.window.read_Config_File(path);
+            f.open(path);
             f.record(QStringLiteral("opened ") + QFileInfo(path).fileName());
         }
         const QStringList wizardFiles
             = filesIn(seeds + QStringLiteral("/fuzz_wizardfile"), { QStringLiteral("*.asaw") })
             + filesIn(QStringLiteral(BRINDAMAR_FIXTURES), { QStringLiteral("*.asaw") });
         for (const QString &path : wizardFiles) {
-            f.window.openWizardConfigFile(path);
+            f.open(path);
             QStringList listed;
             auto *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
             for (int i = 0; i < list->count(); ++i)

@@ -18,18 +18,14 @@ struct Wizard : WindowFixture
 {
     Wizard() { prompts->messages.clear(); }
 
-    Ui::MainWindow *ui() const { return window.ui; }
     QStringList listed() const
     {
         QStringList items;
-        for (int i = 0; i < ui()->listWidget_wizard_assemblies->count(); ++i)
-            items.append(ui()->listWidget_wizard_assemblies->item(i)->text());
+        for (int i = 0; i < widget<QListWidget>("listWidget_wizard_assemblies")->count(); ++i)
+            items.append(widget<QListWidget>("listWidget_wizard_assemblies")->item(i)->text());
         return items;
     }
-    QStringList expected() const
-    {
-        return ArdenicSystemBuilder().buildSystem(window.wizardRequirements());
-    }
+    QStringList expected() const { return ArdenicSystemBuilder().buildSystem(wizardInputsShown()); }
     // Shows the window and types into a spin box that has the keyboard focus, as a user does.
     void type(QSpinBox *spin, const QString &text)
     {
@@ -93,10 +89,10 @@ private slots:
         QFETCH(int, value);
         Wizard f;
         // Something to rebuild: a switch, some DMX distribution and PWM outputs.
-        f.ui()->spinBox_wizard_poeports->setValue(8);
-        f.ui()->spinBox_wizard_dmx_universes->setValue(2);
-        f.ui()->spinBox_wizard_interface_pwm_outputs->setValue(6);
-        f.ui()->listWidget_wizard_assemblies->addItem(QStringLiteral("stale"));
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
+        f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->setValue(2);
+        f.widget<QSpinBox>("spinBox_wizard_interface_pwm_outputs")->setValue(6);
+        f.widget<QListWidget>("listWidget_wizard_assemblies")->addItem(QStringLiteral("stale"));
 
         QObject *input = f.window.findChild<QObject *>(widget);
         if (auto *spin = qobject_cast<QSpinBox *>(input))
@@ -107,21 +103,22 @@ private slots:
             f.choose(qPrintable(widget), value);
 
         QCOMPARE(f.listed(), f.expected());
-        QCOMPARE(f.ui()->lineEdit_wizard_total->text(), QString::number(f.listed().size()));
+        QCOMPARE(f.widget<QLineEdit>("lineEdit_wizard_total")->text(),
+            QString::number(f.listed().size()));
     }
 
     void rebuildShowsTheFirstAssembly()
     {
         Wizard f;
-        f.ui()->spinBox_wizard_interface_analog_inputs->setValue(32);
+        f.widget<QSpinBox>("spinBox_wizard_interface_analog_inputs")->setValue(32);
         const QStringList numbers { "ARSA 50W 24VDC MED HOR 1AI8 2AI8 3AI8",
             "ARSA 50W 24VDC SML HOR 1AI8" };
         QCOMPARE(f.listed(), numbers);
-        QCOMPARE(f.ui()->lineEdit_wizard_total->text(), QStringLiteral("2"));
-        QCOMPARE(f.ui()->listWidget_wizard_assemblies->currentRow(), 0);
+        QCOMPARE(f.widget<QLineEdit>("lineEdit_wizard_total")->text(), QStringLiteral("2"));
+        QCOMPARE(f.widget<QListWidget>("listWidget_wizard_assemblies")->currentRow(), 0);
         QCOMPARE(f.catalogField(), numbers[0]);
-        QCOMPARE(
-            f.ui()->comboBoxEnclosure->currentText().left(13), QStringLiteral("ARENC MED HOR"));
+        QCOMPARE(f.widget<QComboBox>("comboBoxEnclosure")->currentText().left(13),
+            QStringLiteral("ARENC MED HOR"));
         QVERIFY(f.document().contains(numbers[0]));
         QCOMPARE(f.prompts->titles(), QStringList());
     }
@@ -131,18 +128,18 @@ private slots:
         Wizard f;
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        f.ui()->spinBox_wizard_interface_analog_inputs->setValue(32);
-        QListWidget *list = f.ui()->listWidget_wizard_assemblies;
+        f.widget<QSpinBox>("spinBox_wizard_interface_analog_inputs")->setValue(32);
+        QListWidget *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
         const QStringList numbers = f.listed();
         QCOMPARE(numbers.size(), 2);
         QTest::mouseClick(
             list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QCOMPARE(f.catalogField(), numbers[1]);
-        QCOMPARE(
-            f.ui()->comboBoxEnclosure->currentText().left(13), QStringLiteral("ARENC SML HOR"));
+        QCOMPARE(f.widget<QComboBox>("comboBoxEnclosure")->currentText().left(13),
+            QStringLiteral("ARENC SML HOR"));
         QVERIFY(f.document().contains(numbers[1]));
         QCOMPARE(f.listed(), numbers);
-        QCOMPARE(f.ui()->lineEdit_wizard_total->text(), QStringLiteral("2"));
+        QCOMPARE(f.widget<QLineEdit>("lineEdit_wizard_total")->text(), QStringLiteral("2"));
     }
 
     // Typing a contact count checks the bus gateway box; typing universes or ports keeps the
@@ -171,31 +168,31 @@ private slots:
         QFETCH(int, universesAfter);
         QFETCH(int, portsAfter);
         Wizard f;
-        f.ui()->spinBox_wizard_dmx_universes->setValue(universes);
-        f.ui()->spinBox_wizard_dmx_ports->setValue(ports);
-        f.type(typedIntoUniverses ? f.ui()->spinBox_wizard_dmx_universes
-                                  : f.ui()->spinBox_wizard_dmx_ports,
+        f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->setValue(universes);
+        f.widget<QSpinBox>("spinBox_wizard_dmx_ports")->setValue(ports);
+        f.type(typedIntoUniverses ? f.widget<QSpinBox>("spinBox_wizard_dmx_universes")
+                                  : f.widget<QSpinBox>("spinBox_wizard_dmx_ports"),
             typed);
-        QCOMPARE(f.ui()->spinBox_wizard_dmx_universes->value(), universesAfter);
-        QCOMPARE(f.ui()->spinBox_wizard_dmx_ports->value(), portsAfter);
+        QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->value(), universesAfter);
+        QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_dmx_ports")->value(), portsAfter);
         QCOMPARE(f.listed(), f.expected());
     }
 
     void contactsCheckTheirGateway()
     {
         Wizard f;
-        f.type(f.ui()->spinBox_wizard_kestrane_contacts, QStringLiteral("8"));
-        QVERIFY(f.ui()->checkBox_wizard_kestrane485->isChecked());
-        f.type(f.ui()->spinBox_wizard_hxb_contacts, QStringLiteral("20"));
-        QVERIFY(f.ui()->checkBox_wizard_hxb485->isChecked());
+        f.type(f.widget<QSpinBox>("spinBox_wizard_kestrane_contacts"), QStringLiteral("8"));
+        QVERIFY(f.widget<QCheckBox>("checkBox_wizard_kestrane485")->isChecked());
+        f.type(f.widget<QSpinBox>("spinBox_wizard_hxb_contacts"), QStringLiteral("20"));
+        QVERIFY(f.widget<QCheckBox>("checkBox_wizard_hxb485")->isChecked());
         QCOMPARE(f.listed(),
             (QStringList { "ARSA 100W 24VDC SML HOR 1GWKCC8", "ARSA 100W 24VDC SML HOR 1GWHCC16",
                 "ARSA 100W 24VDC SML HOR 1GWHCC8" }));
         // Back to 0 the box stays checked: a single 485 gateway is chosen.
-        f.type(f.ui()->spinBox_wizard_hxb_contacts, QStringLiteral("0"));
-        f.ui()->checkBox_wizard_hxb485->click();
-        f.type(f.ui()->spinBox_wizard_kestrane_contacts, QStringLiteral("0"));
-        QVERIFY(f.ui()->checkBox_wizard_kestrane485->isChecked());
+        f.type(f.widget<QSpinBox>("spinBox_wizard_hxb_contacts"), QStringLiteral("0"));
+        f.widget<QCheckBox>("checkBox_wizard_hxb485")->click();
+        f.type(f.widget<QSpinBox>("spinBox_wizard_kestrane_contacts"), QStringLiteral("0"));
+        QVERIFY(f.widget<QCheckBox>("checkBox_wizard_kestrane485")->isChecked());
         QCOMPARE(f.listed(), QStringList { "ARSA 100W 24VDC SML HOR 1GWK" });
     }
 
@@ -203,10 +200,10 @@ private slots:
     void withoutFocusNothingCouples()
     {
         Wizard f;
-        f.ui()->spinBox_wizard_dmx_universes->setValue(3);
-        f.ui()->spinBox_wizard_kestrane_contacts->setValue(8);
-        QCOMPARE(f.ui()->spinBox_wizard_dmx_ports->value(), 0);
-        QVERIFY(!f.ui()->checkBox_wizard_kestrane485->isChecked());
+        f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->setValue(3);
+        f.widget<QSpinBox>("spinBox_wizard_kestrane_contacts")->setValue(8);
+        QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_dmx_ports")->value(), 0);
+        QVERIFY(!f.widget<QCheckBox>("checkBox_wizard_kestrane485")->isChecked());
         // Three universes of one port each all the same.
         QCOMPARE(f.listed(),
             (QStringList { "ARSA 100W 24VDC MED HOR 1GWKCC8 2REP4RDM 3REP4RDM",
@@ -216,26 +213,26 @@ private slots:
     void lastRequirementBackToZeroClearsAll()
     {
         Wizard f;
-        f.ui()->lineEditLocation->setText(QStringLiteral("Hall A"));
-        emit f.ui()->lineEditLocation->editingFinished();
+        f.widget<QLineEdit>("lineEditLocation")->setText(QStringLiteral("Hall A"));
+        emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
         // Options that select nothing by themselves: no reset while the list is empty.
-        f.ui()->checkBox_wizard_copper_1gb->click();
-        f.ui()->checkBox_wizard_dmx_rdm->click();
-        QCOMPARE(f.window.projectLocation, QStringLiteral("Hall A"));
+        f.widget<QCheckBox>("checkBox_wizard_copper_1gb")->click();
+        f.widget<QCheckBox>("checkBox_wizard_dmx_rdm")->click();
+        QCOMPARE(f.location(), QStringLiteral("Hall A"));
 
-        f.ui()->spinBox_wizard_interface_contacts->setValue(8);
+        f.widget<QSpinBox>("spinBox_wizard_interface_contacts")->setValue(8);
         QCOMPARE(f.listed(), QStringList { "ARSA 50W 24VDC SML HOR 1CCO8" });
-        QCOMPARE(f.ui()->comboBoxEnclosure->currentIndex() > 0, true);
-        f.ui()->spinBox_wizard_interface_contacts->setValue(0);
+        QCOMPARE(f.widget<QComboBox>("comboBoxEnclosure")->currentIndex() > 0, true);
+        f.widget<QSpinBox>("spinBox_wizard_interface_contacts")->setValue(0);
 
         QCOMPARE(f.listed(), QStringList());
-        QCOMPARE(f.ui()->lineEdit_wizard_total->text(), QStringLiteral("0"));
+        QCOMPARE(f.widget<QLineEdit>("lineEdit_wizard_total")->text(), QStringLiteral("0"));
         SbRequirements reset;
         reset.rdm = true;
-        QCOMPARE(f.window.wizardRequirements(), reset);
-        QCOMPARE(f.window.projectLocation, QString());
-        QCOMPARE(f.ui()->lineEditLocation->text(), QString());
-        QCOMPARE(f.ui()->comboBoxEnclosure->currentIndex(), 0);
+        QCOMPARE(f.wizardInputsShown(), reset);
+        QCOMPARE(f.location(), QString());
+        QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QString());
+        QCOMPARE(f.widget<QComboBox>("comboBoxEnclosure")->currentIndex(), 0);
         QCOMPARE(f.catalogField(), QString());
         QCOMPARE(f.prompts->titles(), QStringList());
     }
@@ -243,7 +240,7 @@ private slots:
     void pwmCapacity()
     {
         Wizard f;
-        f.ui()->spinBox_wizard_interface_pwm_outputs->setValue(6);
+        f.widget<QSpinBox>("spinBox_wizard_interface_pwm_outputs")->setValue(6);
         QCOMPARE(f.listed(), QStringList { "ARSA 50W 24VDC SML HOR 1PWM4" });
         f.choose("comboBox_wizard_interface_pwm_capacity", 1);
         QCOMPARE(f.listed(), QStringList { "ARSA 50W 24VDC SML HOR 1PWM6" });
@@ -274,7 +271,7 @@ private slots:
             f.submitCatalog(number);
             QVERIFY2(f.prompts->messages.isEmpty(),
                 qPrintable(number + QStringLiteral(": ") + f.prompts->messages.value(0).text));
-            QCOMPARE(f.ui()->comboBoxEnclosure->currentText().left(13),
+            QCOMPARE(f.widget<QComboBox>("comboBoxEnclosure")->currentText().left(13),
                 QStringLiteral("ARENC ") + number.section(u' ', 3, 4));
             QVERIFY2(parts(f.catalogField()) == parts(number),
                 qPrintable(number + QStringLiteral(" came back as ") + f.catalogField()));

@@ -21,7 +21,7 @@ namespace {
 QStringList listed(const WindowFixture &f)
 {
     QStringList items;
-    const QListWidget *list = f.window.ui->listWidget_wizard_assemblies;
+    const QListWidget *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
     for (int i = 0; i < list->count(); ++i)
         items.append(list->item(i)->text());
     return items;
@@ -276,10 +276,10 @@ private slots:
             f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
             f.widget<QAbstractButton>("checkBox_wizard_kestrane_clock")->click();
             f.prompts->fileAnswers = QStringList { QString(), path };
-            f.window.saveWizardConfigFile();
+            f.saveWizard();
         }
         Wizard f;
-        f.window.openWizardConfigFile(path);
+        f.open(path);
         QCOMPARE(f.prompts->titles(), QStringList());
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), opened);
         QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_poeports")->value(), 8);
@@ -375,7 +375,7 @@ private slots:
 
         f.prompts->replaceAnswer = replace;
         f.prompts->fileAnswers = QStringList { folder };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->fileDialogs,
             (QStringList { "Choose Export Folder", "Save Wizard configuration" }));
         QCOMPARE(f.prompts->messages.size(), 1);
@@ -405,7 +405,7 @@ private slots:
         const QString name = wizardExportFileName(QString(), 1, listed(f).first());
         writeBytes(dir.filePath(name), "earlier");
         f.prompts->fileAnswers = QStringList { dir.path() };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->messages.size(), 1);
         QCOMPARE(f.prompts->messages[0].text,
             "The export folder \"" + dir.path() + "\" already holds \"" + name + "\". Replace it?");
@@ -418,7 +418,7 @@ private slots:
         QTemporaryDir dir;
         Wizard f;
         f.prompts->fileAnswers = QStringList { dir.filePath("hall") };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->suffixes, QStringList { "asaw" });
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "hall.asaw" });
         Wizard opened;
@@ -437,34 +437,42 @@ private slots:
         SbRequirements saved;
         {
             Wizard f;
-            Ui::MainWindow *ui = f.window.ui;
-            ui->lineEditLocation->setText(QStringLiteral("Hall A"));
-            emit ui->lineEditLocation->editingFinished();
+            f.widget<QLineEdit>("lineEditLocation")->setText(QStringLiteral("Hall A"));
+            emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
             for (QAbstractButton *button : std::initializer_list<QAbstractButton *> {
-                     ui->checkBox_wizard_tOrvex, ui->checkBox_wizard_kestrane_clock,
-                     ui->checkBox_wizard_hxb485, ui->checkBox_wizard_rj45patch,
-                     ui->checkBox_wizard_copper_1gb, ui->radioButton_wizard_fiber_1gb,
-                     ui->checkBox_wizard_dmx_rdm, ui->checkBox_wizard_dmx_merge })
+                     f.widget<QCheckBox>("checkBox_wizard_tOrvex"),
+                     f.widget<QCheckBox>("checkBox_wizard_kestrane_clock"),
+                     f.widget<QCheckBox>("checkBox_wizard_hxb485"),
+                     f.widget<QCheckBox>("checkBox_wizard_rj45patch"),
+                     f.widget<QCheckBox>("checkBox_wizard_copper_1gb"),
+                     f.widget<QRadioButton>("radioButton_wizard_fiber_1gb"),
+                     f.widget<QCheckBox>("checkBox_wizard_dmx_rdm"),
+                     f.widget<QCheckBox>("checkBox_wizard_dmx_merge") })
                 button->click();
             f.choose("comboBox_wizard_marquel_channels", 2);
             f.choose("comboBox_wizard_interface_pwm_capacity", 1);
             int value = 1;
-            for (QSpinBox *spin : { ui->spinBox_wizard_kestrane_contacts,
-                     ui->spinBox_wizard_hxb_contacts, ui->spinBox_wizard_poeports,
-                     ui->spinBox_wizard_xdmx_inputs, ui->spinBox_wizard_xdmx_outputs,
-                     ui->spinBox_wizard_interface_udp_dmx_ports, ui->spinBox_wizard_dmx_universes,
-                     ui->spinBox_wizard_dmx_ports, ui->spinBox_wizard_interface_analog_inputs,
-                     ui->spinBox_wizard_interface_analog_outputs,
-                     ui->spinBox_wizard_interface_contacts,
-                     ui->spinBox_wizard_interface_pwm_outputs })
+            for (QSpinBox *spin : { f.widget<QSpinBox>("spinBox_wizard_kestrane_contacts"),
+                     f.widget<QSpinBox>("spinBox_wizard_hxb_contacts"),
+                     f.widget<QSpinBox>("spinBox_wizard_poeports"),
+                     f.widget<QSpinBox>("spinBox_wizard_xdmx_inputs"),
+                     f.widget<QSpinBox>("spinBox_wizard_xdmx_outputs"),
+                     f.widget<QSpinBox>("spinBox_wizard_interface_udp_dmx_ports"),
+                     f.widget<QSpinBox>("spinBox_wizard_dmx_universes"),
+                     f.widget<QSpinBox>("spinBox_wizard_dmx_ports"),
+                     f.widget<QSpinBox>("spinBox_wizard_interface_analog_inputs"),
+                     f.widget<QSpinBox>("spinBox_wizard_interface_analog_outputs"),
+                     f.widget<QSpinBox>("spinBox_wizard_interface_contacts"),
+                     f.widget<QSpinBox>("spinBox_wizard_interface_pwm_outputs") })
                 spin->setValue(value++);
-            saved = f.window.wizardRequirements();
+            saved = f.wizardInputsShown();
             numbers = listed(f);
             QVERIFY(numbers.size() >= 3);
 
             // The last one is showing when the user saves.
-            QListWidget *list = f.window.ui->listWidget_wizard_assemblies;
-            f.window.on_listWidget_wizard_assemblies_itemClicked(list->item(list->count() - 1));
+            QListWidget *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
+            emit f.widget<QListWidget>("listWidget_wizard_assemblies")
+                ->itemClicked(list->item(list->count() - 1));
             QVERIFY(f.document().contains(numbers.last()));
 
             // Save on the Wizard tab saves the wizard.
@@ -499,22 +507,23 @@ private slots:
         f.widget<QAbstractButton>("buttonOpen")->click();
         QCOMPARE(f.prompts->fileDialogs, QStringList { "Open Wizard or Assembly File" });
         QCOMPARE(f.prompts->titles(), QStringList());
-        QCOMPARE(f.window.wizardRequirements(), saved);
+        QCOMPARE(f.wizardInputsShown(), saved);
         QCOMPARE(listed(f), numbers);
-        QCOMPARE(f.window.projectLocation, QStringLiteral("Hall A"));
-        QCOMPARE(f.window.ui->lineEditLocation->text(), QStringLiteral("Hall A"));
-        QCOMPARE(f.window.ui->lineEdit_wizard_total->text(), QString::number(numbers.size()));
+        QCOMPARE(f.location(), QStringLiteral("Hall A"));
+        QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("Hall A"));
+        QCOMPARE(
+            f.widget<QLineEdit>("lineEdit_wizard_total")->text(), QString::number(numbers.size()));
     }
 
     void withoutProject()
     {
         QTemporaryDir dir;
         Wizard f;
-        f.window.ui->spinBox_wizard_interface_analog_inputs->setValue(32);
+        f.widget<QSpinBox>("spinBox_wizard_interface_analog_inputs")->setValue(32);
         const QStringList numbers = listed(f);
         QCOMPARE(numbers.size(), 2);
         f.prompts->fileAnswers = QStringList { dir.path() };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->proposedPaths.last(), dir.path() + "/ARSA Wizard");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
             (QStringList { "01 - " + numbers[0] + ".asa", "02 - " + numbers[1] + ".asa" }));
@@ -526,7 +535,7 @@ private slots:
         Wizard f;
         const QString wizardPath = dir.filePath(QStringLiteral("empty.asaw"));
         f.prompts->fileAnswers = QStringList { wizardPath };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->fileDialogs, QStringList { "Save Wizard configuration" });
         const QString documents
             = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -538,11 +547,11 @@ private slots:
     {
         QTemporaryDir dir;
         Wizard f;
-        f.window.ui->spinBox_wizard_poeports->setValue(8);
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
         const QString shown = f.catalogField();
         const QString wizardPath = dir.filePath(QStringLiteral("w.asaw"));
         f.prompts->fileAnswers = QStringList { QString(), wizardPath };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->fileDialogs,
             (QStringList { "Choose Export Folder", "Save Wizard configuration" }));
         const QString documents
@@ -559,12 +568,12 @@ private slots:
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("export")));
         const QString folder = root.filePath(QStringLiteral("export"));
         Wizard f;
-        f.window.ui->lineEditLocation->setText(QStringLiteral("../up/x\\y"));
-        emit f.window.ui->lineEditLocation->editingFinished();
-        f.window.ui->spinBox_wizard_poeports->setValue(8);
+        f.widget<QLineEdit>("lineEditLocation")->setText(QStringLiteral("../up/x\\y"));
+        emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
         const QString number = listed(f).first();
         f.prompts->fileAnswers = QStringList { folder };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList { "export" });
         QCOMPARE(QDir(folder).entryList(QDir::Files),
@@ -577,11 +586,11 @@ private slots:
     {
         QTemporaryDir dir;
         Wizard f;
-        f.window.ui->spinBox_wizard_interface_analog_inputs->setValue(32);
+        f.widget<QSpinBox>("spinBox_wizard_interface_analog_inputs")->setValue(32);
         QCOMPARE(listed(f).size(), 2);
         const QString missing = dir.filePath(QStringLiteral("missing"));
         f.prompts->fileAnswers = QStringList { missing, missing + "/w.asaw" };
-        f.window.saveWizardConfigFile();
+        f.saveWizard();
         QCOMPARE(f.prompts->titles(), (QStringList { "File Error", "File Error" }));
         QVERIFY(f.prompts->messages[0].text.contains(missing + "/01 - "));
         QCOMPARE(f.prompts->messages[1].text,
@@ -614,27 +623,27 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("bad.asaw"));
         writeBytes(path, bytes);
         Wizard f;
-        f.window.ui->lineEditLocation->setText(QStringLiteral("Before"));
-        emit f.window.ui->lineEditLocation->editingFinished();
-        f.window.ui->spinBox_wizard_kestrane_contacts->setValue(8);
-        const SbRequirements before = f.window.wizardRequirements();
+        f.widget<QLineEdit>("lineEditLocation")->setText(QStringLiteral("Before"));
+        emit f.widget<QLineEdit>("lineEditLocation")->editingFinished();
+        f.widget<QSpinBox>("spinBox_wizard_kestrane_contacts")->setValue(8);
+        const SbRequirements before = f.wizardInputsShown();
         const QStringList numbers = listed(f);
         const QString shown = f.catalogField();
 
-        f.window.openWizardConfigFile(path);
+        f.open(path);
         QCOMPARE(f.prompts->messages.size(), 1);
         QCOMPARE(f.prompts->messages[0].title, QStringLiteral("Wizard Configuration File"));
         QCOMPARE(f.prompts->messages[0].text, wizardWarning);
-        QCOMPARE(f.window.wizardRequirements(), before);
+        QCOMPARE(f.wizardInputsShown(), before);
         QCOMPARE(listed(f), numbers);
         QCOMPARE(f.catalogField(), shown);
-        QCOMPARE(f.window.projectLocation, QStringLiteral("Before"));
+        QCOMPARE(f.location(), QStringLiteral("Before"));
     }
 
     void missingFileIsRefused()
     {
         Wizard f;
-        f.window.openWizardConfigFile(QStringLiteral("/nonexistent/w.asaw"));
+        f.open(QStringLiteral("/nonexistent/w.asaw"));
         QCOMPARE(f.prompts->titles(), QStringList { "Wizard Configuration File" });
     }
 
@@ -681,10 +690,10 @@ private slots:
         writeBytes(path, wizardFile(lines));
         Wizard f;
         // Start from the other state, so that opening must set it.
-        f.window.ui->radioButton_wizard_fiber_10gb->setChecked(true);
-        f.window.ui->checkBox_wizard_rj45patch->setChecked(shown == 0);
-        f.window.ui->checkBox_wizard_dmx_rdm->setChecked(shown == 0);
-        f.window.openWizardConfigFile(path);
+        f.widget<QRadioButton>("radioButton_wizard_fiber_10gb")->setChecked(true);
+        f.widget<QCheckBox>("checkBox_wizard_rj45patch")->setChecked(shown == 0);
+        f.widget<QCheckBox>("checkBox_wizard_dmx_rdm")->setChecked(shown == 0);
+        f.open(path);
         QCOMPARE(f.prompts->titles(), QStringList());
         QObject *target = f.window.findChild<QObject *>(widget);
         QVERIFY(target);
@@ -707,11 +716,11 @@ private slots:
         Wizard f;
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.window.ui->spinBox_wizard_dmx_ports->setFocus();
-        QTRY_VERIFY(f.window.ui->spinBox_wizard_dmx_ports->hasFocus());
-        f.window.openWizardConfigFile(path);
-        QCOMPARE(f.window.ui->spinBox_wizard_dmx_universes->value(), 0);
-        QCOMPARE(f.window.ui->spinBox_wizard_dmx_ports->value(), 3);
+        f.widget<QSpinBox>("spinBox_wizard_dmx_ports")->setFocus();
+        QTRY_VERIFY(f.widget<QSpinBox>("spinBox_wizard_dmx_ports")->hasFocus());
+        f.open(path);
+        QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->value(), 0);
+        QCOMPARE(f.widget<QSpinBox>("spinBox_wizard_dmx_ports")->value(), 3);
         QCOMPARE(listed(f),
             ArdenicSystemBuilder().buildSystem(
                 ArdenicSystemBuilder::requirementsFromLines(lines.mid(1, 26))));

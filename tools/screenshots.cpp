@@ -1,15 +1,20 @@
 // Grabs the main window in each mode, and the converter window, into a folder, so that the
 // README shows the program as it is. Usage: screenshots OUTPUT_FOLDER (offscreen is fine).
 #include "app/mainwindow.h"
+#include "serial/formserialconverter.h"
 
+#include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <cstdio>
 
@@ -34,7 +39,7 @@ int rowOf(const QStringList &column, const char *value)
 void submit(MainWindow &window, const char *text)
 {
     widget<QLineEdit>(&window, "lineEditCatalog")->setText(QString::fromLatin1(text));
-    window.on_buttonAssemblyFromCatalog_clicked();
+    widget<QPushButton>(&window, "buttonAssemblyFromCatalog")->click();
 }
 
 bool save(QWidget *window, const QDir &folder, const char *name)
@@ -49,12 +54,16 @@ bool save(QWidget *window, const QDir &folder, const char *name)
 // A large enclosure with supplies, all three rails and both door halves filled.
 void loadLargeEnclosure(MainWindow &window)
 {
+    const EnclosureTables tables = window.configurationTables().enclosure;
+    auto numbered = [&](const char *name, int n) {
+        return window.findChild<QComboBox *>(QString::fromLatin1(name) + QString::number(n));
+    };
     choose(widget<QComboBox>(&window, "comboBoxEnclosure"),
-        rowOf(window.dinEnclosures.partNumber, "ARENC LRG VER"));
+        rowOf(tables.enclosures.partNumber, "ARENC LRG VER"));
     const char *supplies[]
         = { "ARPWR DIN TERM 100W 24VDC", "ARPWR DIN TERM 100W 48VDC", "ARPWR DIN TERM 50W 24VDC" };
     for (int k = 1; k <= 3; ++k)
-        choose(window.psuCombo(k), rowOf(window.dinPowerSupplies.partNumber, supplies[k - 1]));
+        choose(numbered("comboBoxPSU_", k), rowOf(tables.supplies.partNumber, supplies[k - 1]));
     const QStringList rails[3] = { { "ARGW DIN K CC16", "ARGW DIN CLK", "ARNX DIN P8",
                                        "ARREP DIN P4 RDM", "ARREP DIN P4 RDM" },
         { "ARSW DIN 12P F1", "ARACC RJPATCH Q4", "ARACC RJPATCH Q4", "ARNX DIN P4",
@@ -62,13 +71,13 @@ void loadLargeEnclosure(MainWindow &window)
         { "ARCTL DIN MQ1024", "ARINF DIN AI8", "ARINF DIN AO8", "ARINF DIN PWM4A" } };
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= rails[r - 1].size(); ++p)
-            choose(window.railCombo(r, p),
-                int(window.dinComponents.partNumber.indexOf(rails[r - 1].at(p - 1))));
+            choose(numbered(("comboBoxRail" + QByteArray::number(r) + '_').constData(), p),
+                int(tables.components.partNumber.indexOf(rails[r - 1].at(p - 1))));
     }
-    choose(window.doorCombo(true, 1), rowOf(window.doorComponents.partNumber, "ARTS MARQUEL 10"));
+    choose(numbered("comboBoxDoorTop_", 1), rowOf(tables.doors.partNumber, "ARTS MARQUEL 10"));
     const char *bottom[] = { "ARFP G3", "ARWSI KPOE B4", "ARWSI LOC S1", "ARWSI LOC B2" };
     for (int p = 1; p <= 4; ++p)
-        choose(window.doorCombo(false, p), rowOf(window.doorComponents.partNumber, bottom[p - 1]));
+        choose(numbered("comboBoxDoorBottom_", p), rowOf(tables.doors.partNumber, bottom[p - 1]));
 }
 
 } // namespace
@@ -91,7 +100,7 @@ int main(int argc, char **argv)
         window.show();
         widget<QLineEdit>(&window, "lineEditLocation")
             ->setText(QStringLiteral("Harbourfront Theatre"));
-        window.on_lineEditLocation_editingFinished();
+        emit widget<QLineEdit>(&window, "lineEditLocation")->editingFinished();
         loadLargeEnclosure(window);
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(2);
         ok &= save(&window, folder, "enclosure.png");
@@ -105,15 +114,17 @@ int main(int argc, char **argv)
         submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
         const char *labels[] = { "Stage scenes", "House lights", "Aisle", "Lobby" };
         for (int p = 1; p <= 4; ++p) {
-            window.functionEdit(p)->setText(QString::fromLatin1(labels[p - 1]));
-            emit window.functionEdit(p)->editingFinished();
+            auto *function = window.findChild<QLineEdit *>(
+                QStringLiteral("lineEditFunction_") + QString::number(p));
+            function->setText(QString::fromLatin1(labels[p - 1]));
+            emit function->editingFinished();
         }
         ok &= save(&window, folder, "wall-station.png");
 
         // The same kit in black, its labels engraved light, and its picture in the viewer.
         choose(widget<QComboBox>(&window, "comboBoxStationColor"), 0);
         ok &= save(&window, folder, "black-station.png");
-        window.showPicture();
+        window.findChild<QAction *>(QStringLiteral("actionViewPicture"))->trigger();
         auto *viewer = widget<QWidget>(&window, "pictureViewer");
         ok &= viewer && save(viewer, folder, "picture-viewer.png");
         if (viewer)
@@ -124,8 +135,10 @@ int main(int argc, char **argv)
         const char *inserts[] = { "ARINS XLR5M 2XLR5F CSC5 2CSC5", "ARINS RJ45 2RJ45 RJ45 2RJ45",
             "ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL" };
         for (int p = 1; p <= 3; ++p)
-            choose(window.stationInsertCombo(p),
-                rowOf(window.wallplateComponents.partNumber, inserts[p - 1]) - 1);
+            choose(window.findChild<QComboBox *>(
+                       QStringLiteral("comboBoxStationInsert_") + QString::number(p)),
+                rowOf(window.configurationTables().station.wallplates.partNumber, inserts[p - 1])
+                    - 1);
         ok &= save(&window, folder, "data-receptacles.png");
 
         submit(window, "QUIBBLE");
@@ -133,26 +146,52 @@ int main(int argc, char **argv)
         ok &= save(&window, folder, "factory-insert.png");
         submit(window, "NORMAL");
 
-        window.clearAll();
+        // Silent prompts answer Clear All's question yes.
+        widget<QPushButton>(&window, "buttonClearAll")->click();
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(0);
         widget<QLineEdit>(&window, "lineEditLocation")
             ->setText(QStringLiteral("Harbourfront Theatre"));
-        window.on_lineEditLocation_editingFinished();
-        window.WizardInputsLocked = true;
-        widget<QSpinBox>(&window, "spinBox_wizard_poeports")->setValue(20);
-        widget<QSpinBox>(&window, "spinBox_wizard_kestrane_contacts")->setValue(24);
-        widget<QSpinBox>(&window, "spinBox_wizard_xdmx_outputs")->setValue(6);
-        widget<QSpinBox>(&window, "spinBox_wizard_dmx_universes")->setValue(4);
-        widget<QSpinBox>(&window, "spinBox_wizard_dmx_ports")->setValue(2);
-        widget<QSpinBox>(&window, "spinBox_wizard_interface_pwm_outputs")->setValue(12);
-        window.WizardInputsLocked = false;
-        window.on_buttonBuildAssemblies_clicked();
+        emit widget<QLineEdit>(&window, "lineEditLocation")->editingFinished();
+        // The inputs are set quietly; the last change rebuilds the list once.
+        const std::pair<const char *, int> counts[] = { { "spinBox_wizard_poeports", 20 },
+            { "spinBox_wizard_kestrane_contacts", 24 }, { "spinBox_wizard_xdmx_outputs", 6 },
+            { "spinBox_wizard_dmx_universes", 4 }, { "spinBox_wizard_dmx_ports", 2 },
+            { "spinBox_wizard_interface_pwm_outputs", 12 } };
+        for (const auto &[name, count] : counts) {
+            auto *spin = widget<QSpinBox>(&window, name);
+            const QSignalBlocker quiet(spin);
+            spin->setValue(count);
+        }
+        auto *last = widget<QSpinBox>(&window, "spinBox_wizard_interface_pwm_outputs");
+        emit last->valueChanged(last->value());
         ok &= save(&window, folder, "wizard.png");
 
-        window.serialConverter.show();
-        widget<QSpinBox>(&window.serialConverter, "spinBoxSerial")->setValue(123456);
-        widget<QPushButton>(&window.serialConverter, "buttonSerial")->click();
-        ok &= save(&window.serialConverter, folder, "converter.png");
+        // An order: the wizard's enclosures, a dozen wall stations and thirty wallplates.
+        widget<QPushButton>(&window, "buttonWizardAddToOrder")->click();
+        submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
+        window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        submit(window, "ARINS XLR5M 2XLR5F CSC5 2CSC5 BL");
+        window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("FormOrder") || !top->isVisible())
+                continue;
+            QAbstractItemModel *lines = widget<QTableView>(top, "tableViewOrderLines")->model();
+            const int count = lines->rowCount();
+            lines->setData(lines->index(count - 2, 0), 12);
+            lines->setData(lines->index(count - 1, 0), 30);
+            ok &= save(top, folder, "order.png");
+        }
+
+        // The converter is a window of its own.
+        QWidget *converter = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<FormSerialConverter *>(top))
+                converter = top;
+        }
+        converter->show();
+        widget<QSpinBox>(converter, "spinBoxSerial")->setValue(123456);
+        widget<QPushButton>(converter, "buttonSerial")->click();
+        ok &= save(converter, folder, "converter.png");
     }
     return ok ? 0 : 1;
 }

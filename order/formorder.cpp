@@ -1,0 +1,197 @@
+#include "order/formorder.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The quantity is edited in a spin box that offers only what an order line may hold.
+class QuantityDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(
+        QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *spin = new QSpinBox(parent);
+        spin->setObjectName(QStringLiteral("spinBoxOrderQuantity"));
+        spin->setRange(Order::minQuantity, Order::maxQuantity);
+        spin->setFrame(false);
+        return spin;
+    }
+};
+
+QTableView *tableView(QWidget *parent, const char *name, QAbstractItemModel *model)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setAlternatingRowColors(true);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return view;
+}
+
+QWidget *buttonRow(QWidget *parent, const char *name)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QLatin1String(name));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+QLabel *heading(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+FormOrder::FormOrder(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormOrder"));
+    setWindowTitle(tr("Order"));
+    resize(760, 820);
+
+    project = new QLineEdit(this);
+    project->setObjectName(QStringLiteral("lineEditOrderProject"));
+    linesView = tableView(this, "tableViewOrderLines", &model);
+    linesView->setItemDelegateForColumn(
+        OrderModel::QuantityColumn, new QuantityDelegate(linesView));
+    linesView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
+    linesView->setColumnWidth(OrderModel::QuantityColumn, 70);
+    linesView->setColumnWidth(OrderModel::CatalogColumn, 300);
+    bomView = tableView(this, "tableViewOrderBom", &bomModel);
+    bomView->setColumnWidth(OrderBomModel::PartColumn, 210);
+    bomView->setColumnWidth(OrderBomModel::QuantityColumn, 70);
+    bomView->setColumnWidth(OrderBomModel::LinesColumn, 70);
+    // The description takes what the window has to spare.
+    bomView->horizontalHeader()->setStretchLastSection(false);
+    bomView->horizontalHeader()->setSectionResizeMode(
+        OrderBomModel::DescriptionColumn, QHeaderView::Stretch);
+    lineButtons = buttonRow(this, "orderLineButtons");
+    orderButtons = buttonRow(this, "orderButtons");
+
+    auto *projectRow = new QHBoxLayout;
+    projectRow->addWidget(new QLabel(tr("Project:"), this));
+    projectRow->addWidget(project);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(projectRow);
+    layout->addWidget(heading(this, tr("Lines")));
+    layout->addWidget(linesView, 1);
+    layout->addWidget(lineButtons);
+    layout->addWidget(heading(this, tr("Bill of Materials of the Order")));
+    layout->addWidget(bomView, 1);
+    layout->addWidget(orderButtons);
+
+    connect(project, &QLineEdit::textEdited, this,
+        [this](const QString &text) { model.setProject(text); });
+    connect(linesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            emit orderChanged();
+            if (!selecting && current.isValid())
+                emit lineChosen(current.row());
+        });
+    connect(linesView, &QAbstractItemView::activated, this,
+        [this](const QModelIndex &index) { emit lineChosen(index.row()); });
+    connect(&model, &OrderModel::bomChanged, this, &FormOrder::orderChanged);
+}
+
+int FormOrder::currentRow() const
+{
+    const QModelIndex current = linesView->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void FormOrder::addButtons(
+    const QList<QAction *> &lineActions, const QList<QAction *> &orderActions)
+{
+    auto fill = [this](QWidget *row, const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            auto *button = new QToolButton(row);
+            button->setDefaultAction(action);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            row->layout()->addWidget(button);
+            // The shortcuts also work while this window is the active one.
+            addAction(action);
+        }
+        static_cast<QHBoxLayout *>(row->layout())->addStretch();
+    };
+    fill(lineButtons, lineActions);
+    fill(orderButtons, orderActions);
+}
+
+void FormOrder::select(int row)
+{
+    QScopedValueRollback guard(selecting, true);
+    if (row < 0 || row >= model.rowCount()) {
+        linesView->selectionModel()->clear();
+        return;
+    }
+    linesView->selectionModel()->setCurrentIndex(model.index(row, OrderModel::QuantityColumn),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    linesView->scrollTo(model.index(row, 0));
+}
+
+void FormOrder::appendLines(const QList<Order::Line> &lines)
+{
+    QScopedValueRollback guard(selecting, true);
+    model.append(lines);
+    select(model.rowCount() - 1);
+}
+
+void FormOrder::replaceLine(int row, const Order::Line &line)
+{
+    QScopedValueRollback guard(selecting, true);
+    model.replace(row, line);
+    select(row);
+}
+
+void FormOrder::removeLine(int row)
+{
+    QScopedValueRollback guard(selecting, true);
+    model.remove(row);
+    select(qMin(row, model.rowCount() - 1));
+}
+
+void FormOrder::moveLine(int row, int step)
+{
+    QScopedValueRollback guard(selecting, true);
+    if (model.move(row, step))
+        select(row + step);
+}
+
+void FormOrder::resetOrder(const QString &projectText, const QList<Order::Line> &lines)
+{
+    QScopedValueRollback guard(selecting, true);
+    model.reset(projectText, lines);
+    project->setText(projectText);
+    select(lines.isEmpty() ? -1 : 0);
+}
+
+void FormOrder::proposeProject(const QString &projectText)
+{
+    if (!model.project().isEmpty())
+        return;
+    model.setProject(projectText);
+    project->setText(projectText);
+}

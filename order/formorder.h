@@ -1,0 +1,54 @@
+#pragma once
+
+#include "order/ordermodel.h"
+
+#include <QWidget>
+
+class QAction;
+class QLineEdit;
+class QTableView;
+
+// The order's own window: the project text, the lines (quantity edited in place) with the
+// buttons that change them, and the consolidated bill of materials with the buttons that put
+// the order out. Its buttons show the actions of the main window's Order menu.
+class FormOrder : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FormOrder(QWidget *parent = nullptr);
+
+    const OrderModel &order() const { return model; }
+    // The selected line, -1 when none is.
+    int currentRow() const;
+
+    // Buttons beside the lines and under the bill of materials.
+    void addButtons(const QList<QAction *> &lineActions, const QList<QAction *> &orderActions);
+
+    // Each change selects the line it concerns; none of them counts as the user's choice.
+    void appendLines(const QList<Order::Line> &lines);
+    void replaceLine(int row, const Order::Line &line);
+    void removeLine(int row);
+    void moveLine(int row, int step);
+    void resetOrder(const QString &project, const QList<Order::Line> &lines);
+    // An order without project text takes the one given.
+    void proposeProject(const QString &project);
+
+signals:
+    // The user selected or activated a line.
+    void lineChosen(int row);
+    // The lines, the selection or a quantity changed.
+    void orderChanged();
+
+private:
+    void select(int row);
+
+    OrderModel model;
+    OrderBomModel bomModel { &model };
+    QLineEdit *project;
+    QTableView *linesView;
+    QTableView *bomView;
+    QWidget *lineButtons;
+    QWidget *orderButtons;
+    bool selecting = false;
+};

@@ -1,0 +1,105 @@
+#include "order/order.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace Order {
+
+namespace {
+
+QStringList headerRow()
+{
+    return { QCoreApplication::translate("Order", "Part Number"),
+        QCoreApplication::translate("Order", "Quantity"),
+        QCoreApplication::translate("Order", "Description"),
+        QCoreApplication::translate("Order", "Lines") };
+}
+
+QStringList row(const TotalPart &part)
+{
+    return { part.partNumber, QString::number(part.quantity), part.description,
+        lineNumbers(part.lines) };
+}
+
+// A field that holds a comma, a quote or a line break is quoted, its quotes doubled.
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+        + QLatin1Char('"');
+}
+
+// A tab or a line break inside a cell would start a new cell or row.
+QString tabField(QString text)
+{
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' '))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
+
+QList<TotalPart> consolidate(const QList<Line> &lines)
+{
+    QList<TotalPart> parts;
+    QHash<QString, qsizetype> at;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const Line &line = lines.at(n);
+        for (const Part &part : line.parts) {
+            auto found = at.find(part.partNumber);
+            if (found == at.end()) {
+                found = at.insert(part.partNumber, parts.size());
+                parts.append({ part.partNumber, part.description, 0, {} });
+            }
+            TotalPart &total = parts[*found];
+            total.quantity += qint64(part.quantity) * line.quantity;
+            if (total.lines.isEmpty() || total.lines.last() != n + 1)
+                total.lines.append(int(n + 1));
+        }
+    }
+    std::sort(parts.begin(), parts.end(),
+        [](const TotalPart &a, const TotalPart &b) { return a.partNumber < b.partNumber; });
+    return parts;
+}
+
+QString lineNumbers(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (int line : lines)
+        numbers.append(QString::number(line));
+    return numbers.join(QStringLiteral(", "));
+}
+
+QString bomTabText(const QList<TotalPart> &parts)
+{
+    QStringList rows { headerRow().join(QLatin1Char('\t')) };
+    for (const TotalPart &part : parts) {
+        QStringList fields = row(part);
+        for (QString &field : fields)
+            field = tabField(field);
+        rows.append(fields.join(QLatin1Char('\t')));
+    }
+    return rows.join(QStringLiteral("\r\n"));
+}
+
+QString bomCsv(const QList<TotalPart> &parts)
+{
+    QString text;
+    auto record = [&text](const QStringList &fields) {
+        QStringList quoted;
+        for (const QString &field : fields)
+            quoted.append(csvField(field));
+        text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    };
+    record(headerRow());
+    for (const TotalPart &part : parts)
+        record(row(part));
+    return text;
+}
+
+} // namespace Order

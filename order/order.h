@@ -1,0 +1,67 @@
+#pragma once
+
+#include "files/configuration.h"
+
+#include <QList>
+#include <QString>
+
+// An order: several configurations, each with a quantity, and the bill of materials of the whole.
+namespace Order {
+
+constexpr int minQuantity = 1;
+constexpr int maxQuantity = 9999;
+
+// A whole number from 1 to 9999; a number read from text or JSON comes as a double.
+inline bool isQuantity(double quantity)
+{
+    return quantity >= minQuantity && quantity <= maxQuantity && int(quantity) == quantity;
+}
+
+// One bill-of-materials line of one piece of a configuration.
+struct Part
+{
+    QString partNumber;
+    QString description;
+    int quantity = 1;
+
+    bool operator==(const Part &) const = default;
+};
+
+struct Line
+{
+    int quantity = 1;
+    QString catalog; // "Wallplate" for a wallplate, as its assembly file says
+    QString description; // the enclosure's, the faceplate's or the insert's
+    // A factory insert (the insert mode) is held by its catalog number alone.
+    Configuration configuration;
+    QList<Part> parts; // of one piece, in the order its own bill of materials lists them
+
+    bool operator==(const Line &) const = default;
+};
+
+// A part of the whole order: the parts of every line times the line's quantity.
+struct TotalPart
+{
+    QString partNumber;
+    QString description; // as the first line holding it describes it
+    qint64 quantity = 0; // 9999 pieces of many lines can pass what an int holds
+    QList<int> lines; // the lines holding it, numbered from 1, each once
+
+    bool operator==(const TotalPart &) const = default;
+};
+
+// Sorted by part number, compared exactly as the catalogs compare codes.
+QList<TotalPart> consolidate(const QList<Line> &lines);
+
+// "1, 3, 4".
+QString lineNumbers(const QList<int> &lines);
+
+// The consolidated bill of materials as a tab-separated table with a header row, rows joined
+// by CR LF as the program's other clipboard texts are.
+QString bomTabText(const QList<TotalPart> &parts);
+
+// The same as CSV (RFC 4180): header row, fields quoted where they need it, every record ending
+// in CR LF.
+QString bomCsv(const QList<TotalPart> &parts);
+
+} // namespace Order

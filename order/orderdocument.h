@@ -1,0 +1,13 @@
+#pragma once
+
+#include "order/order.h"
+
+namespace OrderDocument {
+
+// The order's first page: the project, the lines and the consolidated bill of materials, each
+// table under a shaded header row that the printout repeats on every page it runs on. Text
+// from the user and the catalogs is escaped, so it shows as typed.
+QString summaryHtml(
+    const QString &project, const QList<Order::Line> &lines, const QList<Order::TotalPart> &bom);
+
+} // namespace OrderDocument
