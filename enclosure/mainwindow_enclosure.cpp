@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "catalog/partimage.h"
 #include "enclosure/assemblydocument.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include <tuple>
+#include <utility>
 
 void MainWindow::on_comboBoxEnclosure_activated(int index)
 {
@@ -328,6 +330,12 @@ bool MainWindow::pictureUnchanged(const QStringList &inputs)
         return true;
     }
     pictureInputs = inputs;
+    // The next picture is composed without the last one alive: the writer's and the view's holds
+    // on it are let go (the view is emptied, as it is before every showing) and its pixels are
+    // handed to the next canvas.
+    pictureWriter.release();
+    ui->textBrowser->setHtml(QString());
+    recycleCanvas(std::exchange(picture, QImage()));
     return false;
 }
 

@@ -91,12 +91,14 @@ bool write(const QImage &picture, QIODevice *device)
             rawLeft -= part;
         }
     };
-    constexpr int bandRows = 64;
+    // Small bands in one buffer kept from band to band: the worker thread's memory stays small.
+    constexpr int bandRows = 16;
+    band.reserve(bandRows * (rowBytes + 1) + (bandRows * (rowBytes + 1) / maxBlock + 2) * 5 + 4);
     const char filterNone = 0;
     for (int top = 0; top < height; top += bandRows) {
         const int rows = qMin(bandRows, height - top);
         const QImage pixels = picture.copy(0, top, width, rows).convertToFormat(format);
-        band.clear();
+        band.resize(0);
         for (int y = 0; y < rows; ++y) {
             put(&filterNone, 1);
             put(reinterpret_cast<const char *>(pixels.constScanLine(y)), rowBytes);
@@ -123,10 +125,13 @@ QByteArray encodePng(const QImage &picture)
 
 bool write(const QImage &picture, const QString &fileName)
 {
+    // Written over in place and cut to its new length, never emptied first: a file emptied and
+    // written again is sent to the disk at once on close by some file systems, which makes the
+    // next rebuild wait for the disk.
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::ReadWrite))
         return false;
-    const bool written = write(picture, &file) && file.flush();
+    const bool written = write(picture, &file) && file.flush() && file.resize(file.pos());
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }
@@ -155,6 +160,13 @@ bool Writer::finish()
     const bool written = pending.get();
     inFile = written ? started : QImage();
     return written;
+}
+
+void Writer::release()
+{
+    finish();
+    started = QImage();
+    inFile = QImage();
 }
 
 } // namespace PictureFile

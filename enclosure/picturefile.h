@@ -26,6 +26,8 @@ public:
     void start(const QImage &picture, const QString &fileName);
     // True when the last picture started is in its file (also when nothing was started).
     bool finish();
+    // Finishes and lets go of the pictures it holds; the next start writes its picture.
+    void release();
 
 private:
     std::future<bool> pending;

@@ -120,14 +120,19 @@ QImage composeInsert(const QImage &plate, const QList<QImage> &connectors)
 QImage composeStation(const QImage &background, const QImage &faceplate,
     const QList<QImage> &inserts, const QStringList &labels, Finish finish)
 {
+    if (background.isNull())
+        return background;
+    // The picture's canvas is taken first, so that it may be painted in the last picture's pixels.
+    QImage canvas = canvasFrom(background);
     QList<QPoint> places;
     for (int p = 1; p <= inserts.size(); ++p)
         places.append(insertPlace(p));
     QImage dressed = paintedOn(faceplate, inserts, places);
-    if (!dressed.isNull())
+    if (!dressed.isNull()) {
         engraveLabels(dressed, labels.mid(0, inserts.size()), finish);
-    return paintedOn(
-        background, { dressed }, { faceplatePlace(background.size(), dressed.size()) });
+        QPainter(&canvas).drawImage(faceplatePlace(background.size(), dressed.size()), dressed);
+    }
+    return canvas;
 }
 
 } // namespace StationPicture

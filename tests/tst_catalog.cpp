@@ -7,6 +7,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <utility>
+
 using namespace TabDataFile;
 
 namespace {
@@ -337,6 +339,43 @@ private slots:
                 image.fill(Qt::red);
         }
         QCOMPARE(partImage(path).convertToFormat(QImage::Format_ARGB32), pixels);
+    }
+
+    // A canvas painted in the last picture's pixels holds exactly the base image, and a picture
+    // still held elsewhere (a viewer showing it) is never painted over.
+    void canvasesFromRecycledPictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("opaque enclosure") << ":/DIN Enclosures/ARENC MED HOR.png";
+        QTest::newRow("transparent faceplate") << ":/Station Components/Faceplate G6.png";
+    }
+    void canvasesFromRecycledPictures()
+    {
+        QFETCH(QString, path);
+        const QImage base = partImage(path);
+        const QImage expected = canvasFrom(base);
+        QCOMPARE(expected, base.convertToFormat(expected.format()));
+
+        QImage shown = canvasFrom(base);
+        shown.fill(Qt::red);
+        const QImage held = shown;
+        recycleCanvas(std::exchange(shown, QImage()));
+        QImage next = canvasFrom(base);
+        QCOMPARE(next, expected);
+        QCOMPARE(held.pixelColor(10, 10), QColor(Qt::red));
+
+        next.fill(Qt::blue);
+        const uchar *pixels = next.constBits();
+        recycleCanvas(std::exchange(next, QImage()));
+        const QImage reused = canvasFrom(base);
+        QCOMPARE(reused.constBits(), pixels);
+        QCOMPARE(reused, expected);
+        QCOMPARE(reused.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(reused.devicePixelRatio(), expected.devicePixelRatio());
+
+        // A canvas of another size lets the spare go and is made anew.
+        recycleCanvas(reused.copy(0, 0, 8, 8));
+        QCOMPARE(canvasFrom(base), expected);
     }
 
     // The cache keeps the images used last, up to its budget: the image used last is still

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -266,6 +267,10 @@ private slots:
         const QImage second = f.shownPicture();
         QVERIFY(comparable(second) != comparable(shown));
         QCOMPARE(comparable(QImage(name)), comparable(second));
+        // Written over in place, the file is cut to the new picture's length.
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), PictureFile::encodePng(second));
         QVERIFY(f.document().contains("Site B"));
     }
 
