@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScopedValueRollback>
 
 void MainWindow::on_radioButtonEnclosure_clicked()
@@ -139,6 +140,13 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         }
     } else {
         dialogs->warning(this, tr("Assembly Error"), tr("No valid assembly catalog detected."));
+    }
+    // The wizard's list never claims an assembly that is not on show.
+    QListWidget *list = ui->listWidget_wizard_assemblies;
+    if (list->currentItem()
+        && CatalogField::normalize(list->currentItem()->text()) != assemblyCatalog) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
     }
 }
 

@@ -98,7 +98,9 @@ bool MainWindow::read_Config_File(const QString &fileName)
 void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
 {
     const AssemblyFile::Kind kind = file.kind();
-    const Configuration restored = restoredFromFile(configuration(), configurationTables(), file);
+    QStringList leftOut;
+    const Configuration restored
+        = restoredFromFile(configuration(), configurationTables(), file, &leftOut);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
@@ -116,6 +118,11 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     showEnclosurePage();
     enclosureChosen();
     warnNoFactoryAssembly();
+    // Told as a decoded number that does not fit is told, before the rebuild.
+    if (!leftOut.isEmpty())
+        dialogs->warning(this, tr("Assembly Error"),
+            tr("Not enough rail space for all components.") + u'\n'
+                + tr("Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
     current.station = restored.station;
     showStationPage();
     for (int p = 1; p <= 6; ++p)

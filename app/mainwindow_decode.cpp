@@ -36,7 +36,10 @@ void MainWindow::station_from_catalog(const QString &catalog)
     }
     checkMode(Configuration::Mode::Station);
     on_radioButtonStation_clicked();
-    current.station = std::get<Decoded>(result).configuration.station;
+    const Decoded &decoded = std::get<Decoded>(result);
+    current.station = decoded.configuration.station;
     showStationPage();
+    if (decoded.warning)
+        dialogs->warning(this, decoded.warning->title, decoded.warning->text);
     build_BOM();
 }

@@ -314,6 +314,9 @@ void MainWindow::setupUi(QMainWindow *window)
     comboBoxPSU_6 = catalogCombo(framePSU, verticalLayout_3, "comboBoxPSU_6");
     comboBoxPSU_7 = catalogCombo(framePSU, verticalLayout_3, "comboBoxPSU_7");
     comboBoxPSU_8 = catalogCombo(framePSU, verticalLayout_3, "comboBoxPSU_8");
+    // The supplies' load, under the supply rail.
+    labelPowerLoad = make<QLabel>(framePSU, "labelPowerLoad");
+    verticalLayout_3->addWidget(labelPowerLoad);
     verticalLayout_5->addItem(vSpacer());
 
     // Rails tab.

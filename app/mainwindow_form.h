@@ -69,6 +69,7 @@ public:
     QLineEdit *labelPSURailSpaceRemaining;
     QComboBox *comboBoxPSU_1, *comboBoxPSU_2, *comboBoxPSU_3, *comboBoxPSU_4, *comboBoxPSU_5,
         *comboBoxPSU_6, *comboBoxPSU_7, *comboBoxPSU_8;
+    QLabel *labelPowerLoad;
 
     // Rails tab.
     QVBoxLayout *verticalLayout_10;

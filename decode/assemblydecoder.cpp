@@ -68,14 +68,22 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
         return {};
     // An unknown supply leaves position 1 empty, as an unknown component code leaves its
     // component out.
-    plan.supply = TabDataFile::lastIndexOf(supplies.assemblyId, words.at(1) + u' ' + words.at(2));
+    const QString supply = words.at(1) + u' ' + words.at(2);
+    plan.supply = TabDataFile::lastIndexOf(supplies.assemblyId, supply);
+    // Two blanks after the prefix are a number without a supply, not an unknown one.
+    if (plan.supply == 0 && !supply.trimmed().isEmpty())
+        plan.unknownCodes.append(supply.trimmed());
 
     QList<int> rows;
     QList<double> lengths;
     for (qsizetype k = 5; k < words.size(); ++k) {
         const int row = TabDataFile::lastIndexOf(components.assemblyId, componentCode(words.at(k)));
-        if (row == 0)
+        if (row == 0) {
+            // Empty words are the runs of blanks a dash between blanks leaves.
+            if (!words.at(k).isEmpty())
+                plan.unknownCodes.append(words.at(k));
             continue;
+        }
         rows.append(row);
         lengths.append(components.length.at(row));
     }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Turns an assembly catalog number back into a configuration of the enclosure page. The number
 // does not say which rail a component sat on, so the components are spread over the
@@ -25,13 +26,15 @@ struct AssemblyPlan
     int supply = 0; // row of the supply table, for position 1
     QList<Place> places; // in rail order, each rail filled from position 1 without gaps
     bool notEnoughSpace = false; // some component found no place
+    QStringList unknownCodes; // the supply's words and component tokens no catalog row carries
 };
 
 // `number` is the normalised catalog field text (single blanks, upper case): "ARSA", the
 // supply's two words, the enclosure's size and "HOR" or "VER", then at least one component
 // token "<k><code>". Anything else gives a plan that is not valid; only the four
 // factory-assembled enclosures decode. A supply or component code that no catalog row
-// carries is left out of the plan, so its position stays empty.
+// carries is left out of the plan, so its position stays empty, and named in unknownCodes as
+// it stands in the number.
 AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
     const DinPowerSupplyTable &supplies, const DinComponentTable &components);
 

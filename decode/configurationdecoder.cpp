@@ -14,6 +14,20 @@ QString tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+// The warning for what a number names that no catalog carries, with the text of a second
+// fault the same number has, if any.
+std::optional<Message> unknownCodesWarning(const QStringList &codes, const QString &also = {})
+{
+    QStringList lines;
+    if (!codes.isEmpty())
+        lines.append(tr("Unknown codes left out: %1.").arg(codes.join(QStringLiteral(", "))));
+    if (!also.isEmpty())
+        lines.append(also);
+    if (lines.isEmpty())
+        return std::nullopt;
+    return Message { tr("Assembly Error"), lines.join(u'\n') };
+}
+
 } // namespace
 
 Message blackOnlyWarning()
@@ -35,9 +49,8 @@ std::variant<Decoded, Message> decodeConfiguration(
         decoded.configuration.mode = Configuration::Mode::Enclosure;
         decoded.configuration.enclosure
             = enclosureFromPlan(decoded.configuration.enclosure, e, plan);
-        if (plan.notEnoughSpace)
-            decoded.warning
-                = Message { tr("Assembly Error"), tr("Not enough rail space for all components.") };
+        decoded.warning = unknownCodesWarning(plan.unknownCodes,
+            plan.notEnoughSpace ? tr("Not enough rail space for all components.") : QString());
         return decoded;
     }
     if (prefix == QLatin1String("ARWSK")) {
@@ -49,7 +62,9 @@ std::variant<Decoded, Message> decodeConfiguration(
         decoded.configuration.mode = Configuration::Mode::Station;
         StationModel &station = decoded.configuration.station;
         station.enterMode(tables.station, StationModel::Kind::Station);
-        station = stationFromKit(station, tables.station, *kit);
+        QStringList unknown;
+        station = stationFromKit(station, tables.station, *kit, unknown);
+        decoded.warning = unknownCodesWarning(unknown);
         return decoded;
     }
     return Message { tr("Assembly Error"), tr("No valid assembly catalog detected.") };

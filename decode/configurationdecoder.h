@@ -20,7 +20,7 @@ struct Message
 Message blackOnlyWarning();
 
 // A decoded catalog number: the configuration it describes and the warning shown before it is
-// rebuilt (an assembly whose components do not all fit).
+// rebuilt (codes no catalog carries, components that do not all fit).
 struct Decoded
 {
     Configuration configuration;

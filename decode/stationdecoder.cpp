@@ -17,8 +17,10 @@ std::optional<StationKit> decodeStationKit(const QString &catalog)
     if (color != QLatin1String("BL") && color != QLatin1String("WH"))
         return std::nullopt;
     kit.network = tokens.at(1);
-    for (int k = 1; k <= kit.gangs; ++k)
-        kit.insertIds.append(tokens.at(2 + k).mid(1));
+    for (int k = 1; k <= kit.gangs; ++k) {
+        kit.groups.append(tokens.at(2 + k));
+        kit.insertIds.append(kit.groups.last().mid(1));
+    }
     kit.white = color == QLatin1String("WH");
     return kit;
 }
@@ -39,19 +41,29 @@ int lastEntryStartingWith(const QStringList &entries, const QString &key, qsizet
 
 } // namespace
 
-StationModel stationFromKit(StationModel page, const StationTables &tables, const StationKit &kit)
+StationModel stationFromKit(
+    StationModel page, const StationTables &tables, const StationKit &kit, QStringList &unknown)
 {
     page.chooseFaceplate(kit.gangs - 1);
     page.chooseColor(kit.white ? 1 : 0);
-    const QString masterKey = QStringLiteral("ARWSI ") + kit.network + u' ' + kit.insertIds.at(0);
-    const int master = lastEntryStartingWith(page.insertEntries(tables, 1), masterKey, 13);
+    const QStringList masters = page.insertEntries(tables, 1);
+    const QString network = QStringLiteral("ARWSI ") + kit.network + u' ';
+    const int master = lastEntryStartingWith(masters, network + kit.insertIds.at(0), 13);
     if (master >= 0)
         page.chooseInsert(1, master);
+    else if (lastEntryStartingWith(masters, network, network.size()) < 0)
+        unknown.append(kit.network);
+    else
+        unknown.append(kit.groups.at(0));
     const QStringList locals = page.insertEntries(tables, 2);
     for (int p = 2; p <= StationNumber::maxGangs; ++p) {
-        const int local = p <= kit.gangs ? lastEntryStartingWith(
-                              locals, QStringLiteral("ARWSI LOC ") + kit.insertIds.at(p - 1), 12)
-                                         : 0;
+        int local = 0;
+        if (p <= kit.gangs) {
+            local = lastEntryStartingWith(
+                locals, QStringLiteral("ARWSI LOC ") + kit.insertIds.at(p - 1), 12);
+            if (local < 0)
+                unknown.append(kit.groups.at(p - 1));
+        }
         page.chooseInsert(p, qMax(local, 0));
     }
     return page;

@@ -71,6 +71,7 @@ QString sized(const char *templateText, int size)
 constexpr char enclosureRow1[] = "<tr><td width='25%'><font face='Arial' size='1'>&nbsp;";
 constexpr char enclosureRow2[] = "</font></td><td width='75%'><font face='Arial' size='1'>&nbsp;";
 constexpr char rowEnd[] = "</font></td></tr>";
+constexpr char noteRow[] = "<tr><td width='100%' colspan='2'><font face='Arial' size='1'>&nbsp;";
 
 constexpr char stationHeader[]
     = "<table border='1' width='100%' cellspacing='0' cellpadding='1'><tr><td width='25%' "
@@ -144,10 +145,13 @@ void stationTableRow(QString &standard, QString &large, const QString &catalog,
             + sized(functionCell, size) + function.toHtmlEscaped() + QString::fromUtf8(rowEnd);
 }
 
-void footer(QString &standard, QString &large)
+void footer(QString &standard, QString &large, const QString &note)
 {
-    standard += QStringLiteral("</table></body></html>");
-    large += QStringLiteral("</table></body></html>");
+    for (auto [document, size] : { std::pair<QString *, int> { &standard, 1 }, { &large, 5 } }) {
+        if (!note.isEmpty())
+            *document += sized(noteRow, size) + note.toHtmlEscaped() + QString::fromUtf8(rowEnd);
+        *document += QStringLiteral("</table></body></html>");
+    }
 }
 
 bool writeDocumentFile(const QString &fileName, const QString &standard)

@@ -30,7 +30,8 @@ void stationTableHeader(QString &standard, QString &large);
 void stationTableRow(QString &standard, QString &large, const QString &catalog,
     const QString &description, const QString &function);
 
-void footer(QString &standard, QString &large);
+// Closes the table; a note (the enclosure's power load) goes in a last row across it.
+void footer(QString &standard, QString &large, const QString &note = QString());
 
 // Replaces the document file's content by the standard variant, as UTF-8. False when it could
 // not be written whole.

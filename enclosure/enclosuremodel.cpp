@@ -23,6 +23,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+QString inches(double value)
+{
+    return QString::number(value, 'g', 6) + QStringLiteral(" in");
+}
+
 } // namespace
 
 // A position's entries are offered one by one; an entry not offered cannot be picked by the
@@ -292,6 +297,55 @@ QImage EnclosureModel::picture(const EnclosureTables &tables) const
         EnclosureGeometry::fromTable(tables.enclosures, enclosureRow), pictureImages(tables));
 }
 
+// An entry a position does not offer was kept out by the rule the choices apply there: the
+// space left by the positions before it, or the kind of supply the enclosure takes.
+QString EnclosureModel::supplyTip(const EnclosureTables &tables, int position, int row) const
+{
+    const double length = tables.supplies.length.at(row);
+    if (supplies[position - 1].isOffered(row))
+        return inches(length);
+    const bool dinMount = tables.supplies.dinMount.at(row);
+    QString reason;
+    if (noSupplyRail)
+        reason = dinMount ? tr("DIN-mount supplies need a supply rail")
+                          : tr("only two desktop supplies on the shelf");
+    else if (!dinMount)
+        reason = tr("desktop supplies only on the shelf");
+    else if (length == 0)
+        reason = tr("only one supply on this rail kind");
+    if (!reason.isEmpty())
+        return inches(length) + QStringLiteral(", ") + reason;
+    const double used
+        = std::accumulate(supplyLengths.begin(), supplyLengths.begin() + position - 1, 0.0);
+    return tr("needs %1, %2 left on the supply rail")
+        .arg(inches(length), inches(qMax(0.0, supplyRailSize - used)));
+}
+
+QString EnclosureModel::railTip(
+    const EnclosureTables &tables, int rail, int position, int row) const
+{
+    const double length = tables.components.length.at(row);
+    if (rails[rail - 1][position - 1].isOffered(row))
+        return inches(length);
+    const auto &lengths = railLengths[rail - 1];
+    const double used = std::accumulate(lengths.begin(), lengths.begin() + position - 1, 0.0);
+    return tr("needs %1, %2 left on rail %3")
+        .arg(inches(length), inches(railSize - used))
+        .arg(rail);
+}
+
+PowerLoad::Load EnclosureModel::powerLoad(const EnclosureTables &tables) const
+{
+    QList<int> supplyRows, componentRows;
+    for (const Position &position : supplies)
+        supplyRows.append(position.row);
+    for (const auto &rail : rails) {
+        for (const Position &position : rail)
+            componentRows.append(position.row);
+    }
+    return PowerLoad::enclosureLoad(tables.supplies, supplyRows, tables.components, componentRows);
+}
+
 std::optional<QString> EnclosureModel::noFactoryAssembly(const EnclosureTables &tables) const
 {
     const QString &partNumber = tables.enclosures.partNumber.at(enclosureRow);
@@ -314,21 +368,53 @@ bool EnclosureModel::Position::operator==(const Position &other) const
     return true;
 }
 
-void EnclosureModel::restore(const EnclosureTables &tables, int enclosure,
+QStringList EnclosureModel::restore(const EnclosureTables &tables, int enclosure,
     const std::array<int, 6> &supplyRows, const std::array<std::array<int, 6>, 3> &railRows,
     const std::array<std::array<int, 4>, 2> &doorRows)
 {
     chooseEnclosure(tables, enclosure);
-    for (int k = 1; k <= 6; ++k)
-        chooseSupply(tables, k, supplyRows[k - 1]);
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            chooseRail(tables, r, p, railRows[r - 1][p - 1]);
+    QStringList leftOut;
+    if (enclosure == 0) {
+        for (int k = 1; k <= 6; ++k)
+            chooseSupply(tables, k, supplyRows[k - 1]);
+        for (int r = 1; r <= 3; ++r) {
+            for (int p = 1; p <= 6; ++p)
+                chooseRail(tables, r, p, railRows[r - 1][p - 1]);
+        }
+    } else {
+        int next = 1;
+        for (const int row : supplyRows) {
+            if (row == 0)
+                continue;
+            if (next <= 8 && supplyFrame && supplies[next - 1].shown
+                && supplies[next - 1].isOffered(row))
+                chooseSupply(tables, next++, row);
+            else
+                leftOut.append(tables.supplies.partNumber.at(row));
+        }
+        // The empty positions after them are chosen empty, as the file lists them.
+        for (; next <= 6; ++next)
+            chooseSupply(tables, next, 0);
+        for (int r = 1; r <= 3; ++r) {
+            next = 1;
+            for (const int row : railRows[r - 1]) {
+                if (row == 0)
+                    continue;
+                const Position *position = next <= 6 ? &rails[r - 1][next - 1] : nullptr;
+                if (position && railFrames[r - 1] && position->shown && position->isOffered(row))
+                    chooseRail(tables, r, next++, row);
+                else
+                    leftOut.append(tables.components.partNumber.at(row));
+            }
+            for (; next <= 6; ++next)
+                chooseRail(tables, r, next, 0);
+        }
     }
     for (int half = 0; half < 2; ++half) {
         for (int p = 1; p <= 4; ++p)
             chooseDoor(tables, half == 0, p, doorRows[half][p - 1]);
     }
+    return leftOut;
 }
 
 std::pair<QString, QString> enclosureDocuments(const EnclosureTables &tables,
@@ -346,6 +432,6 @@ std::pair<QString, QString> enclosureDocuments(const EnclosureTables &tables,
     AssemblyDocument::enclosureTableHeader(standard, large);
     for (const auto &[partNumber, description] : model.bomLines(tables))
         AssemblyDocument::enclosureTableRow(standard, large, partNumber, description);
-    AssemblyDocument::footer(standard, large);
+    AssemblyDocument::footer(standard, large, model.powerLoad(tables).text());
     return { standard, large };
 }

@@ -2,9 +2,11 @@
 
 #include "catalog/catalogtables.h"
 #include "enclosure/enclosurepicture.h"
+#include "enclosure/powerload.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -65,15 +67,25 @@ public:
     // The picture's part images and the enclosure's geometry.
     EnclosureImages pictureImages(const EnclosureTables &tables) const;
     QImage picture(const EnclosureTables &tables) const;
+    // The tooltip of entry `row` (1 or more) of a supply or rail position: the part's length
+    // ("6.25 in") and, when the position does not offer it, the rule that keeps it out
+    // ("needs 6.25 in, 3.5 in left on rail 2").
+    QString supplyTip(const EnclosureTables &tables, int position, int row) const;
+    QString railTip(const EnclosureTables &tables, int rail, int position, int row) const;
+    // What the chosen components draw against what the chosen supplies deliver.
+    PowerLoad::Load powerLoad(const EnclosureTables &tables) const;
     // Why the chosen enclosure is not assembled at the factory; nothing when it is.
     std::optional<QString> noFactoryAssembly(const EnclosureTables &tables) const;
 
     bool operator==(const EnclosureModel &) const = default;
 
-    // Restores the page position by position as a user would choose: the enclosure, supplies
-    // 1 to 6, rails 1 to 3 with positions 1 to 6, door top then bottom 1 to 4.
-    void restore(const EnclosureTables &tables, int enclosure, const std::array<int, 6> &supplies,
-        const std::array<std::array<int, 6>, 3> &rails,
+    // Restores the page as a user would choose it: the enclosure; the supplies, then each rail's
+    // components, in order, each in the next position of its rail if that position is shown
+    // and offers it (so a file cannot place what does not fit, and leaves no gaps); the doors
+    // top then bottom, position by position. Returns the part numbers left out. Without an
+    // enclosure nothing is on show and the rows are kept as given (Clear All leaves some).
+    QStringList restore(const EnclosureTables &tables, int enclosure,
+        const std::array<int, 6> &supplies, const std::array<std::array<int, 6>, 3> &rails,
         const std::array<std::array<int, 4>, 2> &doors);
 
 private:

@@ -4,6 +4,8 @@
 #include "catalog/partimage.h"
 #include "enclosure/assemblydocument.h"
 
+#include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QTextDocument>
@@ -62,6 +64,13 @@ void showPosition(QComboBox *combo, const EnclosureModel::Position &position)
     }
 }
 
+// Every entry but the empty one tells its length, and why when it cannot be picked.
+template <typename Tip> void showTips(QComboBox *combo, Tip tip)
+{
+    for (int row = 1; row < combo->count(); ++row)
+        combo->setItemData(row, tip(row), Qt::ToolTipRole);
+}
+
 } // namespace
 
 void MainWindow::showEnclosurePage()
@@ -80,12 +89,23 @@ void MainWindow::showEnclosurePage()
     ui->labelRail1SpaceRemaining->setText(m.railSpaceText(1));
     ui->labelRail2SpaceRemaining->setText(m.railSpaceText(2));
     ui->labelRail3SpaceRemaining->setText(m.railSpaceText(3));
-    for (int k = 1; k <= 8; ++k)
+    const EnclosureTables tables = enclosureTables();
+    for (int k = 1; k <= 8; ++k) {
         showPosition(psuCombo(k), m.supply(k));
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            showPosition(railCombo(r, p), m.rail(r, p));
+        showTips(psuCombo(k), [&](int row) { return m.supplyTip(tables, k, row); });
     }
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p) {
+            showPosition(railCombo(r, p), m.rail(r, p));
+            showTips(railCombo(r, p), [&](int row) { return m.railTip(tables, r, p, row); });
+        }
+    }
+    const PowerLoad::Load load = m.powerLoad(tables);
+    ui->labelPowerLoad->setText(load.text());
+    QPalette palette;
+    if (load.color().isValid())
+        palette.setColor(QPalette::WindowText, load.color());
+    ui->labelPowerLoad->setPalette(palette);
     for (int p = 1; p <= 4; ++p) {
         showPosition(doorCombo(true, p), m.door(true, p));
         showPosition(doorCombo(false, p), m.door(false, p));

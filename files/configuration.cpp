@@ -125,8 +125,8 @@ AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configurati
     return file;
 }
 
-Configuration restoredFromFile(
-    Configuration current, const ConfigurationTables &tables, const AssemblyFile &file)
+Configuration restoredFromFile(Configuration current, const ConfigurationTables &tables,
+    const AssemblyFile &file, QStringList *leftOut)
 {
     const AssemblyFile::Kind kind = file.kind();
     StationModel &station = current.station;
@@ -155,8 +155,10 @@ Configuration restoredFromFile(
         doors[0][p] = TabDataFile::lastIndexOf(e.doors.partNumber, file.doorTop[p]);
         doors[1][p] = TabDataFile::lastIndexOf(e.doors.partNumber, file.doorBottom[p]);
     }
-    current.enclosure.restore(e, TabDataFile::lastIndexOf(e.enclosures.partNumber, file.enclosure),
-        supplies, rails, doors);
+    const QStringList notFitting = current.enclosure.restore(e,
+        TabDataFile::lastIndexOf(e.enclosures.partNumber, file.enclosure), supplies, rails, doors);
+    if (leftOut)
+        leftOut->append(notFitting);
 
     station.chooseFaceplate(
         stationEntryIndex(StationModel::faceplateEntries(tables.station), file.faceplate));

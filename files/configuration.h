@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -69,7 +70,8 @@ AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configurati
 
 // The configuration a file's application data section restores, on `current` as the window
 // holds it: the file's mode (a station mode fills its lists again), its location, the
-// enclosure page chosen position by position, then the station page; a part the catalogs no
-// longer hold restores as an empty position or the first entry.
-Configuration restoredFromFile(
-    Configuration current, const ConfigurationTables &tables, const AssemblyFile &file);
+// enclosure page chosen as a user would choose it, then the station page; a part the catalogs
+// no longer hold restores as an empty position or the first entry. The part numbers of the
+// supplies and components that do not fit are left out and added to `leftOut`.
+Configuration restoredFromFile(Configuration current, const ConfigurationTables &tables,
+    const AssemblyFile &file, QStringList *leftOut = nullptr);

@@ -3,6 +3,8 @@
 #include "enclosure/assemblynumber.h"
 #include "tests/windowfixture.h"
 
+#include <QAbstractButton>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -296,14 +298,86 @@ private slots:
         QVERIFY(!plan.notEnoughSpace);
     }
 
+    // What is known is loaded and the field shows it; every code left out is named.
+    void unknownCodesThroughTheField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown supply and component")
+            << "arsa 10w 5vdc sml hor 1gwk 2nope 3sw8"
+            << QStringList { "Assembly Error: Unknown codes left out: 10W 5VDC, 2NOPE." }
+            << "ARSA  SML HOR 1GWK 2SW8";
+        QTest::newRow("two unknown components")
+            << "ARSA 50W 24VDC MED HOR 1GWK 2NXP9 3SW8 4XYZ"
+            << QStringList { "Assembly Error: Unknown codes left out: 2NXP9, 4XYZ." }
+            << "ARSA 50W 24VDC MED HOR 1GWK 2SW8";
+        QTest::newRow("token without its number")
+            << "ARSA 50W 24VDC MED HOR GWK 2SW8"
+            << QStringList { "Assembly Error: Unknown codes left out: GWK." }
+            << "ARSA 50W 24VDC MED HOR 1SW8";
+        QTest::newRow("unknown code and not enough space")
+            << "ARSA 50W 24VDC SML VER 1GWK 2NXP2 3DCDC5 4DCDC12 5QQ"
+            << QStringList { "Assembly Error: Unknown codes left out: 5QQ.\nNot enough rail "
+                             "space for all components." }
+            << "ARSA 50W 24VDC SML VER 1GWK 2DCDC5 3DCDC12";
+        QTest::newRow("runs of blanks are not codes")
+            << "ARSA 50W 24VDC MED HOR 1GWK - 2SW8 -" << QStringList()
+            << "ARSA 50W 24VDC MED HOR 1GWK 2SW8";
+    }
     void unknownCodesThroughTheField()
     {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, shown);
         Decoding f;
-        f.submitCatalog("arsa 10w 5vdc sml hor 1gwk 2nope 3sw8");
-        QCOMPARE(f.warnings(), QStringList());
-        QCOMPARE(f.combo("comboBoxPSU_1")->currentIndex(), 0);
-        QCOMPARE(f.railSpots(), (QList<Spot> { { 1, 1, "GWK" }, { 2, 1, "SW8" } }));
-        QCOMPARE(f.catalogField(), "ARSA  SML HOR 1GWK 2SW8");
+        f.submitCatalog(typed);
+        QCOMPARE(f.warnings(), warnings);
+        QCOMPARE(f.catalogField(), shown);
+        QCOMPARE(f.window.configuration().enclosure.assemblyNumber(
+                     f.window.configurationTables().enclosure),
+            shown);
+        QVERIFY(f.widget<QTextBrowser>("textBrowser")
+                    ->toPlainText()
+                    .simplified()
+                    .contains(shown.simplified()));
+    }
+
+    // The wizard's list keeps its selection only while that assembly is on show.
+    void wizardSelectionFollowsWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("refused: the selected assembly stays on show")
+            << "ARSA 50W 24VDC XL HOR 1GWK" << true << true;
+        QTest::newRow("unknown codes") << "ARSA 50W 24VDC MED HOR 1GWK 2XYZ" << true << false;
+        QTest::newRow("unknown station insert") << "ARWSK K485 G2 1B4 2Q7 WH" << true << false;
+        QTest::newRow("not enough space")
+            << "ARSA 50W 24VDC SML VER 1GWK 2NXP2 3DCDC5 4DCDC12" << true << false;
+        QTest::newRow("another valid number") << "ARSA 100W 24VDC SML VER 1AI8" << false << false;
+    }
+    void wizardSelectionFollowsWhatIsShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        QFETCH(bool, kept);
+        Decoding f;
+        f.widget<QAbstractButton>("checkBox_wizard_hxb485")->click();
+        auto *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
+        QVERIFY(list->count() > 0);
+        const QString selected = list->item(list->count() - 1)->text();
+        list->setCurrentRow(list->count() - 1);
+        emit list->itemClicked(list->currentItem());
+        QCOMPARE(f.catalogField(), selected);
+        f.prompts->messages.clear();
+
+        f.submitCatalog(typed);
+        QCOMPARE(f.prompts->messages.size(), warned ? 1 : 0);
+        QCOMPARE(list->currentItem() != nullptr, kept);
+        QCOMPARE(list->selectedItems().size(), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(list->currentItem()->text(), selected);
     }
 
     // ---- through the catalog field ----

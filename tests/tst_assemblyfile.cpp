@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -509,13 +510,47 @@ private slots:
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), f.enclosureRow("ARENC MED HOR"));
         QCOMPARE(f.psuCombo(1)->currentIndex(), 0);
         QCOMPARE(f.railCombo(1, 1)->currentIndex(), f.componentRow("ARGW DIN CLK"));
-        QCOMPARE(f.railCombo(1, 2)->currentIndex(), 0);
-        // The later positions are still set from the file.
-        QCOMPARE(f.railCombo(1, 3)->currentIndex(), f.componentRow("ARNX DIN P4"));
+        // The later positions close up behind it.
+        QCOMPARE(f.railCombo(1, 2)->currentIndex(), f.componentRow("ARNX DIN P4"));
+        QCOMPARE(f.railCombo(1, 3)->currentIndex(), 0);
         QCOMPARE(f.railCombo(3, 1)->currentIndex(), f.componentRow("ARGW DIN CLK"));
         QVERIFY(f.widget<QRadioButton>("radioButtonEnclosure")->isChecked());
         QCOMPARE(f.widget<QTabWidget>("tabWidget")->currentIndex(), 1);
         QVERIFY(f.catalogField().startsWith("ARSA  MED HOR "));
+    }
+
+    // A file cannot place what a user could not: the parts that do not fit are left out and
+    // named, the rest close up, and the number shown decodes to the same without a word.
+    void openingPartsThatDoNotFit()
+    {
+        AssemblyFile file = enclosureFile();
+        file.enclosure = QStringLiteral("ARENC SML HOR");
+        const QString big = QStringLiteral("ARCTL DIN MQ1024"); // 8 in on a 9 in rail
+        file.rails[0] = { big, big, big, big, big, big };
+        file.rails[1] = { "ARGW DIN CLK", "ARGW DIN K", "", "ARNX DIN P2", "", "" };
+        file.rails[2] = {};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("crowded.asa");
+        writeBytes(path, file.toText().toUtf8());
+        WindowFixture f;
+        f.prompts->messages.clear();
+        open(f, path);
+        QCOMPARE(f.prompts->titles(), QStringList { "Assembly Error" });
+        QCOMPARE(f.prompts->messages.at(0).text,
+            "Not enough rail space for all components.\nLeft out: ARCTL DIN MQ1024, ARCTL DIN "
+            "MQ1024, ARCTL DIN MQ1024, ARCTL DIN MQ1024, ARCTL DIN MQ1024, ARGW DIN K.");
+        const QString shown = QStringLiteral("ARSA 50W 24VDC SML HOR 1MQ1024 2GWCLK 3NXP2");
+        QCOMPARE(f.catalogField(), shown);
+        QCOMPARE(f.widget<QLineEdit>("labelRail1SpaceRemaining")->text(), "1\"");
+        QCOMPARE(f.widget<QLineEdit>("labelRail2SpaceRemaining")->text(), "2\"");
+        QVERIFY(f.combo("comboBoxRail2_2")->currentText().startsWith("ARNX DIN P2 "));
+        QVERIFY(f.combo("comboBoxRail2_2")->isVisibleTo(f.widget("frameRail2")));
+        QCOMPARE(f.combo("comboBoxRail2_3")->currentIndex(), 0);
+
+        f.prompts->messages.clear();
+        f.submitCatalog(shown);
+        QCOMPARE(f.prompts->messages.size(), 0);
+        QCOMPARE(f.catalogField(), shown);
     }
 
     void openingAnEnclosureLeavesTheWallplateMode()

@@ -101,6 +101,9 @@ struct Window : WindowFixture
             if (table
                 && table->cellAt(0, 0).firstCursorPosition().block().text().contains("Catalog:")) {
                 for (int row = 1; row < table->rows(); ++row) {
+                    // The load line across the table is not a part.
+                    if (table->cellAt(row, 0).columnSpan() > 1)
+                        continue;
                     QTextCursor cursor = table->cellAt(row, 0).firstCursorPosition();
                     cursor.setPosition(
                         table->cellAt(row, 0).lastPosition(), QTextCursor::KeepAnchor);

@@ -5,9 +5,12 @@
 #include "enclosure/railspace.h"
 #include "tests/windowfixture.h"
 
+#include <QColor>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -731,6 +734,68 @@ private slots:
         f.window.resize(1700, 1000);
         QTRY_COMPARE(f.window.width(), 1700);
         QVERIFY(browser->toPlainText().isEmpty());
+    }
+
+    // The tooltips of a shown position, through the window.
+    void entryTipsInTheWindow()
+    {
+        WindowFixture f;
+        f.submitCatalog(QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK"));
+        QComboBox *next = f.combo("comboBoxRail1_2");
+        QVERIFY(next->isVisibleTo(f.widget("frameRail1")));
+        auto tipOf = [&](QComboBox *combo, const QString &partNumber) {
+            const int row = combo->findText(partNumber + QStringLiteral("  "), Qt::MatchStartsWith);
+            if (row < 1)
+                qFatal("no entry %s", qPrintable(partNumber));
+            return std::pair { combo->itemData(row, Qt::ToolTipRole).toString(),
+                qobject_cast<QStandardItemModel *>(combo->model())->item(row)->isEnabled() };
+        };
+        QCOMPARE(tipOf(next, "ARPWR DIN DCDC 5VDC"), std::pair(QStringLiteral("1.25 in"), true));
+        QCOMPARE(tipOf(next, "ARSW DIN 8P"),
+            std::pair(QStringLiteral("needs 6.25 in, 2.75 in left on rail 1"), false));
+        QCOMPARE(tipOf(f.combo("comboBoxPSU_1"), "ARPWR DT BARL 60W 24VDC"),
+            std::pair(QStringLiteral("22 in, desktop supplies only on the shelf"), false));
+        QVERIFY(f.combo("comboBoxPSU_1")->itemData(0, Qt::ToolTipRole).isNull());
+    }
+
+    // The load under the supply rail follows every choice; its colour warns above 80 % and
+    // above 100 %. The document says the same under the table; number and BOM stay as they were.
+    void powerLoadLine_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("color"); // invalid: the label's usual colour
+        QTest::newRow("within") << "ARSA 100W 24VDC SML HOR 1GWK 2SW8"
+                                << "Load 68 W of 100 W, 68 %" << QColor();
+        QTest::newRow("above 80 %") << "ARSA 100W 24VDC SML HOR 1GWK 2SW12"
+                                    << "Load 81 W of 100 W, 81 %" << QColor(0xC7, 0x7C, 0x02);
+        QTest::newRow("over capacity")
+            << "ARSA 50W 24VDC SML HOR 1GWK 2SW8"
+            << "Load 68 W of 50 W, 136 %, over capacity" << QColor(0xC6, 0x28, 0x28);
+    }
+    void powerLoadLine()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, text);
+        QFETCH(QColor, color);
+        WindowFixture f;
+        auto *label = f.widget<QLabel>("labelPowerLoad");
+        f.submitCatalog(number);
+        QCOMPARE(f.catalogField(), number);
+        QVERIFY(label->isVisibleTo(f.widget("framePSU")));
+        QCOMPARE(label->text(), text);
+        const QColor usual = f.widget("framePSU")->palette().color(QPalette::WindowText);
+        QCOMPARE(label->palette().color(QPalette::WindowText), color.isValid() ? color : usual);
+        const QString document = f.widget<QTextBrowser>("textBrowser")->toPlainText();
+        QVERIFY(document.contains(text));
+        // One line, after the last row of the table.
+        QCOMPARE(document.count(QStringLiteral("Load ")), 1);
+        QVERIFY(document.indexOf(text) > document.lastIndexOf(QStringLiteral("ARSW DIN")));
+
+        // Taking the supply away is told at once.
+        f.choose("comboBoxPSU_1", 0);
+        QVERIFY(label->text().endsWith(QStringLiteral(" of 0 W, over capacity")));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0xC6, 0x28, 0x28));
     }
 };
 

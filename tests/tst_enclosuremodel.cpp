@@ -158,18 +158,207 @@ private slots:
         QVERIFY(!model.rail(1, 2).shown);
     }
 
-    // A file restored with a gap sets a position that its empty predecessor hid.
-    void restoredGapIsSetButHidden()
+    // A file is restored as a user would choose: each part in the next position of its rail
+    // where that position offers it; what does not fit is left out and named, and the later
+    // parts close up behind it.
+    void restoreAppliesTheFitRules_data()
     {
+        QTest::addColumn<QByteArray>("enclosure");
+        QTest::addColumn<QList<QByteArray>>("supplies");
+        QTest::addColumn<QList<QByteArray>>("rail1");
+        QTest::addColumn<QList<QByteArray>>("rail2");
+        QTest::addColumn<QList<QByteArray>>("placed1");
+        QTest::addColumn<QList<QByteArray>>("placed2");
+        QTest::addColumn<QStringList>("placedSupplies");
+        QTest::addColumn<QStringList>("leftOut");
+        using L = QList<QByteArray>;
+        const QByteArray big = "ARCTL DIN MQ1024"; // 8 in
+        QTest::newRow("everything fits")
+            << QByteArray("ARENC MED HOR") << L { "ARPWR DIN TERM 50W 24VDC" }
+            << L { "ARGW DIN K", "ARPWR DIN DCDC 5VDC" } << L { "ARSW DIN 8P" }
+            << L { "ARGW DIN K", "ARPWR DIN DCDC 5VDC" } << L { "ARSW DIN 8P" }
+            << QStringList { "ARPWR DIN TERM 50W 24VDC" } << QStringList();
+        QTest::newRow("six 8-inch parts on a 9-inch rail")
+            << QByteArray("ARENC SML HOR") << L {} << L { big, big, big, big, big, big } << L {}
+            << L { big } << L {} << QStringList() << QStringList(5, QString::fromLatin1(big));
+        QTest::newRow("a gap closes up")
+            << QByteArray("ARENC MED HOR") << L {} << L { "", "", "ARGW DIN K" } << L {}
+            << L { "ARGW DIN K" } << L {} << QStringList() << QStringList();
+        QTest::newRow("what fits after a part left out is placed")
+            << QByteArray("ARENC SML HOR") << L {}
+            << L { "ARGW DIN CLK", big, "ARNX DIN P2", "ARPWR DIN DCDC 5VDC" }
+            << L { "ARGW DIN K", "ARGW DIN K" }
+            << L { "ARGW DIN CLK", "ARNX DIN P2", "ARPWR DIN DCDC 5VDC" } << L { "ARGW DIN K" }
+            << QStringList() << QStringList { QString::fromLatin1(big), "ARGW DIN K" };
+        QTest::newRow("a desktop supply needs the shelf")
+            << QByteArray("ARENC SML HOR")
+            << L { "ARPWR DT BARL 60W 24VDC", "ARPWR DIN TERM 50W 24VDC" } << L {} << L {} << L {}
+            << L {} << QStringList { "ARPWR DIN TERM 50W 24VDC" }
+            << QStringList { "ARPWR DT BARL 60W 24VDC" };
+        QTest::newRow("the supply rail holds one long supply")
+            << QByteArray("ARENC SML HOR")
+            << L { "ARPWR DIN TERM 50W 24VDC", "ARPWR DIN TERM 100W 24VDC" } << L {} << L {} << L {}
+            << L {} << QStringList { "ARPWR DIN TERM 50W 24VDC" }
+            << QStringList { "ARPWR DIN TERM 100W 24VDC" };
+        QTest::newRow("the shelf takes two desktop supplies")
+            << QByteArray("ARENC SHELF HOR")
+            << L { "ARPWR DT BARL 60W 24VDC", "ARPWR DT TERM 100W 48VDC",
+                   "ARPWR DT BARL 60W 24VDC" }
+            << L {} << L {} << L {} << L {}
+            << QStringList { "ARPWR DT BARL 60W 24VDC", "ARPWR DT TERM 100W 48VDC" }
+            << QStringList { "ARPWR DT BARL 60W 24VDC" };
+        QTest::newRow("a rail the enclosure does not have")
+            << QByteArray("ARENC SML VER") << L {} << L { "ARGW DIN K" } << L { "ARNX DIN P2" }
+            << L { "ARGW DIN K" } << L {} << QStringList() << QStringList { "ARNX DIN P2" };
+    }
+    void restoreAppliesTheFitRules()
+    {
+        QFETCH(QByteArray, enclosure);
+        QFETCH(QList<QByteArray>, supplies);
+        QFETCH(QList<QByteArray>, rail1);
+        QFETCH(QList<QByteArray>, rail2);
+        QFETCH(QList<QByteArray>, placed1);
+        QFETCH(QList<QByteArray>, placed2);
+        QFETCH(QStringList, placedSupplies);
+        QFETCH(QStringList, leftOut);
+        auto rows = [](const QStringList &partNumbers, const QList<QByteArray> &parts) {
+            std::array<int, 6> result {};
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                result[i] = parts.at(i).isEmpty() ? 0 : rowOf(partNumbers, parts.at(i).constData());
+            return result;
+        };
         EnclosureModel model;
-        const int gateway = rowOf(components.partNumber, "ARGW DIN K");
-        std::array<std::array<int, 6>, 3> rails {};
-        rails[0][2] = gateway;
-        model.restore(tables, rowOf(enclosures.partNumber, "ARENC MED HOR"), {}, rails, {});
-        QCOMPARE(model.rail(1, 3).row, gateway);
-        QVERIFY(!model.rail(1, 3).shown);
-        QCOMPARE(model.bomLines(tables).size(), 2);
-        QVERIFY(model.assemblyNumber(tables).endsWith(QStringLiteral(" 1GWK")));
+        const QStringList left = model.restore(tables, rowOf(enclosures.partNumber, enclosure),
+            rows(::supplies.partNumber, supplies),
+            { rows(components.partNumber, rail1), rows(components.partNumber, rail2), {} }, {});
+        QCOMPARE(left, leftOut);
+        QStringList shownSupplies;
+        for (int k = 1; k <= 8; ++k) {
+            if (model.supply(k).row > 0) {
+                QVERIFY(model.supply(k).shown);
+                shownSupplies.append(::supplies.partNumber.at(model.supply(k).row));
+            }
+        }
+        QCOMPARE(shownSupplies, placedSupplies);
+        const QList<QByteArray> placed[] = { placed1, placed2 };
+        for (int r = 1; r <= 2; ++r) {
+            QList<QByteArray> onRail;
+            for (int p = 1; p <= 6; ++p) {
+                const EnclosureModel::Position &position = model.rail(r, p);
+                if (position.row > 0) {
+                    QVERIFY(position.shown);
+                    QCOMPARE(onRail.size(), p - 1); // no gap before it
+                    onRail.append(components.partNumber.at(position.row).toLatin1());
+                }
+            }
+            QCOMPARE(onRail, placed[r - 1]);
+            QVERIFY(!model.railSpaceText(r).startsWith(u'-'));
+        }
+    }
+
+    // Each entry tells its length; one a position does not offer tells the rule that keeps it
+    // out, in that rule's terms. Positions: 0 is the supply rail, 1 to 3 the component rails.
+    void entryTips_data()
+    {
+        QTest::addColumn<QByteArray>("enclosure");
+        QTest::addColumn<QList<QByteArray>>("before"); // on the rail of `rail`, from position 1
+        QTest::addColumn<int>("rail");
+        QTest::addColumn<QByteArray>("entry"); // in the position after the chosen ones
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("tip");
+        using L = QList<QByteArray>;
+        QTest::newRow("component that fits")
+            << QByteArray("ARENC SML HOR") << L { "ARGW DIN K" } << 1
+            << QByteArray("ARPWR DIN DCDC 5VDC") << true << "1.25 in";
+        QTest::newRow("component too long")
+            << QByteArray("ARENC SML HOR") << L { "ARINF DIN AI8" } << 2 << QByteArray("ARGW DIN K")
+            << false << "needs 6.25 in, 4.5 in left on rail 2";
+        QTest::newRow("first position takes any length")
+            << QByteArray("ARENC SML VER") << L {} << 1 << QByteArray("ARCTL DIN MQ1024") << true
+            << "8 in";
+        QTest::newRow("DIN supply in the first position")
+            << QByteArray("ARENC SML HOR") << L {} << 0 << QByteArray("ARPWR DIN TERM 100W 48VDC")
+            << true << "2.76 in";
+        QTest::newRow("desktop supply on a rail enclosure")
+            << QByteArray("ARENC SML HOR") << L {} << 0 << QByteArray("ARPWR DT BARL 60W 24VDC")
+            << false << "22 in, desktop supplies only on the shelf";
+        QTest::newRow("supply too long")
+            << QByteArray("ARENC MED HOR") << L { "ARPWR DIN TERM 100W 24VDC" } << 0
+            << QByteArray("ARPWR DIN TERM 50W 24VDC") << false
+            << "needs 2.67 in, 0.42 in left on the supply rail";
+        QTest::newRow("desktop supply on the shelf")
+            << QByteArray("ARENC SHELF HOR") << L { "ARPWR DT BARL 60W 24VDC" } << 0
+            << QByteArray("ARPWR DT TERM 100W 48VDC") << true << "22 in";
+        QTest::newRow("DIN supply on the shelf")
+            << QByteArray("ARENC SHELF HOR") << L {} << 0 << QByteArray("ARPWR DIN TERM 50W 24VDC")
+            << false << "2.67 in, DIN-mount supplies need a supply rail";
+        QTest::newRow("third supply on the shelf")
+            << QByteArray("ARENC SHELF HOR")
+            << L { "ARPWR DT BARL 60W 24VDC", "ARPWR DT BARL 60W 24VDC" } << 0
+            << QByteArray("ARPWR DT TERM 100W 48VDC") << false
+            << "22 in, only two desktop supplies on the shelf";
+    }
+    void entryTips()
+    {
+        QFETCH(QByteArray, enclosure);
+        QFETCH(QList<QByteArray>, before);
+        QFETCH(int, rail);
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, offered);
+        QFETCH(QString, tip);
+        EnclosureModel model = chosen(enclosure.constData());
+        const int position = int(before.size()) + 1;
+        if (rail == 0) {
+            for (int k = 1; k < position; ++k)
+                model.chooseSupply(
+                    tables, k, rowOf(::supplies.partNumber, before.at(k - 1).constData()));
+            const int row = rowOf(::supplies.partNumber, entry.constData());
+            QCOMPARE(model.supply(position).isOffered(row), offered);
+            QCOMPARE(model.supplyTip(tables, position, row), tip);
+        } else {
+            for (int p = 1; p < position; ++p)
+                model.chooseRail(
+                    tables, rail, p, rowOf(components.partNumber, before.at(p - 1).constData()));
+            const int row = rowOf(components.partNumber, entry.constData());
+            QCOMPARE(model.rail(rail, position).isOffered(row), offered);
+            QCOMPARE(model.railTip(tables, rail, position, row), tip);
+        }
+    }
+
+    // The load counts every chosen supply and component, PoE budgets included.
+    void powerLoad_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("supplies");
+        QTest::addColumn<QList<QByteArray>>("rail1");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("level");
+        using L = QList<QByteArray>;
+        QTest::newRow("nothing chosen") << L {} << L {} << "Load 0 W of 0 W" << 0;
+        QTest::newRow("well within")
+            << L { "ARPWR DIN TERM 100W 24VDC" } << L { "ARGW DIN K", "ARPWR DIN DCDC 5VDC" }
+            << "Load 18 W of 100 W, 18 %" << 0;
+        QTest::newRow("two supplies, a PoE switch above 80 %")
+            << L { "ARPWR DIN TERM 50W 24VDC", "ARPWR DIN TERM 50W 24VDC" }
+            << L { "ARSW DIN 12P", "ARGW DIN K" } << "Load 81 W of 100 W, 81 %" << 1;
+        QTest::newRow("no supply")
+            << L {} << L { "ARGW DIN K" } << "Load 6 W of 0 W, over capacity" << 2;
+    }
+    void powerLoad()
+    {
+        QFETCH(QList<QByteArray>, supplies);
+        QFETCH(QList<QByteArray>, rail1);
+        QFETCH(QString, text);
+        QFETCH(int, level);
+        EnclosureModel model = chosen("ARENC LRG VER");
+        for (qsizetype k = 0; k < supplies.size(); ++k)
+            model.chooseSupply(
+                tables, int(k) + 1, rowOf(::supplies.partNumber, supplies.at(k).constData()));
+        for (qsizetype p = 0; p < rail1.size(); ++p)
+            model.chooseRail(
+                tables, 1, int(p) + 1, rowOf(components.partNumber, rail1.at(p).constData()));
+        const PowerLoad::Load load = model.powerLoad(tables);
+        QCOMPARE(load.text(), text);
+        QCOMPARE(int(load.level), level);
     }
 
     // Equal pages compare equal however their offers were stored; a choice makes them differ.

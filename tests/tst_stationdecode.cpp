@@ -117,10 +117,6 @@ private slots:
                                                  << "ARWSK KPOE G2 1B2 2S1 WH";
         QTest::newRow("six gangs") << "ARWSK HPOE G6 1B3 2B4 3S1 4B1 5B2 6B3 BL"
                                    << "ARWSK HPOE G6 1B3 2B4 3S1 4B1 5B2 6B3 BL";
-        QTest::newRow("unknown master insert") << "ARWSK ZPOE G1 1B9 BL"
-                                               << "ARWSK KPOE G1 1B1 BL";
-        QTest::newRow("unknown local insert") << "ARWSK K485 G2 1B4 2Q7 WH"
-                                              << "ARWSK K485 G2 1B4 2B1 WH";
     }
 
     void roundTrip()
@@ -138,6 +134,43 @@ private slots:
         QCOMPARE(f.bomCatalogs().size(), gangs + 1);
         for (int p = 2; p <= 6; ++p)
             QCOMPARE(f.stationInsertCombo(p)->isHidden(), p > gangs);
+    }
+
+    // A network or group no insert carries is named; the positions show what they did.
+    void unknownInsertsAreNamed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown network") << "ARWSK ZPOE G1 1B9 BL"
+                                         << "Unknown codes left out: ZPOE."
+                                         << "ARWSK KPOE G1 1B1 BL";
+        QTest::newRow("unknown master insert") << "ARWSK KPOE G2 1B9 2S1 WH"
+                                               << "Unknown codes left out: 1B9."
+                                               << "ARWSK KPOE G2 1B1 2S1 WH";
+        QTest::newRow("unknown local insert") << "ARWSK K485 G2 1B4 2Q7 WH"
+                                              << "Unknown codes left out: 2Q7."
+                                              << "ARWSK K485 G2 1B4 2B1 WH";
+        QTest::newRow("network and groups") << "ARWSK ZPOE G4 1B2 2Q7 3S1 4B12 BL"
+                                            << "Unknown codes left out: ZPOE, 2Q7, 4B12."
+                                            << "ARWSK KPOE G4 1B1 2B1 3S1 4B1 BL";
+        QTest::newRow("empty group") << "ARWSK KPOE G2 1B2 2 BL"
+                                     << "Unknown codes left out: 2."
+                                     << "ARWSK KPOE G2 1B2 2B1 BL";
+    }
+    void unknownInsertsAreNamed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        f.prompts->messages.clear();
+        f.submitCatalog(typed);
+        QCOMPARE(f.prompts->titles(), QStringList { QStringLiteral("Assembly Error") });
+        QCOMPARE(f.prompts->messages.at(0).text, warning);
+        QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
+        QCOMPARE(f.catalogField(), shown);
+        QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().contains(shown));
     }
 
     void decodingSelectsTheParts()

@@ -135,6 +135,11 @@ int main(int argc, char **argv)
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(2);
         ok &= save(&window, folder, "enclosure.png");
 
+        // A switch's PoE budget takes the small enclosure's supply above 80 %.
+        submit(window, "ARSA 100W 24VDC SML HOR 1GWK 2SW12");
+        widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
+        ok &= save(&window, folder, "power-load.png");
+
         widget<QRadioButton>(&window, "radioButtonStation")->click();
         submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
         const char *labels[] = { "Stage scenes", "House lights", "Aisle", "Lobby" };
