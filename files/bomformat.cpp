@@ -1,5 +1,7 @@
 #include "files/bomformat.h"
 
+#include "files/bomtable.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,21 +25,11 @@ QByteArray textLines(const QList<Item> &items)
     return text;
 }
 
-// A field as RFC 4180 quotes it: in double quotes, doubled inside, when it needs them.
-QByteArray csvField(const QString &field)
-{
-    QByteArray bytes = field.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n')
-        && !bytes.contains('\r'))
-        return bytes;
-    return '"' + bytes.replace("\"", "\"\"") + '"';
-}
-
 QByteArray csvLine(const QStringList &fields)
 {
     QByteArray line;
     for (const QString &field : fields)
-        line += (line.isEmpty() ? "" : ",") + csvField(field);
+        line += (line.isEmpty() ? "" : ",") + BomTable::csvField(field).toUtf8();
     return line + "\r\n";
 }
 

@@ -67,25 +67,31 @@ QString table(const QList<Row> &rows, bool withFunction, QChar separator, Field 
 
 } // namespace
 
+QString csvField(const QString &value)
+{
+    static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
+    if (!value.contains(special))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString tabField(const QString &value)
+{
+    static const QRegularExpression breaking(QStringLiteral("[\t\r\n]"));
+    QString cell = value;
+    return cell.replace(breaking, QStringLiteral(" "));
+}
+
 QString toCsv(const QList<Row> &rows, bool withFunction)
 {
-    return table(rows, withFunction, QLatin1Char(','), [](const QString &value) {
-        static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
-        if (!value.contains(special))
-            return value;
-        QString quoted = value;
-        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + quoted + QLatin1Char('"');
-    });
+    return table(rows, withFunction, QLatin1Char(','), csvField);
 }
 
 QString toTabSeparated(const QList<Row> &rows, bool withFunction)
 {
-    return table(rows, withFunction, QLatin1Char('\t'), [](const QString &value) {
-        static const QRegularExpression breaking(QStringLiteral("[\t\r\n]"));
-        QString cell = value;
-        return cell.replace(breaking, QStringLiteral(" "));
-    });
+    return table(rows, withFunction, QLatin1Char('\t'), tabField);
 }
 
 } // namespace BomTable

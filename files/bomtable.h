@@ -28,6 +28,14 @@ struct Row
 // different function labels stay two rows, as the document lists them.
 QList<Row> merge(const QList<Line> &lines);
 
+// One field as RFC 4180 writes it: in double quotes, its quotes doubled, when it holds a comma,
+// a quote or a line break.
+QString csvField(const QString &value);
+
+// One cell of a tab-separated table: a tab or line break inside it would split it, so it
+// becomes a blank.
+QString tabField(const QString &value);
+
 // RFC 4180: comma-separated, CR LF after every record, a field holding a comma, a quote or a
 // line break quoted with its quotes doubled. The header names Item, Quantity, Catalog,
 // Description and, when withFunction is set, Function.

@@ -1,5 +1,7 @@
 #include "order/order.h"
 
+#include "files/bomtable.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
@@ -22,24 +24,6 @@ QStringList row(const TotalPart &part)
 {
     return { part.partNumber, QString::number(part.quantity), part.description,
         lineNumbers(part.lines) };
-}
-
-// A field that holds a comma, a quote or a line break is quoted, its quotes doubled.
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-        && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\""))
-        + QLatin1Char('"');
-}
-
-// A tab or a line break inside a cell would start a new cell or row.
-QString tabField(QString text)
-{
-    return text.replace(QLatin1Char('\t'), QLatin1Char(' '))
-        .replace(QLatin1Char('\r'), QLatin1Char(' '))
-        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -81,7 +65,7 @@ QString bomTabText(const QList<TotalPart> &parts)
     for (const TotalPart &part : parts) {
         QStringList fields = row(part);
         for (QString &field : fields)
-            field = tabField(field);
+            field = BomTable::tabField(field);
         rows.append(fields.join(QLatin1Char('\t')));
     }
     return rows.join(QStringLiteral("\r\n"));
@@ -93,7 +77,7 @@ QString bomCsv(const QList<TotalPart> &parts)
     auto record = [&text](const QStringList &fields) {
         QStringList quoted;
         for (const QString &field : fields)
-            quoted.append(csvField(field));
+            quoted.append(BomTable::csvField(field));
         text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     record(headerRow());
