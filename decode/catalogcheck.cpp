@@ -33,6 +33,21 @@ CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &ta
 
 namespace CatalogCheckInput {
 
+namespace {
+
+// Each answer is one line: a message of two lines, or a code typed with control characters in
+// it, is written with blanks in their place.
+QString oneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return text;
+}
+
+} // namespace
+
 std::optional<QString> text(const QByteArray &input)
 {
     if (input.contains('\0'))
@@ -60,7 +75,7 @@ bool checkLines(const QString &text, const ConfigurationTables &tables,
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
         allValid = allValid && check.valid;
         emitLine(QByteArray::number(line) + (check.valid ? "\tOK\t" : "\tERROR\t")
-            + (check.valid ? check.number : check.message).toUtf8() + '\n');
+            + oneLine(check.valid ? check.number : check.message).toUtf8() + '\n');
     }
     return allValid;
 }

@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               const QString answer = match.captured(3);
               if (match.captured(2) == QLatin1String("ERROR")) {
                   allValid = false;
-                  require(messages.contains(answer));
+                  require(messages.contains(answer)
+                      || answer.startsWith(QLatin1String("Unknown codes left out: ")));
                   return;
               }
               if (answer.contains(QLatin1String("  ")) || answer.endsWith(u' '))

@@ -314,6 +314,15 @@ private slots:
                                        << 1
                                        << QByteArray("1\tERROR\tNo valid assembly catalog "
                                                      "detected.\n2\tOK\tARINS RJ45 PD BL\n");
+        // The window's two-line warning, and codes typed with control characters, stay on the
+        // number's one line.
+        QTest::newRow("unknown code and too little space")
+            << QByteArray("ARSA 100W 24VDC SML HOR 1SW12 2SW12 3SW12 4SW12 5XYZ\n") << 1
+            << QByteArray("1\tERROR\tUnknown codes left out: 5XYZ. Not enough rail space for all "
+                          "components.\n");
+        QTest::newRow("control characters in an unknown code")
+            << QByteArray("ARSA 100W 24VDC MED HOR 1GWK 2X\x01Y\x1fZ\n") << 1
+            << QByteArray("1\tERROR\tUnknown codes left out: 2X Y Z.\n");
         QTest::newRow("assembly number of 10 MB")
             << "ARSA 50W 24VDC SML HOR" + QByteArray(" 1SW12").repeated(2 * 1024 * 1024) + '\n'
             << 1 << QByteArray("1\tERROR\tNot enough rail space for all components.\n");
