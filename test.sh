@@ -18,12 +18,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDAMAR_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j "$jobs"
+cmake --build build-sanitize --target brindamar_tests -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 if command -v clang++ >/dev/null 2>&1; then
     echo "== fuzz targets"
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDAMAR_FUZZ=ON >/dev/null
-    cmake --build build-fuzz -j "$jobs"
+    cmake --build build-fuzz --target fuzzers -j "$jobs"
     scripts/run-fuzzers.sh build-fuzz -runs=20000
 fi

@@ -4,6 +4,7 @@
 #include "files/assemblyfile.h"
 #include "files/orderfile.h"
 #include "tests/testfiles.h"
+#include "tests/testpart.h"
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
@@ -258,7 +259,11 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName"))); }
+    void init()
+    {
+        skipRowsOfOtherParts();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
+    }
 
     // Every number, checked at once, gets the answer the window gives when it is typed into
     // the catalog field: the same number back, or the same message.

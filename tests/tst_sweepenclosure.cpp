@@ -1,6 +1,7 @@
 // Each enclosure, then each entry of each first position alone, then each entry of the second
 // position after the first entry that leaves one; a window for each enclosure.
 #include "tests/sweep.h"
+#include "tests/testpart.h"
 
 using namespace sweep;
 
@@ -11,6 +12,7 @@ class TestSweepEnclosure : public QObject
 private slots:
     void init()
     {
+        skipRowsOfOtherParts();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
         QStandardPaths::setTestModeEnabled(true);
     }

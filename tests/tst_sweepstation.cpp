@@ -1,6 +1,7 @@
 // Both station modes, every gang count, colour and first or second insert, and the catalog
 // numbers, assembly files and wizard files shipped as fuzz seeds and test fixtures.
 #include "tests/sweep.h"
+#include "tests/testpart.h"
 
 using namespace sweep;
 
@@ -11,6 +12,7 @@ class TestSweepStation : public QObject
 private slots:
     void init()
     {
+        skipRowsOfOtherParts();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
         QStandardPaths::setTestModeEnabled(true);
     }

@@ -1,6 +1,7 @@
 // Every assembly number the wizard lists, typed into the catalog field one after another, in
 // groups so that each group has a window of its own.
 #include "tests/sweep.h"
+#include "tests/testpart.h"
 
 using namespace sweep;
 
@@ -11,20 +12,11 @@ class TestSweepWizard : public QObject
     QStringList numbers;
 
 private slots:
-    void initTestCase()
-    {
-        ArdenicSystemBuilder builder;
-        QSet<QString> distinct;
-        for (const SbRequirements &r : wizardSweep()) {
-            for (const QString &number : builder.buildSystem(r))
-                distinct.insert(number);
-        }
-        numbers = distinct.values();
-        numbers.sort();
-    }
+    void initTestCase() { numbers = wizardSweepNumbers(); }
 
     void init()
     {
+        skipRowsOfOtherParts();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
         QStandardPaths::setTestModeEnabled(true);
     }

@@ -1,5 +1,6 @@
 #include "app/mainwindow_form.h"
 #include "enclosure/powerload.h"
+#include "tests/testpart.h"
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
@@ -59,7 +60,11 @@ class TestWizard : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName"))); }
+    void init()
+    {
+        skipRowsOfOtherParts();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
+    }
 
     // A change of any wizard input rebuilds the list from all 25 inputs.
     void everyInputRebuilds_data()
@@ -250,24 +255,26 @@ private slots:
 
     // Every assembly the wizard can list, loaded through the catalog field, fits its enclosure
     // and comes back with the same supply, enclosure and components; its supply carries what
-    // its components draw.
+    // its components draw. In groups of 100, each in a window of its own, so that the parts of
+    // the test share them.
+    void everyListedAssemblyDecodes_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        const QStringList all = wizardSweepNumbers();
+        for (qsizetype first = 0; first < all.size(); first += 100)
+            QTest::addRow("numbers-%lld", qlonglong(first / 100)) << all.mid(first, 100);
+    }
+
     void everyListedAssemblyDecodes()
     {
+        QFETCH(QStringList, numbers);
         const auto supplies = DinPowerSupplyTable::parse(
             TabDataFile::readText(QString::fromUtf8(CatalogPaths::powerSupplies)));
         const auto components = DinComponentTable::parse(
             TabDataFile::readText(QString::fromUtf8(CatalogPaths::components)));
         QVERIFY(supplies && components);
-        ArdenicSystemBuilder builder;
-        QSet<QString> numbers;
-        for (const SbRequirements &r : wizardSweep()) {
-            for (const QString &number : builder.buildSystem(r))
-                numbers.insert(number);
-        }
-        QList<QString> sorted = numbers.values();
-        sorted.sort();
         Wizard f;
-        for (const QString &number : std::as_const(sorted)) {
+        for (const QString &number : std::as_const(numbers)) {
             f.submitCatalog(number);
             QVERIFY2(f.prompts->messages.isEmpty(),
                 qPrintable(number + QStringLiteral(": ") + f.prompts->messages.value(0).text));
@@ -290,7 +297,6 @@ private slots:
             QVERIFY2(load.capacityWatts > 0 && load.level != PowerLoad::Level::Over,
                 qPrintable(number + QStringLiteral(": ") + load.text()));
         }
-        qInfo("%lld distinct assembly numbers decoded", qlonglong(sorted.size()));
     }
 };
 

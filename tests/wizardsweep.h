@@ -3,6 +3,8 @@
 #include "builder/ardenicsystembuilder.h"
 
 #include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
 
 // Requirements across the wizard's whole input range: every input alone over its range (the
 // switch options with every port count, the DMX options with every port count for a few
@@ -89,4 +91,18 @@ inline QList<SbRequirements> wizardSweep()
         all.append(r);
     }
     return all;
+}
+
+// Every distinct assembly number the wizard lists over the sweep, sorted.
+inline QStringList wizardSweepNumbers()
+{
+    ArdenicSystemBuilder builder;
+    QSet<QString> distinct;
+    for (const SbRequirements &r : wizardSweep()) {
+        for (const QString &number : builder.buildSystem(r))
+            distinct.insert(number);
+    }
+    QStringList numbers = distinct.values();
+    numbers.sort();
+    return numbers;
 }
