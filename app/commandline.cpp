@@ -181,7 +181,7 @@ std::optional<Shown> show(
     const QString number = CatalogField::normalize(text);
     if (factory && CatalogField::prefix(number) == QLatin1String("ARINS")) {
         std::optional<ModularInsert::FactoryBom> bom
-            = ModularInsert::factoryBom(catalogs.insertMasterList, catalogs.insertMetal,
+            = ModularInsert::factoryBom(catalogs.insertMasterList.table(), catalogs.insertMetal,
                 catalogs.insertConnectors, catalogs.insertAssembly, number);
         if (!bom) {
             fail(subcommand
@@ -440,7 +440,7 @@ int order(const QStringList &arguments)
     if (!tables)
         return 2;
     const ConfigurationTables configuration = configurationTables(*tables);
-    const Order::InsertTables inserts { tables->insertMasterList, tables->insertMetal,
+    const Order::InsertTables inserts { tables->insertMasterList.table(), tables->insertMetal,
         tables->insertConnectors, tables->insertAssembly };
     const std::optional<QList<Order::Line>> lines
         = Order::linesOf(configuration, inserts, *file, path, error);

@@ -214,6 +214,6 @@ void MainWindow::checkMode(Configuration::Mode mode)
 ConfigurationTables MainWindow::configurationTables() const
 {
     return { enclosureTables(), stationTables(),
-        ModularInsert::FactoryTables {
-            insertMasterList, insertMetal, insertConnectors, insertAssembly } };
+        ModularInsert::FactoryTables { catalogs.insertMasterList, catalogs.insertMetal,
+            catalogs.insertConnectors, catalogs.insertAssembly } };
 }

@@ -39,8 +39,8 @@ void checkInsert(const Catalogs &catalogs, const QString &text)
             __builtin_trap();
         StationPicture::insertImages(wallplates, insert->row);
     }
-    if (const auto bom = ModularInsert::factoryBom(catalogs.insertMasterList, catalogs.insertMetal,
-            catalogs.insertConnectors, catalogs.insertAssembly, text)) {
+    if (const auto bom = ModularInsert::factoryBom(catalogs.insertMasterList.table(),
+            catalogs.insertMetal, catalogs.insertConnectors, catalogs.insertAssembly, text)) {
         if (bom->lines.size() != 5 && bom->lines.size() != 6)
             __builtin_trap();
         if (!ModularInsert::document(*bom).endsWith(ModularInsert::documentFooter()))

@@ -125,7 +125,8 @@ std::optional<Order::Line> MainWindow::currentOrderLine() const
 
 Order::InsertTables MainWindow::insertTables() const
 {
-    return { insertMasterList.table(), insertMetal, insertConnectors, insertAssembly };
+    return { catalogs.insertMasterList.table(), catalogs.insertMetal, catalogs.insertConnectors,
+        catalogs.insertAssembly };
 }
 
 void MainWindow::showOrderWindow()

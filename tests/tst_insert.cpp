@@ -215,7 +215,7 @@ private slots:
     // A second connector missing from the connector catalog counts as none.
     void missingSecondConnectorCountsAsNone()
     {
-        ModularInsertMasterTable master = compiledCatalogs().insertMasterList;
+        ModularInsertMasterTable master = compiledCatalogs().insertMasterList.table();
         const int row = TabDataFile::lastIndexOf(
             master.catalog, QStringLiteral("ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"));
         QVERIFY(row > 0);
