@@ -213,7 +213,5 @@ void MainWindow::checkMode(Configuration::Mode mode)
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    return { enclosureTables(), stationTables(),
-        ModularInsert::FactoryTables { catalogs.insertMasterList, catalogs.insertMetal,
-            catalogs.insertConnectors, catalogs.insertAssembly } };
+    return { enclosureTables(), stationTables(), insertTables() };
 }

@@ -299,7 +299,7 @@ private:
     void updateOrderActions();
     // The configuration on show as an order line; nothing when there is none.
     std::optional<Order::Line> currentOrderLine() const;
-    Order::InsertTables insertTables() const;
+    ModularInsert::FactoryTables insertTables() const;
     void showOrderWindow();
     void addToOrder();
     void addWizardAssembliesToOrder();
