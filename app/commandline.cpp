@@ -181,8 +181,7 @@ std::optional<Shown> show(
     const QString number = CatalogField::normalize(text);
     if (factory && CatalogField::prefix(number) == QLatin1String("ARINS")) {
         std::optional<ModularInsert::FactoryBom> bom
-            = ModularInsert::factoryBom(catalogs.insertMasterList, catalogs.insertMetal,
-                catalogs.insertConnectors, catalogs.insertAssembly, number);
+            = ModularInsert::factoryBom(ModularInsert::factoryTables(catalogs), number);
         if (!bom) {
             fail(subcommand
                 + QStringLiteral(": \"%1\": No valid insert catalog detected.").arg(text));
@@ -440,8 +439,7 @@ int order(const QStringList &arguments)
     if (!tables)
         return 2;
     const ConfigurationTables configuration = configurationTables(*tables);
-    const Order::InsertTables inserts { tables->insertMasterList, tables->insertMetal,
-        tables->insertConnectors, tables->insertAssembly };
+    const ModularInsert::FactoryTables inserts = ModularInsert::factoryTables(*tables);
     const std::optional<QList<Order::Line>> lines
         = Order::linesOf(configuration, inserts, *file, path, error);
     if (!lines)

@@ -213,7 +213,5 @@ void MainWindow::checkMode(Configuration::Mode mode)
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    return { enclosureTables(), stationTables(),
-        ModularInsert::FactoryTables {
-            insertMasterList, insertMetal, insertConnectors, insertAssembly } };
+    return { enclosureTables(), stationTables(), insertTables() };
 }

@@ -2,8 +2,7 @@
 
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
-#include "catalog/catalogondemand.h"
-#include "catalog/catalogtables.h"
+#include "catalog/catalogs.h"
 #include "enclosure/picturefile.h"
 #include "files/configuration.h"
 #include "files/orderfile.h"
@@ -300,7 +299,7 @@ private:
     void updateOrderActions();
     // The configuration on show as an order line; nothing when there is none.
     std::optional<Order::Line> currentOrderLine() const;
-    Order::InsertTables insertTables() const;
+    ModularInsert::FactoryTables insertTables() const;
     void showOrderWindow();
     void addToOrder();
     void addWizardAssembliesToOrder();
@@ -352,18 +351,9 @@ private:
     QStringList bomCatalogs { QString() };
     QStringList bomDescriptions { QString() };
 
-    // [app] catalogs, read once at start-up; the master list, large and for the factory mode
-    // alone, is checked at start-up and read when first needed
-    DinEnclosureTable dinEnclosures;
-    DinPowerSupplyTable dinPowerSupplies;
-    DinComponentTable dinComponents;
-    DoorComponentTable doorComponents;
-    StationComponentTable stationComponents;
-    InsertMetalTable insertMetal;
-    InsertConnectorTable insertConnectors;
-    InsertAssemblyTable insertAssembly;
-    WallplateComponentTable wallplateComponents;
-    CatalogOnDemand<ModularInsertMasterTable> insertMasterList { CatalogPaths::insertMasterList };
+    // [app] catalogs, read once at start-up, each file on its own; the master list, large and
+    // for the factory mode alone, is checked at start-up and read when first needed
+    Catalogs catalogs;
 
     // [enclosure, station] the document in its two variants and the files behind it
     QString htmlDocument;

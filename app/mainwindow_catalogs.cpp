@@ -16,13 +16,10 @@ void reportUnreadable(MainWindow *window, const QString &errorText)
 template <typename Table>
 bool readCatalog(MainWindow *window, Table &table, const char *path, const QString &errorText)
 {
-    std::optional<Table> read = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-    if (!read) {
-        reportUnreadable(window, errorText);
-        return false;
-    }
-    table = std::move(*read);
-    return true;
+    if (Catalogs::read(table, path))
+        return true;
+    reportUnreadable(window, errorText);
+    return false;
 }
 
 void fillCombos(std::initializer_list<QComboBox *> combos, const QStringList &entries)
@@ -38,35 +35,36 @@ void fillCombos(std::initializer_list<QComboBox *> combos, const QStringList &en
 
 void MainWindow::read_DIN_EnclosuresDataFile()
 {
-    if (!readCatalog(this, dinEnclosures, CatalogPaths::enclosures,
+    if (!readCatalog(this, catalogs.dinEnclosures, CatalogPaths::enclosures,
             tr("DIN Enclosures file could not be read.")))
         return;
     fillCombos({ ui->comboBoxEnclosure },
-        TabDataFile::alignedEntries(dinEnclosures.partNumber, dinEnclosures.description, 4));
+        TabDataFile::alignedEntries(
+            catalogs.dinEnclosures.partNumber, catalogs.dinEnclosures.description, 4));
 }
 
 void MainWindow::read_DIN_PSU_DataFile()
 {
-    if (!readCatalog(this, dinPowerSupplies, CatalogPaths::powerSupplies,
+    if (!readCatalog(this, catalogs.dinPowerSupplies, CatalogPaths::powerSupplies,
             tr("DIN Power Supplies file could not be read.")))
         return;
-    const QStringList entries
-        = TabDataFile::alignedEntries(dinPowerSupplies.partNumber, dinPowerSupplies.description, 4);
+    const QStringList entries = TabDataFile::alignedEntries(
+        catalogs.dinPowerSupplies.partNumber, catalogs.dinPowerSupplies.description, 4);
     for (int k = 1; k <= 8; ++k)
         fillCombos({ psuCombo(k) }, entries);
 }
 
 void MainWindow::read_DIN_ComponentsDataFile()
 {
-    if (!readCatalog(this, dinComponents, CatalogPaths::components,
+    if (!readCatalog(this, catalogs.dinComponents, CatalogPaths::components,
             tr("DIN Components file could not be read.")))
         return;
     // The rail lists are all DIN-rail parts, so they leave out the words that say so.
-    QStringList shortDescriptions = dinComponents.description;
+    QStringList shortDescriptions = catalogs.dinComponents.description;
     for (QString &description : shortDescriptions)
         description.remove(QStringLiteral("DIN-mount, "), Qt::CaseInsensitive);
     const QStringList entries
-        = TabDataFile::alignedEntries(dinComponents.partNumber, shortDescriptions, 4);
+        = TabDataFile::alignedEntries(catalogs.dinComponents.partNumber, shortDescriptions, 4);
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= 6; ++p)
             fillCombos({ railCombo(r, p) }, entries);
@@ -75,53 +73,53 @@ void MainWindow::read_DIN_ComponentsDataFile()
 
 void MainWindow::read_DoorComponentsDataFile()
 {
-    if (!readCatalog(this, doorComponents, CatalogPaths::doorComponents,
+    if (!readCatalog(this, catalogs.doorComponents, CatalogPaths::doorComponents,
             tr("Door Components file could not be read.")))
         return;
-    const QStringList entries
-        = TabDataFile::alignedEntries(doorComponents.partNumber, doorComponents.description, 6);
+    const QStringList entries = TabDataFile::alignedEntries(
+        catalogs.doorComponents.partNumber, catalogs.doorComponents.description, 6);
     for (int p = 1; p <= 4; ++p)
         fillCombos({ doorCombo(true, p), doorCombo(false, p) }, entries);
 }
 
 void MainWindow::read_Station_Components_DataFile()
 {
-    if (!readCatalog(this, stationComponents, CatalogPaths::stationComponents,
+    if (!readCatalog(this, catalogs.stationComponents, CatalogPaths::stationComponents,
             tr("Station Components file could not be read.")))
         return;
-    for (int i = 1; i <= stationComponents.count; ++i) {
-        if (stationComponents.type.at(i) == QLatin1String("Faceplate"))
-            ui->comboBoxStationFaceplate->addItem(stationComponents.partNumber.at(i)
-                + QStringLiteral("    ") + stationComponents.description.at(i));
+    for (int i = 1; i <= catalogs.stationComponents.count; ++i) {
+        if (catalogs.stationComponents.type.at(i) == QLatin1String("Faceplate"))
+            ui->comboBoxStationFaceplate->addItem(catalogs.stationComponents.partNumber.at(i)
+                + QStringLiteral("    ") + catalogs.stationComponents.description.at(i));
     }
 }
 
 void MainWindow::read_ModularInsert_Metal_DataFile()
 {
-    readCatalog(this, insertMetal, CatalogPaths::insertMetal,
+    readCatalog(this, catalogs.insertMetal, CatalogPaths::insertMetal,
         tr("Insert Metal Components file could not be read."));
 }
 
 void MainWindow::read_ModularInsert_Components_DataFile()
 {
-    readCatalog(this, insertConnectors, CatalogPaths::insertConnectors,
+    readCatalog(this, catalogs.insertConnectors, CatalogPaths::insertConnectors,
         tr("Insert Connector Components file could not be read."));
 }
 
 void MainWindow::read_ModularInsert_AssemblyComponent_DataFile()
 {
-    readCatalog(this, insertAssembly, CatalogPaths::insertAssembly,
+    readCatalog(this, catalogs.insertAssembly, CatalogPaths::insertAssembly,
         tr("Insert Assembly Components file could not be read."));
 }
 
 void MainWindow::read_Wallplate_Components_DataFile()
 {
-    readCatalog(this, wallplateComponents, CatalogPaths::wallplateComponents,
+    readCatalog(this, catalogs.wallplateComponents, CatalogPaths::wallplateComponents,
         tr("Wallplate Components file could not be read."));
 }
 
 void MainWindow::read_ModIns_MasterList_DataFile()
 {
-    if (!insertMasterList.check())
+    if (!catalogs.insertMasterList.check())
         reportUnreadable(this, tr("Modular Insert Master List file could not be read."));
 }

@@ -1,5 +1,6 @@
 #include "builder/ardenicsystembuilder.h"
 
+#include "builder/wizardinputs.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
 
@@ -135,14 +136,40 @@ QStringList *emptyRail(SbAssembly &assembly, bool fromRail1)
 
 const QString wizardHeader = QStringLiteral("ARSA Wizard Configuration File");
 const QString wizardTrailer = QStringLiteral("END OF FILE");
-const char *const wizardKeys[] = { "project", "torvex", "kestrane_485", "kestrane_cc",
-    "kestrane_clock", "marquel_channels", "hxb_485", "hxb_cc", "poe_ports", "copper_1gb",
-    "fiber_1gb", "fiber_10gb", "rj45patch_ports", "xdmx_inputs", "xdmx_outputs", "udp_dmx_ports",
-    "rdm", "merge_dmx", "dmx_universes", "dmx_ports_per_universe", "relay_circuits",
-    "analog_inputs", "analog_outputs", "cc_outputs", "pwm_capacity", "pwm_outputs" };
-constexpr int wizardValueLines = 26;
-// The value lines (0 the project) that hold yes/no values.
-constexpr int wizardYesNoValues[] = { 1, 2, 4, 6, 9, 10, 11, 16, 17 };
+const QString wizardLineEnd = QStringLiteral("\r\n");
+
+// A value line of the wizard file after the project's: an input's, or the relay circuits line,
+// which no input sets and which stands before the analog inputs' line.
+struct WizardLine
+{
+    const char *key;
+    const WizardInput *input;
+};
+
+const QList<WizardLine> &wizardLines()
+{
+    static const QList<WizardLine> lines = [] {
+        QList<WizardLine> lines;
+        for (const WizardInput &input : wizardInputs()) {
+            if (input.count == &SbRequirements::analogInputs)
+                lines.append({ "relay_circuits", nullptr });
+            if (input.fileKey)
+                lines.append({ input.fileKey, &input });
+        }
+        return lines;
+    }();
+    return lines;
+}
+
+bool writtenAsTrueFalse(const WizardInput &input)
+{
+    return input.flag && input.flagText == WizardInput::FlagText::TrueFalse;
+}
+
+QString valueLine(const char *key, const QString &value)
+{
+    return QLatin1String(key) + QLatin1Char('=') + oneLine(value) + wizardLineEnd;
+}
 
 } // namespace
 
@@ -490,20 +517,19 @@ bool ArdenicSystemBuilder::boolFromText(const QString &text)
 
 QString ArdenicSystemBuilder::configurationText(const QString &project, const SbRequirements &r)
 {
-    auto number = [](int value) { return QString::number(value); };
-    const QStringList values = { project, textFromBool(r.torvex), textFromBool(r.kestrane485),
-        number(r.kestraneCC), textFromBool(r.kestraneClock), number(r.marquelChannels),
-        textFromBool(r.hxb485), number(r.hxbCC), number(r.poePorts), textFromBool(r.copper1Gb),
-        textFromBool(r.fiber1Gb), textFromBool(r.fiber10Gb), number(r.rj45PatchPorts ? 1 : 0),
-        number(r.xdmxInputs), number(r.xdmxOutputs), number(r.udpDmxPorts), textFromBool(r.rdm),
-        textFromBool(r.mergeDmx), number(r.dmxUniverses), number(r.dmxPortsPerUniverse),
-        number(r.relayCircuits), number(r.analogInputs), number(r.analogOutputs),
-        number(r.ccOutputs), number(r.pwmCapacity), number(r.pwmOutputs) };
-    const QString lineEnd = QStringLiteral("\r\n");
-    QString text = wizardHeader + lineEnd;
-    for (int i = 0; i < wizardValueLines; ++i)
-        text += QLatin1String(wizardKeys[i]) + QLatin1Char('=') + oneLine(values[i]) + lineEnd;
-    return text + wizardTrailer + lineEnd;
+    QString text = wizardHeader + wizardLineEnd + valueLine("project", project);
+    for (const WizardLine &line : wizardLines()) {
+        const WizardInput *input = line.input;
+        QString value;
+        if (!input)
+            value = QString::number(r.relayCircuits);
+        else if (writtenAsTrueFalse(*input))
+            value = textFromBool(r.*input->flag);
+        else
+            value = QString::number(input->flag ? int(r.*input->flag) : r.*input->count);
+        text += valueLine(line.key, value);
+    }
+    return text + wizardTrailer + wizardLineEnd;
 }
 
 QStringList ArdenicSystemBuilder::configurationLines(const QString &text)
@@ -513,17 +539,21 @@ QStringList ArdenicSystemBuilder::configurationLines(const QString &text)
     // The value lines must all stand between the header and the trailer line.
     const QStringList lines = text.split(u'\n');
     const qsizetype complete = lines.size() - (text.endsWith(u'\n') ? 1 : 0);
-    if (complete < wizardValueLines + 2)
+    const qsizetype valueLines = 1 + wizardLines().size();
+    if (complete < valueLines + 2)
         return {};
     // A line out of its place (as a line break written into the project name leaves every
     // later one) shows as a line without "=" or a yes/no value that is neither.
-    const QStringList values = lines.mid(1, wizardValueLines);
+    const QStringList values = lines.mid(1, valueLines);
     for (const QString &line : values) {
         if (!line.contains(u'='))
             return {};
     }
-    for (const int i : wizardYesNoValues) {
-        const QString value = valueOfLine(values.at(i)).toUpper();
+    for (qsizetype i = 0; i < wizardLines().size(); ++i) {
+        const WizardInput *input = wizardLines().at(i).input;
+        if (!input || !writtenAsTrueFalse(*input))
+            continue;
+        const QString value = valueOfLine(values.at(i + 1)).toUpper();
         if (value != QLatin1String("TRUE") && value != QLatin1String("FALSE"))
             return {};
     }
@@ -537,35 +567,25 @@ QString ArdenicSystemBuilder::valueOfLine(const QString &line)
 
 SbRequirements ArdenicSystemBuilder::requirementsFromLines(const QStringList &lines)
 {
-    auto value = [&](int line) { return valueOfLine(lines.value(line - 2)); };
-    auto yes = [&](int line) { return boolFromText(value(line)); };
-    auto number = [&](int line) { return TabDataFile::integerValue(value(line)); };
     SbRequirements r;
-    r.torvex = yes(3);
-    r.kestrane485 = yes(4);
-    r.kestraneCC = number(5);
-    r.kestraneClock = yes(6);
-    r.marquelChannels = number(7) == 512 || number(7) == 1024 ? number(7) : 0;
-    r.hxb485 = yes(8);
-    r.hxbCC = number(9);
-    r.poePorts = number(10);
-    r.copper1Gb = yes(11);
-    r.fiber1Gb = yes(12);
-    r.fiber10Gb = yes(13);
-    r.rj45PatchPorts = number(14) != 0;
-    r.xdmxInputs = number(15);
-    r.xdmxOutputs = number(16);
-    r.udpDmxPorts = number(17);
-    r.rdm = yes(18);
-    r.mergeDmx = yes(19);
-    r.dmxUniverses = number(20);
-    r.dmxPortsPerUniverse = number(21);
-    // Line 22, relay circuits, is not read: the wizard has no input for it.
-    r.analogInputs = number(23);
-    r.analogOutputs = number(24);
-    r.ccOutputs = number(25);
-    r.pwmCapacity = number(26) == 6 ? 6 : 4;
-    r.pwmOutputs = number(27);
+    for (qsizetype i = 0; i < wizardLines().size(); ++i) {
+        // The relay circuits line is not read: the wizard has no input for it.
+        const WizardInput *input = wizardLines().at(i).input;
+        if (!input)
+            continue;
+        const QString value = valueOfLine(lines.value(i + 1));
+        const int number = TabDataFile::integerValue(value);
+        if (writtenAsTrueFalse(*input))
+            r.*input->flag = boolFromText(value);
+        else if (input->flag)
+            r.*input->flag = number != 0;
+        else if (input->kind == WizardInput::Kind::Channels)
+            r.*input->count = number == 512 || number == 1024 ? number : 0;
+        else if (input->kind == WizardInput::Kind::Capacity)
+            r.*input->count = number == 6 ? 6 : 4;
+        else
+            r.*input->count = number;
+    }
     return r;
 }
 

@@ -1,17 +1,5 @@
 #include "catalog/catalogs.h"
 
-namespace {
-
-template <typename Table> bool read(Table &table, const char *path)
-{
-    std::optional<Table> read = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-    if (read)
-        table = std::move(*read);
-    return read.has_value();
-}
-
-} // namespace
-
 std::optional<Catalogs> Catalogs::compiledIn()
 {
     Catalogs c;
@@ -24,7 +12,7 @@ std::optional<Catalogs> Catalogs::compiledIn()
         || !read(c.insertConnectors, CatalogPaths::insertConnectors)
         || !read(c.insertAssembly, CatalogPaths::insertAssembly)
         || !read(c.wallplateComponents, CatalogPaths::wallplateComponents)
-        || !read(c.insertMasterList, CatalogPaths::insertMasterList))
+        || !c.insertMasterList.check())
         return std::nullopt;
     return c;
 }

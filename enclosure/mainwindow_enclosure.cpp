@@ -43,7 +43,7 @@ void MainWindow::warnNoFactoryAssembly()
 
 EnclosureTables MainWindow::enclosureTables() const
 {
-    return { dinEnclosures, dinPowerSupplies, dinComponents, doorComponents };
+    return ::configurationTables(catalogs).enclosure;
 }
 
 namespace {

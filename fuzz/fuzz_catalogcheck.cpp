@@ -3,6 +3,7 @@
 // gives the same number (the numbers the catalog field refuses on sight aside: one without a
 // supply holds two blanks, one without components ends in a blank).
 #include "decode/catalogcheck.h"
+#include "tests/compiledcatalogs.h"
 
 #include <QRegularExpression>
 
@@ -17,16 +18,9 @@ void require(bool condition)
         __builtin_trap();
 }
 
-// Read on first use: the compiled-in resources are registered by static initialisers of
-// their own, which may run after ours.
 ConfigurationTables tables()
 {
-    static const Catalogs catalogs = [] {
-        std::optional<Catalogs> read = Catalogs::compiledIn();
-        require(read.has_value());
-        return *read;
-    }();
-    return configurationTables(catalogs);
+    return configurationTables(compiledCatalogs());
 }
 
 const QStringList messages { QStringLiteral("No valid assembly catalog detected."),

@@ -5,6 +5,7 @@
 #include "decode/assemblydecoder.h"
 #include "decode/catalogfield.h"
 #include "enclosure/assemblynumber.h"
+#include "tests/compiledcatalogs.h"
 
 #include <QList>
 
@@ -12,29 +13,6 @@
 #include <cstdint>
 
 namespace {
-
-template <typename Table> Table compiledIn(const char *path)
-{
-    std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-    if (!table)
-        __builtin_trap();
-    return *table;
-}
-
-// Read on first use: the compiled-in resources are registered by static initialisers of
-// their own, which may run after ours.
-struct Catalogs
-{
-    DinEnclosureTable enclosures = compiledIn<DinEnclosureTable>(CatalogPaths::enclosures);
-    DinPowerSupplyTable supplies = compiledIn<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
-    DinComponentTable components = compiledIn<DinComponentTable>(CatalogPaths::components);
-};
-
-const Catalogs &catalogs()
-{
-    static const Catalogs tables;
-    return tables;
-}
 
 void require(bool condition)
 {
@@ -44,7 +22,9 @@ void require(bool condition)
 
 void checkPlan(const AssemblyPlan &plan)
 {
-    const auto &[enclosures, supplies, components] = catalogs();
+    const DinEnclosureTable &enclosures = compiledCatalogs().dinEnclosures;
+    const DinPowerSupplyTable &supplies = compiledCatalogs().dinPowerSupplies;
+    const DinComponentTable &components = compiledCatalogs().dinComponents;
     require(plan.enclosure >= 1 && plan.enclosure <= enclosures.count);
     require(plan.supply >= 0 && plan.supply <= supplies.count);
     int rail = 1;
@@ -81,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(QChar::category(c) != QChar::Other_Format && (c == U' ' || !QChar::isSpace(c)));
     if (CatalogField::prefix(text) != QLatin1String("ARSA"))
         return 0;
+    const Catalogs &catalogs = compiledCatalogs();
     const AssemblyPlan plan = decodeAssemblyNumber(
-        text, catalogs().enclosures, catalogs().supplies, catalogs().components);
+        text, catalogs.dinEnclosures, catalogs.dinPowerSupplies, catalogs.dinComponents);
     if (plan.valid)
         checkPlan(plan);
     return 0;

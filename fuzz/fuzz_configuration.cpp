@@ -6,44 +6,12 @@
 #include "decode/configurationdecoder.h"
 #include "files/assemblyfile.h"
 #include "files/configuration.h"
+#include "tests/compiledcatalogs.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
-
-template <typename Table> Table compiledIn(const char *path)
-{
-    std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-    if (!table)
-        __builtin_trap();
-    return *table;
-}
-
-// Read on first use: the compiled-in resources are registered by static initialisers of
-// their own, which may run after ours.
-struct Catalogs
-{
-    DinEnclosureTable enclosures = compiledIn<DinEnclosureTable>(CatalogPaths::enclosures);
-    DinPowerSupplyTable supplies = compiledIn<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
-    DinComponentTable components = compiledIn<DinComponentTable>(CatalogPaths::components);
-    DoorComponentTable doors = compiledIn<DoorComponentTable>(CatalogPaths::doorComponents);
-    StationComponentTable station
-        = compiledIn<StationComponentTable>(CatalogPaths::stationComponents);
-    WallplateComponentTable wallplates
-        = compiledIn<WallplateComponentTable>(CatalogPaths::wallplateComponents);
-
-    ConfigurationTables tables() const
-    {
-        return { { enclosures, supplies, components, doors }, { station, wallplates } };
-    }
-};
-
-const Catalogs &catalogs()
-{
-    static const Catalogs tables;
-    return tables;
-}
 
 void require(bool condition)
 {
@@ -94,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<AssemblyFile> file = AssemblyFile::fromText(text);
     if (!file)
         return 0;
-    const ConfigurationTables tables = catalogs().tables();
+    const ConfigurationTables tables = configurationTables(compiledCatalogs());
     const Configuration restored = restoredFromFile({}, tables, *file);
     checkChoosable(restored.enclosure);
     checkNumber(tables, restored);

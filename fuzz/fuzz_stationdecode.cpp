@@ -7,28 +7,12 @@
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
 #include "station/stationpicture.h"
+#include "tests/compiledcatalogs.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
-
-template <typename Table> Table compiledIn(const char *path)
-{
-    return Table::parse(TabDataFile::readText(QString::fromUtf8(path))).value_or(Table());
-}
-
-struct Catalogs
-{
-    WallplateComponentTable wallplates
-        = compiledIn<WallplateComponentTable>(CatalogPaths::wallplateComponents);
-    ModularInsertMasterTable masterList
-        = compiledIn<ModularInsertMasterTable>(CatalogPaths::insertMasterList);
-    InsertMetalTable plates = compiledIn<InsertMetalTable>(CatalogPaths::insertMetal);
-    InsertConnectorTable connectors
-        = compiledIn<InsertConnectorTable>(CatalogPaths::insertConnectors);
-    InsertAssemblyTable assembly = compiledIn<InsertAssemblyTable>(CatalogPaths::insertAssembly);
-};
 
 void checkKit(const QString &text)
 {
@@ -48,14 +32,15 @@ void checkKit(const QString &text)
 
 void checkInsert(const Catalogs &catalogs, const QString &text)
 {
-    if (const auto insert = ModularInsert::findWallplateInsert(catalogs.wallplates, text)) {
-        if (insert->row < 1 || insert->row > catalogs.wallplates.count || insert->colorIndex < 0
+    const WallplateComponentTable &wallplates = catalogs.wallplateComponents;
+    if (const auto insert = ModularInsert::findWallplateInsert(wallplates, text)) {
+        if (insert->row < 1 || insert->row > wallplates.count || insert->colorIndex < 0
             || insert->colorIndex > 2)
             __builtin_trap();
-        StationPicture::insertImages(catalogs.wallplates, insert->row);
+        StationPicture::insertImages(wallplates, insert->row);
     }
-    if (const auto bom = ModularInsert::factoryBom(
-            catalogs.masterList, catalogs.plates, catalogs.connectors, catalogs.assembly, text)) {
+    if (const auto bom = ModularInsert::factoryBom(catalogs.insertMasterList.table(),
+            catalogs.insertMetal, catalogs.insertConnectors, catalogs.insertAssembly, text)) {
         if (bom->lines.size() != 5 && bom->lines.size() != 6)
             __builtin_trap();
         if (!ModularInsert::document(*bom).endsWith(ModularInsert::documentFooter()))
@@ -67,11 +52,10 @@ void checkInsert(const Catalogs &catalogs, const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const Catalogs catalogs;
     const QString text = CatalogField::normalize(
         QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
     // Both paths see every text: neither relies on the prefix the dispatcher checked.
     checkKit(text);
-    checkInsert(catalogs, text);
+    checkInsert(compiledCatalogs(), text);
     return 0;
 }

@@ -123,9 +123,9 @@ std::optional<Order::Line> MainWindow::currentOrderLine() const
     return Order::configurationLine(configurationTables(), configuration());
 }
 
-Order::InsertTables MainWindow::insertTables() const
+ModularInsert::FactoryTables MainWindow::insertTables() const
 {
-    return { insertMasterList.table(), insertMetal, insertConnectors, insertAssembly };
+    return ModularInsert::factoryTables(catalogs);
 }
 
 void MainWindow::showOrderWindow()

@@ -9,17 +9,6 @@
 
 namespace Order {
 
-namespace {
-
-std::optional<ModularInsert::FactoryBom> factoryBom(
-    const InsertTables &tables, const QString &catalog)
-{
-    return ModularInsert::factoryBom(
-        tables.masters, tables.plates, tables.connectors, tables.assembly, catalog);
-}
-
-} // namespace
-
 Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration)
 {
     Line line;
@@ -41,9 +30,9 @@ Line configurationLine(const ConfigurationTables &tables, const Configuration &c
     return line;
 }
 
-std::optional<Line> insertLine(const InsertTables &tables, const QString &catalog)
+std::optional<Line> insertLine(const ModularInsert::FactoryTables &tables, const QString &catalog)
 {
-    const std::optional<ModularInsert::FactoryBom> bom = factoryBom(tables, catalog);
+    const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(tables, catalog);
     if (!bom)
         return std::nullopt;
     Line line;
@@ -62,11 +51,12 @@ QString assemblyText(const ConfigurationTables &tables, const Line &line)
     return toAssemblyFile(tables, line.configuration).toText();
 }
 
-Printout printout(const ConfigurationTables &configurationTables, const InsertTables &insertTables,
-    const Line &line, const QString &pictureName)
+Printout printout(const ConfigurationTables &configurationTables,
+    const ModularInsert::FactoryTables &insertTables, const Line &line, const QString &pictureName)
 {
     if (line.configuration.mode == Configuration::Mode::Insert) {
-        const std::optional<ModularInsert::FactoryBom> bom = factoryBom(insertTables, line.catalog);
+        const std::optional<ModularInsert::FactoryBom> bom
+            = ModularInsert::factoryBom(insertTables, line.catalog);
         return { bom ? ModularInsert::document(*bom) : QString(), QImage() };
     }
     const Rendering rendering = render(configurationTables, line.configuration, pictureName);
@@ -74,8 +64,8 @@ Printout printout(const ConfigurationTables &configurationTables, const InsertTa
 }
 
 std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTables,
-    const InsertTables &insertTables, const OrderFile &file, const QString &fileName,
-    QString &error)
+    const ModularInsert::FactoryTables &insertTables, const OrderFile &file,
+    const QString &fileName, QString &error)
 {
     QList<Line> lines;
     for (qsizetype n = 0; n < file.lines.size(); ++n) {
@@ -99,8 +89,8 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
 }
 
 QByteArray orderPdf(const ConfigurationTables &configurationTables,
-    const InsertTables &insertTables, const QString &project, const QList<Line> &lines,
-    const QLocale &locale, const QDate &printed)
+    const ModularInsert::FactoryTables &insertTables, const QString &project,
+    const QList<Line> &lines, const QLocale &locale, const QDate &printed)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);

@@ -8,7 +8,7 @@
 
 StationTables MainWindow::stationTables() const
 {
-    return { stationComponents, wallplateComponents };
+    return ::configurationTables(catalogs).station;
 }
 
 void MainWindow::functionEdited(int position)

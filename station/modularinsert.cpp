@@ -96,6 +96,12 @@ QString documentFooter()
     return QString::fromUtf8(footer);
 }
 
+FactoryTables factoryTables(const Catalogs &catalogs)
+{
+    return { catalogs.insertMasterList, catalogs.insertMetal, catalogs.insertConnectors,
+        catalogs.insertAssembly };
+}
+
 std::optional<FactoryBom> factoryBom(const FactoryTables &tables, const QString &catalog)
 {
     return factoryBom(

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "catalog/catalogondemand.h"
-#include "catalog/catalogtables.h"
+#include "catalog/catalogs.h"
 
 #include <QList>
 #include <QString>
@@ -47,6 +46,8 @@ struct FactoryTables
     const InsertConnectorTable &connectors;
     const InsertAssemblyTable &assembly;
 };
+// The factory insert catalogs of `catalogs`.
+FactoryTables factoryTables(const Catalogs &catalogs);
 std::optional<FactoryBom> factoryBom(const FactoryTables &tables, const QString &catalog);
 
 // Plate, connectors (one line with quantity 2 for the same connector twice), two screws per

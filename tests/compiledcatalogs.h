@@ -1,32 +1,19 @@
 #pragma once
 
-#include "catalog/catalogtables.h"
-#include "catalog/tabdatafile.h"
-#include "files/configuration.h"
+#include "catalog/catalogs.h"
 
-// The compiled-in catalogs, read once the resources are registered (in a test's initTestCase,
-// not before main).
-struct CompiledCatalogs
+#include <QtGlobal>
+
+// The compiled-in catalogs for the tests and the fuzzers, read on first use: the resources are
+// registered by static initialisers of their own, which may run after a caller's. A run stops
+// when they cannot be read.
+inline const Catalogs &compiledCatalogs()
 {
-    DinEnclosureTable enclosures = read<DinEnclosureTable>(CatalogPaths::enclosures);
-    DinPowerSupplyTable supplies = read<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
-    DinComponentTable components = read<DinComponentTable>(CatalogPaths::components);
-    DoorComponentTable doors = read<DoorComponentTable>(CatalogPaths::doorComponents);
-    StationComponentTable station = read<StationComponentTable>(CatalogPaths::stationComponents);
-    WallplateComponentTable wallplates
-        = read<WallplateComponentTable>(CatalogPaths::wallplateComponents);
-
-    ConfigurationTables tables() const
-    {
-        return { { enclosures, supplies, components, doors }, { station, wallplates },
-            std::nullopt };
-    }
-
-    template <typename Table> static Table read(const char *path)
-    {
-        std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-        if (!table)
-            qFatal("%s could not be read", path);
-        return *table;
-    }
-};
+    static const Catalogs catalogs = [] {
+        std::optional<Catalogs> read = Catalogs::compiledIn();
+        if (!read)
+            qFatal("the compiled-in catalogs could not be read");
+        return std::move(*read);
+    }();
+    return catalogs;
+}

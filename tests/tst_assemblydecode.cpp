@@ -1,6 +1,7 @@
 #include "decode/assemblydecoder.h"
 #include "decode/catalogfield.h"
 #include "enclosure/assemblynumber.h"
+#include "tests/compiledcatalogs.h"
 #include "tests/windowfixture.h"
 
 #include <QAbstractButton>
@@ -12,27 +13,10 @@
 
 namespace {
 
-template <typename Table> Table compiledIn(const char *path)
+AssemblyPlan decode(const QString &number)
 {
-    return *Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-}
-
-struct Catalogs
-{
-    DinEnclosureTable enclosures = compiledIn<DinEnclosureTable>(CatalogPaths::enclosures);
-    DinPowerSupplyTable supplies = compiledIn<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
-    DinComponentTable components = compiledIn<DinComponentTable>(CatalogPaths::components);
-
-    AssemblyPlan decode(const QString &number) const
-    {
-        return decodeAssemblyNumber(number, enclosures, supplies, components);
-    }
-};
-
-const Catalogs &catalogs()
-{
-    static const Catalogs tables;
-    return tables;
+    const Catalogs &c = compiledCatalogs();
+    return decodeAssemblyNumber(number, c.dinEnclosures, c.dinPowerSupplies, c.dinComponents);
 }
 
 // A place written as rail, position and component code, as the tests read best.
@@ -47,8 +31,8 @@ QList<Spot> spotsOf(const AssemblyPlan &plan)
 {
     QList<Spot> spots;
     for (const AssemblyPlan::Place &place : plan.places)
-        spots.append(
-            { place.rail, place.position, catalogs().components.assemblyId[place.component] });
+        spots.append({ place.rail, place.position,
+            compiledCatalogs().dinComponents.assemblyId[place.component] });
     return spots;
 }
 
@@ -227,9 +211,9 @@ private slots:
         QFETCH(QStringList, codes);
         QFETCH(QList<Spot>, spots);
         QFETCH(bool, notEnoughSpace);
-        const AssemblyPlan plan = catalogs().decode(number(enclosure, codes));
+        const AssemblyPlan plan = decode(number(enclosure, codes));
         QVERIFY(plan.valid);
-        QCOMPARE(catalogs().enclosures.assemblyId[plan.enclosure], enclosure);
+        QCOMPARE(compiledCatalogs().dinEnclosures.assemblyId[plan.enclosure], enclosure);
         QCOMPARE(plan.supply, 1);
         QCOMPARE(spotsOf(plan), spots);
         QCOMPARE(plan.notEnoughSpace, notEnoughSpace);
@@ -238,7 +222,7 @@ private slots:
         QStringList placed;
         for (const Spot &spot : spots)
             placed.append(spot.code);
-        const AssemblyPlan again = catalogs().decode(number(enclosure, placed));
+        const AssemblyPlan again = decode(number(enclosure, placed));
         QCOMPARE(spotsOf(again), spots);
         QVERIFY(!again.notEnoughSpace);
     }
@@ -260,7 +244,7 @@ private slots:
     void rejects()
     {
         QFETCH(QString, text);
-        const AssemblyPlan plan = catalogs().decode(text);
+        const AssemblyPlan plan = decode(text);
         QVERIFY(!plan.valid);
         QVERIFY(plan.places.isEmpty());
     }
@@ -291,7 +275,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, supply);
         QFETCH(QList<Spot>, spots);
-        const AssemblyPlan plan = catalogs().decode(text);
+        const AssemblyPlan plan = decode(text);
         QVERIFY(plan.valid);
         QCOMPARE(plan.supply, supply);
         QCOMPARE(spotsOf(plan), spots);

@@ -3,8 +3,6 @@
 
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 Configuration decoded(const ConfigurationTables &tables, const QString &number)
@@ -22,10 +20,9 @@ class TestConfiguration : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CompiledCatalogs> catalogs;
+    static ConfigurationTables catalogTables() { return configurationTables(compiledCatalogs()); }
 
 private slots:
-    void initTestCase() { catalogs = std::make_unique<CompiledCatalogs>(); }
 
     // A decoded number renders to itself; its file restores a configuration whose file is the
     // same text again, and which equals the configuration restored the first time.
@@ -42,7 +39,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(int, lines);
-        const ConfigurationTables tables = catalogs->tables();
+        const ConfigurationTables tables = catalogTables();
         Configuration configuration = decoded(tables, number);
         configuration.location = QStringLiteral("Hall – east");
         configuration.station.setFunction(2, QStringLiteral("Fans"));
@@ -72,7 +69,7 @@ private slots:
 
     void copiesCompare()
     {
-        const ConfigurationTables tables = catalogs->tables();
+        const ConfigurationTables tables = catalogTables();
         const Configuration a = decoded(tables, QStringLiteral("ARSA 50W 24VDC SML HOR 1GWK"));
         Configuration b = a;
         QCOMPARE(a, b);
@@ -101,7 +98,7 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, text);
         const std::variant<Decoded, Message> result
-            = decodeConfiguration({}, catalogs->tables(), number);
+            = decodeConfiguration({}, catalogTables(), number);
         QVERIFY(std::holds_alternative<Message>(result));
         QCOMPARE(std::get<Message>(result), (Message { QStringLiteral("Assembly Error"), text }));
     }
@@ -109,7 +106,7 @@ private slots:
     // Components that do not all fit decode with the warning shown before the rebuild.
     void notEnoughSpaceWarns()
     {
-        const std::variant<Decoded, Message> result = decodeConfiguration({}, catalogs->tables(),
+        const std::variant<Decoded, Message> result = decodeConfiguration({}, catalogTables(),
             QStringLiteral("ARSA 100W 48VDC SML HOR 1RJQ4 2RJQ4 3RJQ4 4RJQ4 5RJQ4 6RJQ4 7RJQ4 "
                            "8RJQ4 9RJQ4 10RJQ4 11RJQ4 12RJQ4 13RJQ4"));
         QVERIFY(std::holds_alternative<Decoded>(result));

@@ -1,17 +1,9 @@
-#include "catalog/tabdatafile.h"
 #include "enclosure/enclosuremodel.h"
+#include "tests/compiledcatalogs.h"
 
 #include <QTest>
 
 namespace {
-
-template <typename Table> Table compiledIn(const char *path)
-{
-    std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-    if (!table)
-        qFatal("%s could not be read", path);
-    return *table;
-}
 
 // Read in main, once the compiled-in resources are registered.
 DinEnclosureTable enclosures;
@@ -55,10 +47,11 @@ class TestEnclosureModel : public QObject
 private slots:
     void initTestCase()
     {
-        enclosures = compiledIn<DinEnclosureTable>(CatalogPaths::enclosures);
-        supplies = compiledIn<DinPowerSupplyTable>(CatalogPaths::powerSupplies);
-        components = compiledIn<DinComponentTable>(CatalogPaths::components);
-        doors = compiledIn<DoorComponentTable>(CatalogPaths::doorComponents);
+        const Catalogs &catalogs = compiledCatalogs();
+        enclosures = catalogs.dinEnclosures;
+        supplies = catalogs.dinPowerSupplies;
+        components = catalogs.dinComponents;
+        doors = catalogs.doorComponents;
     }
 
     // What each supply position offers and shows after the choices before it.

@@ -1,4 +1,5 @@
 #include "station/modularinsert.h"
+#include "tests/compiledcatalogs.h"
 #include "tests/windowfixture.h"
 
 #include <QPushButton>
@@ -24,14 +25,6 @@ QList<ModularInsert::BomLine> factoryLines(const WindowFixture &f)
     const auto bom
         = ModularInsert::factoryBom(*f.tables().factory, f.window.configuration().factoryInsert);
     return bom ? bom->lines : QList<ModularInsert::BomLine>();
-}
-
-template <typename Table> Table compiledIn(const char *path)
-{
-    std::optional<Table> table = Table::parse(TabDataFile::readText(QString::fromUtf8(path)));
-    if (!table)
-        qFatal("%s could not be read", path);
-    return *table;
 }
 
 struct Line
@@ -188,8 +181,7 @@ private slots:
         QCOMPARE(f.window.configuration().factoryInsert, number);
         const QList<ModularInsert::BomLine> shownLines = factoryLines(f);
         QCOMPARE(shownLines.size(), lines.size());
-        const InsertAssemblyTable assembly
-            = compiledIn<InsertAssemblyTable>(CatalogPaths::insertAssembly);
+        const InsertAssemblyTable &assembly = compiledCatalogs().insertAssembly;
         for (int k = 1; k <= lines.size(); ++k) {
             QCOMPARE(shownLines.at(k - 1).itemId, lines.at(k - 1).itemId);
             QCOMPARE(shownLines.at(k - 1).quantity, lines.at(k - 1).quantity);
@@ -223,17 +215,15 @@ private slots:
     // A second connector missing from the connector catalog counts as none.
     void missingSecondConnectorCountsAsNone()
     {
-        ModularInsertMasterTable master
-            = compiledIn<ModularInsertMasterTable>(CatalogPaths::insertMasterList);
+        ModularInsertMasterTable master = compiledCatalogs().insertMasterList.table();
         const int row = TabDataFile::lastIndexOf(
             master.catalog, QStringLiteral("ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"));
         QVERIFY(row > 0);
         master.connector2PartNumber[row] = QStringLiteral("CN-GONE");
         master.metalPartNumber[row] = QStringLiteral("MP-GONE");
-        const std::optional<ModularInsert::FactoryBom> bom = ModularInsert::factoryBom(master,
-            compiledIn<InsertMetalTable>(CatalogPaths::insertMetal),
-            compiledIn<InsertConnectorTable>(CatalogPaths::insertConnectors), InsertAssemblyTable(),
-            master.catalog.at(row));
+        const std::optional<ModularInsert::FactoryBom> bom
+            = ModularInsert::factoryBom(master, compiledCatalogs().insertMetal,
+                compiledCatalogs().insertConnectors, InsertAssemblyTable(), master.catalog.at(row));
         QVERIFY(bom);
         QCOMPARE(bom->lines.size(), 5);
         QCOMPARE(bom->lines.at(0).itemId, QString()); // the plate is not in its catalog
@@ -265,8 +255,7 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, partNumber);
         QFETCH(int, color);
-        const WallplateComponentTable table
-            = compiledIn<WallplateComponentTable>(CatalogPaths::wallplateComponents);
+        const WallplateComponentTable &table = compiledCatalogs().wallplateComponents;
         const std::optional<ModularInsert::WallplateInsert> found
             = ModularInsert::findWallplateInsert(table, number);
         QCOMPARE(found.has_value(), !partNumber.isEmpty());

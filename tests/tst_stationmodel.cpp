@@ -1,21 +1,17 @@
+#include "files/configuration.h"
 #include "station/stationmodel.h"
 #include "tests/compiledcatalogs.h"
 
 #include <QTest>
-
-#include <memory>
 
 // The station page's rules, on the model alone.
 class TestStationModel : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CompiledCatalogs> catalogs;
-
-    StationTables tables() const { return catalogs->tables().station; }
+    static StationTables tables() { return configurationTables(compiledCatalogs()).station; }
 
 private slots:
-    void initTestCase() { catalogs = std::make_unique<CompiledCatalogs>(); }
 
     // Before any mode the lists are empty and nothing is chosen; a mode fills them and chooses
     // their first entries, and an index past the entries chooses nothing.
