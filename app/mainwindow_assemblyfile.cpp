@@ -32,7 +32,7 @@ void MainWindow::save(bool askForName)
 bool MainWindow::saveConfiguration(bool askForName)
 {
     // Nothing to save: no name is asked for a file that would not be written.
-    if (bomCount < 1)
+    if (rendering.bom.isEmpty())
         return false;
     QString fileName = currentFile;
     if (askForName || fileName.isEmpty()) {
@@ -62,12 +62,12 @@ bool MainWindow::saveConfiguration(bool askForName)
 
 bool MainWindow::write_Config_File(const QString &fileName)
 {
-    if (bomCount < 1)
+    if (rendering.bom.isEmpty())
         return false;
     AssemblyFile file = assemblyFileData(configurationTables(), configuration());
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
-    file.bomCatalogs = bomCatalogs.mid(1, bomCount);
+    file.bomCatalogs = bomCatalogs(rendering.bom);
     return writeFileAtomically(fileName, file.toText().toUtf8());
 }
 
@@ -135,7 +135,7 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
         return;
     }
     ui->stackedWidget->setCurrentIndex(1);
-    build_BOM();
+    rebuild();
     // A wallplate has no catalog number to copy.
     const bool station = kind == AssemblyFile::Kind::WallStation;
     ui->buttonCopy->setEnabled(station);

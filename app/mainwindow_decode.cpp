@@ -41,5 +41,5 @@ void MainWindow::station_from_catalog(const QString &catalog)
     showStationPage();
     if (decoded.warning)
         dialogs->warning(this, decoded.warning->title, decoded.warning->text);
-    build_BOM();
+    rebuild();
 }

@@ -138,13 +138,13 @@ void MainWindow::showConfiguration(const Configuration &shown)
     switch (shown.mode) {
     case Configuration::Mode::Enclosure:
         ui->stackedWidget->setCurrentIndex(0);
-        buildAssemblyPartNumber_Enclosure();
+        rebuild();
         enclosureChosen();
         break;
     case Configuration::Mode::Station:
     case Configuration::Mode::Wallplate: {
         ui->stackedWidget->setCurrentIndex(1);
-        build_BOM();
+        rebuild();
         // A wallplate has no catalog number to copy.
         const bool station = shown.mode == Configuration::Mode::Station;
         ui->buttonCopy->setEnabled(station);
