@@ -70,6 +70,10 @@ private slots:
 private:
     // Checks the mode's button; the mode slots are the user's choice of it.
     void checkMode(Configuration::Mode mode);
+    // Shows the page of the mode on show, rebuilt once, and the buttons the mode allows: an
+    // enclosure page without enclosure has nothing to print or copy, a wallplate no number to
+    // copy.
+    void showModePage();
     // The composed picture the document view shows (empty when it shows none), and the viewer
     // that zooms it.
     QImage shownPicture() const;

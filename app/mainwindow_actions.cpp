@@ -16,42 +16,56 @@
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
     current.mode = Configuration::Mode::Enclosure;
-    ui->stackedWidget->setCurrentIndex(0);
-    rebuild();
-    if (current.enclosure.enclosure() == 0) {
-        ui->buttonCopy->setEnabled(false);
-        ui->buttonCopyBOM->setEnabled(false);
-        ui->buttonPrint->setEnabled(false);
-    }
+    showModePage();
 }
 
 void MainWindow::on_radioButtonStation_clicked()
 {
     current.mode = Configuration::Mode::Station;
     set_station_mode();
-    ui->stackedWidget->setCurrentIndex(1);
-    rebuild();
-    ui->buttonCopy->setEnabled(true);
-    ui->buttonCopyBOM->setEnabled(true);
-    ui->buttonPrint->setEnabled(true);
+    showModePage();
 }
 
 void MainWindow::on_radioButtonWallplate_clicked()
 {
     current.mode = Configuration::Mode::Wallplate;
     set_wallplate_mode();
-    ui->stackedWidget->setCurrentIndex(1);
-    rebuild();
-    ui->buttonCopy->setEnabled(false);
-    ui->buttonCopyBOM->setEnabled(false);
-    ui->buttonPrint->setEnabled(true);
+    showModePage();
 }
 
 void MainWindow::on_radioButtonInsert_clicked()
 {
     current.mode = Configuration::Mode::Insert;
-    ui->stackedWidget->setCurrentIndex(2);
-    ui->textBrowser->clear();
+    showModePage();
+}
+
+void MainWindow::showModePage()
+{
+    switch (current.mode) {
+    case Configuration::Mode::Enclosure:
+        ui->stackedWidget->setCurrentIndex(0);
+        rebuild();
+        if (current.enclosure.enclosure() == 0) {
+            ui->buttonCopy->setEnabled(false);
+            ui->buttonCopyBOM->setEnabled(false);
+            ui->buttonPrint->setEnabled(false);
+        }
+        break;
+    case Configuration::Mode::Station:
+    case Configuration::Mode::Wallplate: {
+        ui->stackedWidget->setCurrentIndex(1);
+        rebuild();
+        const bool station = current.mode == Configuration::Mode::Station;
+        ui->buttonCopy->setEnabled(station);
+        ui->buttonCopyBOM->setEnabled(station);
+        ui->buttonPrint->setEnabled(true);
+        break;
+    }
+    case Configuration::Mode::Insert:
+        ui->stackedWidget->setCurrentIndex(2);
+        ui->textBrowser->clear();
+        break;
+    }
 }
 
 QImage MainWindow::shownPicture() const
@@ -90,8 +104,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         updateWindowTitle();
         ui->radioButtonInsert->show();
         checkMode(Configuration::Mode::Insert);
-        ui->stackedWidget->setCurrentIndex(2);
-        ui->textBrowser->clear();
+        showModePage();
         ui->buttonSerialConvert->show();
         dialogs->information(this, tr("Factory Mode"),
             tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
@@ -108,7 +121,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->buttonSerialConvert->hide();
         serialConverter.close();
         checkMode(Configuration::Mode::Enclosure);
-        on_radioButtonEnclosure_clicked();
+        showModePage();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
         return;
     }
@@ -120,7 +133,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     } else if (prefix == QLatin1String("ARINS")) {
         if (factoryMode) {
             checkMode(Configuration::Mode::Insert);
-            on_radioButtonInsert_clicked();
+            showModePage();
             build_modular_insert_BOM(text);
         } else {
             ModularInsertFromCatalog(text);

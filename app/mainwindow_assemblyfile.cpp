@@ -128,17 +128,7 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->setText(current.station.function(p));
 
-    if (kind == AssemblyFile::Kind::Enclosure) {
-        // The enclosure mode's slot shows the enclosure page and rebuilds once.
-        on_radioButtonEnclosure_clicked();
+    showModePage();
+    if (kind == AssemblyFile::Kind::Enclosure)
         ui->tabWidget->setCurrentIndex(1);
-        return;
-    }
-    ui->stackedWidget->setCurrentIndex(1);
-    rebuild();
-    // A wallplate has no catalog number to copy.
-    const bool station = kind == AssemblyFile::Kind::WallStation;
-    ui->buttonCopy->setEnabled(station);
-    ui->buttonCopyBOM->setEnabled(station);
-    ui->buttonPrint->setEnabled(true);
 }

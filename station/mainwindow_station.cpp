@@ -127,11 +127,12 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
         dialogs->warning(this, refusal->title, refusal->text);
         return;
     }
+    // The wallplate's lists first, then the decoded wallplate, shown and rebuilt once.
     checkMode(Configuration::Mode::Wallplate);
-    on_radioButtonWallplate_clicked();
+    set_wallplate_mode();
     current.station = std::get<Decoded>(result).configuration.station;
     showStationPage();
-    rebuild();
+    showModePage();
 }
 
 void MainWindow::build_modular_insert_BOM(const QString &catalog)
