@@ -9,7 +9,9 @@ namespace {
 
 Configuration decoded(const ConfigurationTables &tables, const QString &number)
 {
-    const std::variant<Decoded, Message> result = decodeConfiguration({}, tables, number);
+    const std::variant<Decoded, Message> result = number.startsWith(u"ARINS")
+        ? decodeInsertWallplate({}, tables, number)
+        : decodeConfiguration({}, tables, number);
     if (!std::holds_alternative<Decoded>(result))
         qFatal("%s did not decode", qPrintable(number));
     return std::get<Decoded>(result).configuration;
@@ -85,6 +87,9 @@ private slots:
         QTest::newRow("wall station, location") << station << "location" << false;
         QTest::newRow("wall station, label") << station << "label" << true;
         QTest::newRow("wall station, colour") << station << "colour" << true;
+        const QString wallplate = QStringLiteral("ARINS XLR5M 2XLR5F CSC5 2IDC5 SS");
+        QTest::newRow("wallplate, label") << wallplate << "label" << true;
+        QTest::newRow("wallplate, colour") << wallplate << "colour" << true;
     }
 
     void cachedPictures()
@@ -118,7 +123,7 @@ private slots:
         else if (change == u"rail")
             configuration.enclosure.chooseRail(tables.enclosure, 1, 2, 1);
         else if (change == u"label")
-            configuration.station.setFunction(2, QStringLiteral("Fans"));
+            configuration.station.setFunction(1, QStringLiteral("Fans"));
         else if (change == u"colour")
             configuration.station.chooseColor(configuration.station.color() == 0 ? 1 : 0);
         QCOMPARE(pictureInputs(tables, configuration) != cache.inputs, composes);
