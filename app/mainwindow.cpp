@@ -84,6 +84,13 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     pictureFile.open();
     documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
     documentFile.open();
+    // The next picture is composed without the last one alive: the writer's, the view's and the
+    // window's holds on it are let go (the view is emptied, as it is before every showing).
+    pictureCache.release = [this] {
+        pictureWriter.release();
+        ui->textBrowser->setHtml(QString());
+        rendering.picture = QImage();
+    };
 
     ui->buttonPrint->setEnabled(false);
 
@@ -132,7 +139,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // The factory bill of materials is not an assembly document: keep showing it.
     if (factoryMode && ui->radioButtonInsert->isChecked()) {
         ui->textBrowser->clear();
-        ui->textBrowser->setHtml(htmlDocument);
+        ui->textBrowser->setHtml(shownDocument());
     } else {
         Display_Graphics();
     }

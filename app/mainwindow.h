@@ -69,7 +69,10 @@ private slots:
 private:
     // Checks the mode's button; the mode slots are the user's choice of it.
     void checkMode(Configuration::Mode mode);
-    void build_BOM();
+    // Shows the page of the mode on show, rebuilt once, and the buttons the mode allows: an
+    // enclosure page without enclosure has nothing to print or copy, a wallplate no number to
+    // copy.
+    void showModePage();
     // The composed picture the document view shows (empty when it shows none), and the viewer
     // that zooms it.
     QImage shownPicture() const;
@@ -194,10 +197,15 @@ private slots:
     void on_comboBoxDoorBottom_4_activated(int index);
 
 private:
-    void buildAssemblyPartNumber_Enclosure();
-    void build_BOM_Enclosure();
-    void HTML_Write_Enclosure();
+    // Renders the configuration of the mode on show (the factory insert mode has no page to
+    // rebuild) and shows it: the catalog field, the document view, the document and picture
+    // files, and the warnings of the wallplate and of temporary files.
+    void rebuild();
+    // Shows the document in the view, the large variant in a window wider than 2000 pixels.
     void Display_Graphics();
+    // The document on show and printed: the factory insert's, when one was shown after the
+    // last rebuild.
+    const QString &shownDocument() const;
 
 private:
     // The cascades behind the position slots, one for each kind of position.
@@ -209,15 +217,6 @@ private:
     EnclosureTables enclosureTables() const;
     // Writes the enclosure page's widgets from its model.
     void showEnclosurePage();
-    // True when the picture of these choices (the mode first) is the one shown: it is then written
-    // again as it is, without composing it anew. Otherwise the caller composes it and calls
-    // setPicture().
-    bool pictureUnchanged(const QStringList &inputs);
-    // Hands a composed picture to the document and starts writing it into its file.
-    void setPicture(const QImage &composed);
-    // Ends a rebuild's document: writes the document file, shows the document and waits for the
-    // picture file; a temporary file that could not be written is told once.
-    void finishDocument();
 
     // ---- station/: station and wallplate modes, kit number, BOMs, picture, document, insert ----
 private slots:
@@ -239,11 +238,6 @@ private slots:
 private:
     void set_station_mode();
     void set_wallplate_mode();
-    void build_BOM_Station();
-    void buildAssemblyPartNumber_Station();
-    void build_BOM_Wallplate();
-    void Draw_Graphic_Station();
-    void HTML_Write_Station();
     void ModularInsertFromCatalog(const QString &catalog);
     void build_modular_insert_BOM(const QString &catalog);
 
@@ -254,7 +248,6 @@ private:
     void showStationPage();
     void insertChosen(int position, int index);
     void functionEdited(int position);
-    void setStationBom(const QList<StationBom::Line> &lines);
 
 private:
     // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
@@ -337,7 +330,6 @@ private:
     // [app, enclosure, station] what the window shows: the mode, the location, both pages and
     // the factory insert
     Configuration current;
-    QString assemblyCatalog; // [enclosure, station]
 
     // Positional access to the repeated widgets, numbered from 1 as their names are.
     QComboBox *psuCombo(int position) const;
@@ -346,22 +338,24 @@ private:
     QComboBox *stationInsertCombo(int position) const;
     QLineEdit *functionEdit(int position) const;
 
-    // [enclosure, station] bill of materials, lines 1..bomCount
-    int bomCount = 0;
-    QStringList bomCatalogs { QString() };
-    QStringList bomDescriptions { QString() };
-
     // [app] catalogs, read once at start-up, each file on its own; the master list, large and
     // for the factory mode alone, is checked at start-up and read when first needed
     Catalogs catalogs;
 
-    // [enclosure, station] the document in its two variants and the files behind it
-    QString htmlDocument;
-    QString htmlDocumentLarge;
+    // [enclosure, station] what the last rebuild showed: the catalog number, the bill of
+    // materials, the picture file's pixels (the view and the printout take them from here) and
+    // the document in its two variants. The factory insert mode leaves it: Copy BOM and Save go
+    // on with the last page's bill of materials, Print with its document until an insert's
+    // factory document is shown.
+    Rendering rendering;
+    // The number of the last enclosure or wall station shown: a wallplate has none and keeps
+    // it. Copy and the proposed file names go by it, and the wizard's list keeps its selection
+    // while it matches.
+    QString assemblyCatalog;
+    QString factoryDocument; // shown since the last rebuild, if any
     QTemporaryFile pictureFile;
     QTemporaryFile documentFile;
-    QImage picture; // the picture file's pixels; the view and the printout take it from here
-    QStringList pictureInputs; // the mode and the choices `picture` shows
+    PictureCache pictureCache;
     PictureFile::Writer pictureWriter;
     bool temporaryFileFailureTold = false;
 };

@@ -16,49 +16,63 @@
 void MainWindow::on_radioButtonEnclosure_clicked()
 {
     current.mode = Configuration::Mode::Enclosure;
-    ui->stackedWidget->setCurrentIndex(0);
-    buildAssemblyPartNumber_Enclosure();
-    if (current.enclosure.enclosure() == 0) {
-        ui->buttonCopy->setEnabled(false);
-        ui->buttonCopyBOM->setEnabled(false);
-        ui->buttonPrint->setEnabled(false);
-    }
+    showModePage();
 }
 
 void MainWindow::on_radioButtonStation_clicked()
 {
     current.mode = Configuration::Mode::Station;
     set_station_mode();
-    ui->stackedWidget->setCurrentIndex(1);
-    build_BOM();
-    ui->buttonCopy->setEnabled(true);
-    ui->buttonCopyBOM->setEnabled(true);
-    ui->buttonPrint->setEnabled(true);
+    showModePage();
 }
 
 void MainWindow::on_radioButtonWallplate_clicked()
 {
     current.mode = Configuration::Mode::Wallplate;
     set_wallplate_mode();
-    ui->stackedWidget->setCurrentIndex(1);
-    build_BOM();
-    ui->buttonCopy->setEnabled(false);
-    ui->buttonCopyBOM->setEnabled(false);
-    ui->buttonPrint->setEnabled(true);
+    showModePage();
 }
 
 void MainWindow::on_radioButtonInsert_clicked()
 {
     current.mode = Configuration::Mode::Insert;
-    ui->stackedWidget->setCurrentIndex(2);
-    ui->textBrowser->clear();
+    showModePage();
+}
+
+void MainWindow::showModePage()
+{
+    switch (current.mode) {
+    case Configuration::Mode::Enclosure:
+        ui->stackedWidget->setCurrentIndex(0);
+        rebuild();
+        if (current.enclosure.enclosure() == 0) {
+            ui->buttonCopy->setEnabled(false);
+            ui->buttonCopyBOM->setEnabled(false);
+            ui->buttonPrint->setEnabled(false);
+        }
+        break;
+    case Configuration::Mode::Station:
+    case Configuration::Mode::Wallplate: {
+        ui->stackedWidget->setCurrentIndex(1);
+        rebuild();
+        const bool station = current.mode == Configuration::Mode::Station;
+        ui->buttonCopy->setEnabled(station);
+        ui->buttonCopyBOM->setEnabled(station);
+        ui->buttonPrint->setEnabled(true);
+        break;
+    }
+    case Configuration::Mode::Insert:
+        ui->stackedWidget->setCurrentIndex(2);
+        ui->textBrowser->clear();
+        break;
+    }
 }
 
 QImage MainWindow::shownPicture() const
 {
     if (!ui->textBrowser->toHtml().contains(pictureFile.fileName()))
         return {};
-    return picture;
+    return rendering.picture;
 }
 
 void MainWindow::showPicture()
@@ -75,23 +89,10 @@ void MainWindow::showPicture()
     viewer->open();
 }
 
-void MainWindow::build_BOM()
-{
-    if (ui->radioButtonEnclosure->isChecked())
-        build_BOM_Enclosure();
-    else if (ui->radioButtonStation->isChecked())
-        build_BOM_Station();
-    else if (ui->radioButtonWallplate->isChecked())
-        build_BOM_Wallplate();
-}
-
 void MainWindow::on_lineEditLocation_editingFinished()
 {
     current.location = ui->lineEditLocation->text();
-    if (ui->radioButtonEnclosure->isChecked())
-        buildAssemblyPartNumber_Enclosure();
-    else
-        build_BOM();
+    rebuild();
 }
 
 void MainWindow::on_buttonAssemblyFromCatalog_clicked()
@@ -103,8 +104,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         updateWindowTitle();
         ui->radioButtonInsert->show();
         checkMode(Configuration::Mode::Insert);
-        ui->stackedWidget->setCurrentIndex(2);
-        ui->textBrowser->clear();
+        showModePage();
         ui->buttonSerialConvert->show();
         dialogs->information(this, tr("Factory Mode"),
             tr("Factory mode enabled for ARINS Bill of Materials.\r\nUse 'From "
@@ -121,7 +121,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
         ui->buttonSerialConvert->hide();
         serialConverter.close();
         checkMode(Configuration::Mode::Enclosure);
-        on_radioButtonEnclosure_clicked();
+        showModePage();
         dialogs->information(this, tr("Normal Mode"), tr("Normal mode restored."));
         return;
     }
@@ -133,7 +133,7 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     } else if (prefix == QLatin1String("ARINS")) {
         if (factoryMode) {
             checkMode(Configuration::Mode::Insert);
-            on_radioButtonInsert_clicked();
+            showModePage();
             build_modular_insert_BOM(text);
         } else {
             ModularInsertFromCatalog(text);
@@ -163,8 +163,7 @@ void MainWindow::on_buttonCopy_clicked()
 
 void MainWindow::on_buttonCopyBOM_clicked()
 {
-    const QStringList lines = bomCount < 1 ? QStringList() : bomCatalogs.mid(1, bomCount);
-    QGuiApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+    QGuiApplication::clipboard()->setText(bomCatalogs(rendering.bom).join(QStringLiteral("\r\n")));
     dialogs->information(
         this, tr("Clipboard Set"), tr("Bill of Materials catalog numbers copied to clipboard."));
 }
@@ -178,8 +177,8 @@ void MainWindow::on_buttonPrint_clicked()
 
     // Printed from the document in memory, the one the document file holds, so a temporary folder
     // that could not be written does not blank the printout; written whole or not at all.
-    const QByteArray pdf = DocumentPrinter::pdf(
-        { htmlDocument, pictureFile.fileName(), picture, QLocale(), QDate::currentDate() });
+    const QByteArray pdf = DocumentPrinter::pdf({ shownDocument(), pictureFile.fileName(),
+        rendering.picture, QLocale(), QDate::currentDate() });
     if (!writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
@@ -211,13 +210,11 @@ void MainWindow::clearAll()
     }
 
     ui->textBrowser->clear();
-    if (ui->radioButtonEnclosure->isChecked()) {
-        buildAssemblyPartNumber_Enclosure();
+    rebuild();
+    if (current.mode == Configuration::Mode::Enclosure) {
         ui->buttonPrint->setEnabled(false);
         ui->buttonCopy->setEnabled(false);
         ui->buttonCopyBOM->setEnabled(false);
-    } else {
-        build_BOM();
     }
     ui->tabWidget->setCurrentIndex(0);
     ui->lineEditCatalog->clear();

@@ -32,7 +32,7 @@ void MainWindow::save(bool askForName)
 bool MainWindow::saveConfiguration(bool askForName)
 {
     // Nothing to save: no name is asked for a file that would not be written.
-    if (bomCount < 1)
+    if (rendering.bom.isEmpty())
         return false;
     QString fileName = currentFile;
     if (askForName || fileName.isEmpty()) {
@@ -62,12 +62,12 @@ bool MainWindow::saveConfiguration(bool askForName)
 
 bool MainWindow::write_Config_File(const QString &fileName)
 {
-    if (bomCount < 1)
+    if (rendering.bom.isEmpty())
         return false;
     AssemblyFile file = assemblyFileData(configurationTables(), configuration());
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
-    file.bomCatalogs = bomCatalogs.mid(1, bomCount);
+    file.bomCatalogs = bomCatalogs(rendering.bom);
     return writeFileAtomically(fileName, file.toText().toUtf8());
 }
 
@@ -128,17 +128,7 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->setText(current.station.function(p));
 
-    if (kind == AssemblyFile::Kind::Enclosure) {
-        // The enclosure mode's slot shows the enclosure page and rebuilds once.
-        on_radioButtonEnclosure_clicked();
+    showModePage();
+    if (kind == AssemblyFile::Kind::Enclosure)
         ui->tabWidget->setCurrentIndex(1);
-        return;
-    }
-    ui->stackedWidget->setCurrentIndex(1);
-    build_BOM();
-    // A wallplate has no catalog number to copy.
-    const bool station = kind == AssemblyFile::Kind::WallStation;
-    ui->buttonCopy->setEnabled(station);
-    ui->buttonCopyBOM->setEnabled(station);
-    ui->buttonPrint->setEnabled(true);
 }

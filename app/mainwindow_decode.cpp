@@ -20,10 +20,8 @@ void MainWindow::assembly_from_catalog(const QString &catalog)
     if (decoded.warning)
         dialogs->warning(this, decoded.warning->title, decoded.warning->text);
 
-    // Checked before the rebuild, so that it builds the enclosure's bill of materials even
-    // when another mode was on.
     checkMode(Configuration::Mode::Enclosure);
-    on_radioButtonEnclosure_clicked();
+    showModePage();
 }
 
 void MainWindow::station_from_catalog(const QString &catalog)
@@ -41,5 +39,5 @@ void MainWindow::station_from_catalog(const QString &catalog)
     showStationPage();
     if (decoded.warning)
         dialogs->warning(this, decoded.warning->title, decoded.warning->text);
-    build_BOM();
+    rebuild();
 }

@@ -200,7 +200,7 @@ void MainWindow::newConfiguration()
 bool MainWindow::mayDiscardChanges()
 {
     // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
-    if (!isModified() || bomCount < 1)
+    if (!isModified() || rendering.bom.isEmpty())
         return true;
     const QString text = currentFile.isEmpty()
         ? tr("Do you want to save the changes to this configuration?")
@@ -266,9 +266,9 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
             bom ? bom->lines : QList<ModularInsert::BomLine>())
             lines.append({ line.itemId, line.name, QString(), line.quantity });
     } else {
-        for (int k = 1; k <= bomCount; ++k)
-            lines.append({ bomCatalogs.value(k), bomDescriptions.value(k),
-                withFunction && k > 1 ? current.station.function(k - 1) : QString(), 1 });
+        for (qsizetype k = 0; k < rendering.bom.size(); ++k)
+            lines.append({ rendering.bom.at(k).first, rendering.bom.at(k).second,
+                withFunction && k > 0 ? current.station.function(int(k)) : QString(), 1 });
     }
     const QList<BomTable::Row> rows = BomTable::merge(lines);
     return csv ? BomTable::toCsv(rows, withFunction) : BomTable::toTabSeparated(rows, withFunction);

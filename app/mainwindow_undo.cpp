@@ -135,27 +135,9 @@ void MainWindow::showConfiguration(const Configuration &shown)
     for (int p = 1; p <= 6; ++p)
         functionEdit(p)->setText(current.station.function(p));
 
-    switch (shown.mode) {
-    case Configuration::Mode::Enclosure:
-        ui->stackedWidget->setCurrentIndex(0);
-        buildAssemblyPartNumber_Enclosure();
+    showModePage();
+    if (shown.mode == Configuration::Mode::Enclosure)
         enclosureChosen();
-        break;
-    case Configuration::Mode::Station:
-    case Configuration::Mode::Wallplate: {
-        ui->stackedWidget->setCurrentIndex(1);
-        build_BOM();
-        // A wallplate has no catalog number to copy.
-        const bool station = shown.mode == Configuration::Mode::Station;
-        ui->buttonCopy->setEnabled(station);
-        ui->buttonCopyBOM->setEnabled(station);
-        ui->buttonPrint->setEnabled(true);
-        break;
-    }
-    case Configuration::Mode::Insert:
-        on_radioButtonInsert_clicked();
-        if (!shown.factoryInsert.isEmpty())
-            build_modular_insert_BOM(shown.factoryInsert);
-        break;
-    }
+    else if (shown.mode == Configuration::Mode::Insert && !shown.factoryInsert.isEmpty())
+        build_modular_insert_BOM(shown.factoryInsert);
 }

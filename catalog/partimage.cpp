@@ -35,6 +35,11 @@ QImage decoded(const QString &resourcePath)
         transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888);
 }
 
+QImage::Format paintableFormat(const QImage &image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
 QImage &spareCanvas()
 {
     static QImage spare;
@@ -66,16 +71,20 @@ void recycleCanvas(QImage picture)
     spareCanvas() = std::move(picture);
 }
 
+QImage paintableCopy(const QImage &image)
+{
+    return image.convertToFormat(paintableFormat(image));
+}
+
 QImage canvasFrom(const QImage &image)
 {
-    const QImage::Format format
-        = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format format = paintableFormat(image);
     QImage canvas = std::exchange(spareCanvas(), QImage());
     const bool fits = canvas.format() == format && canvas.size() == image.size()
         && canvas.isDetached() && canvas.textKeys().isEmpty() && image.textKeys().isEmpty();
     if (!fits) {
         canvas = QImage(); // let go before the new canvas is taken
-        return image.convertToFormat(format);
+        return paintableCopy(image);
     }
     QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -17,9 +17,12 @@ inline constexpr qsizetype partImageCacheBytes = 10 * 1024 * 1024;
 
 // A copy of `image` to paint the parts on: premultiplied, or opaque (four bytes a pixel) when the
 // image has no alpha channel, so that the picture stays opaque. (Indexed images cannot be
-// painted on.) When the picture last handed to recycleCanvas() has the canvas's size and format
-// and nothing else holds it, the copy is made in its pixels: a large canvas taken anew each time
-// costs fresh pages of memory, and from the heap it leaves a hole that small allocations split.
+// painted on.)
+QImage paintableCopy(const QImage &image);
+// The same copy, for a picture's canvas. When the picture last handed to recycleCanvas() has the
+// canvas's size and format and nothing else holds it, the copy is made in its pixels: a large
+// canvas taken anew each time costs fresh pages of memory, and from the heap it leaves a hole
+// that small allocations split.
 QImage canvasFrom(const QImage &image);
 // Hands over a picture no longer shown for the next canvas; the next canvas taken lets it go.
 void recycleCanvas(QImage picture);

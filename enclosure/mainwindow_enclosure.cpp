@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
-#include "catalog/partimage.h"
+#include "decode/configurationdecoder.h"
 #include "enclosure/assemblydocument.h"
 
 #include <QLabel>
@@ -11,7 +11,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <tuple>
 #include <utility>
 
 void MainWindow::on_comboBoxEnclosure_activated(int index)
@@ -19,7 +18,7 @@ void MainWindow::on_comboBoxEnclosure_activated(int index)
     current.enclosure.chooseEnclosure(enclosureTables(), index);
     showEnclosurePage();
     enclosureChosen();
-    buildAssemblyPartNumber_Enclosure();
+    rebuild();
     warnNoFactoryAssembly();
 }
 
@@ -253,102 +252,53 @@ void MainWindow::psuChosen(int position, int index)
 {
     current.enclosure.chooseSupply(enclosureTables(), position, index);
     showEnclosurePage();
-    buildAssemblyPartNumber_Enclosure();
+    rebuild();
 }
 
 void MainWindow::railChosen(int rail, int position, int index)
 {
     current.enclosure.chooseRail(enclosureTables(), rail, position, index);
     showEnclosurePage();
-    buildAssemblyPartNumber_Enclosure();
+    rebuild();
 }
 
 void MainWindow::doorChosen(bool top, int position, int index)
 {
     current.enclosure.chooseDoor(enclosureTables(), top, position, index);
     showEnclosurePage();
-    buildAssemblyPartNumber_Enclosure();
+    rebuild();
 }
 
-void MainWindow::buildAssemblyPartNumber_Enclosure()
+void MainWindow::rebuild()
 {
-    build_BOM();
-    assemblyCatalog = current.enclosure.assemblyNumber(enclosureTables());
-    // "ARSA" and three blanks: nothing is chosen at all.
-    ui->lineEditCatalog->setText(assemblyCatalog.size() < 8 ? QString() : assemblyCatalog);
-    HTML_Write_Enclosure();
-}
-
-void MainWindow::build_BOM_Enclosure()
-{
-    const QList<std::pair<QString, QString>> lines = current.enclosure.bomLines(enclosureTables());
-    bomCount = 0;
-    if (lines.isEmpty()) {
-        ui->textBrowser->clear();
+    if (current.mode == Configuration::Mode::Insert)
         return;
+    // QWidget::render() would hide the free function.
+    Rendering next
+        = ::render(configurationTables(), current, pictureFile.fileName(), &pictureCache);
+    factoryDocument.clear();
+    if (current.mode == Configuration::Mode::Enclosure) {
+        assemblyCatalog = next.catalog;
+        // "ARSA" and three blanks: nothing is chosen at all.
+        ui->lineEditCatalog->setText(assemblyCatalog.size() < 8 ? QString() : assemblyCatalog);
+    } else if (current.mode == Configuration::Mode::Station) {
+        assemblyCatalog = next.catalog;
+        ui->lineEditCatalog->setText(assemblyCatalog);
+    } else {
+        ui->lineEditCatalog->clear();
     }
-    bomCatalogs = { QString() };
-    bomDescriptions = { QString() };
-    for (const auto &[partNumber, description] : lines) {
-        bomCatalogs.append(partNumber);
-        bomDescriptions.append(description);
-    }
-    bomCount = bomCatalogs.size() - 1;
-}
-
-void MainWindow::HTML_Write_Enclosure()
-{
-    std::tie(htmlDocument, htmlDocumentLarge) = enclosureDocuments(enclosureTables(),
-        current.enclosure, assemblyCatalog, current.location, pictureFile.fileName());
-    if (current.enclosure.enclosure() == 0) {
+    rendering = std::move(next);
+    if (current.mode == Configuration::Mode::Enclosure && current.enclosure.enclosure() == 0) {
         // Nothing to show any more: a resize must not bring the last document back.
         ui->textBrowser->clear();
         return;
     }
-    // The rows chosen are all the picture depends on.
-    const EnclosureModel &m = current.enclosure;
-    QStringList inputs { QStringLiteral("enclosure"), QString::number(m.enclosure()) };
-    for (int half = 0; half < 2; ++half) {
-        for (int p = 1; p <= 4; ++p)
-            inputs.append(QString::number(m.door(half == 0, p).row));
-    }
-    for (int k = 1; k <= 8; ++k)
-        inputs.append(QString::number(m.supply(k).row));
-    for (int r = 1; r <= 3; ++r) {
-        for (int p = 1; p <= 6; ++p)
-            inputs.append(QString::number(m.rail(r, p).row));
-    }
-    if (!pictureUnchanged(inputs))
-        setPicture(m.picture(enclosureTables()));
-    finishDocument();
-}
 
-bool MainWindow::pictureUnchanged(const QStringList &inputs)
-{
-    if (inputs == pictureInputs && !picture.isNull()) {
-        pictureWriter.start(picture, pictureFile.fileName());
-        return true;
-    }
-    pictureInputs = inputs;
-    // The next picture is composed without the last one alive: the writer's and the view's holds
-    // on it are let go (the view is emptied, as it is before every showing) and its pixels are
-    // handed to the next canvas.
-    pictureWriter.release();
-    ui->textBrowser->setHtml(QString());
-    recycleCanvas(std::exchange(picture, QImage()));
-    return false;
-}
-
-void MainWindow::setPicture(const QImage &composed)
-{
-    picture = composed;
-    pictureWriter.start(picture, pictureFile.fileName());
-}
-
-void MainWindow::finishDocument()
-{
+    // The picture file is written while the document is laid out; a temporary file that could
+    // not be written is told once.
+    pictureWriter.start(rendering.picture, pictureFile.fileName());
     const bool documentWritten
-        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), htmlDocument);
+        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), rendering.document);
     Display_Graphics();
     const bool pictureWritten = pictureWriter.finish();
     if (documentWritten && pictureWritten) {
@@ -360,15 +310,23 @@ void MainWindow::finishDocument()
                "full. The document is still shown and printed.")
                 .arg(documentWritten ? pictureFile.fileName() : documentFile.fileName()));
     }
+    if (rendering.blackOnly) {
+        const Message warning = blackOnlyWarning();
+        dialogs->warning(this, warning.title, warning.text);
+    }
 }
 
-// The large variant suits a window wider than 2000 pixels.
 void MainWindow::Display_Graphics()
 {
     // Emptying the view drops its resources; the picture is then handed over from memory, so
     // the view never reads back and decodes the file just written.
     ui->textBrowser->setHtml(QString());
-    ui->textBrowser->document()->addResource(
-        QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QPixmap::fromImage(picture));
-    ui->textBrowser->setHtml(width() > 2000 ? htmlDocumentLarge : htmlDocument);
+    ui->textBrowser->document()->addResource(QTextDocument::ImageResource,
+        QUrl(pictureFile.fileName()), QPixmap::fromImage(rendering.picture));
+    ui->textBrowser->setHtml(width() > 2000 ? rendering.documentLarge : shownDocument());
+}
+
+const QString &MainWindow::shownDocument() const
+{
+    return factoryDocument.isEmpty() ? rendering.document : factoryDocument;
 }

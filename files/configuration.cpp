@@ -1,5 +1,6 @@
 #include "files/configuration.h"
 
+#include "catalog/partimage.h"
 #include "catalog/tabdatafile.h"
 
 namespace {
@@ -14,6 +15,40 @@ int stationEntryIndex(const QStringList &entries, const QString &catalog)
     return 0;
 }
 
+QImage composedPicture(const ConfigurationTables &tables, const Configuration &configuration)
+{
+    switch (configuration.mode) {
+    case Configuration::Mode::Enclosure:
+        if (configuration.enclosure.enclosure() > 0)
+            return configuration.enclosure.picture(tables.enclosure);
+        break;
+    case Configuration::Mode::Station:
+    case Configuration::Mode::Wallplate:
+        return configuration.station.picture(tables.station);
+    case Configuration::Mode::Insert:
+        break;
+    }
+    return {};
+}
+
+QImage renderedPicture(
+    const ConfigurationTables &tables, const Configuration &configuration, PictureCache *cache)
+{
+    if (!cache)
+        return composedPicture(tables, configuration);
+    QStringList inputs = pictureInputs(tables, configuration);
+    if (inputs.isEmpty())
+        return {};
+    if (inputs == cache->inputs && !cache->picture.isNull())
+        return cache->picture;
+    cache->inputs = std::move(inputs);
+    if (cache->release)
+        cache->release();
+    recycleCanvas(std::exchange(cache->picture, QImage()));
+    cache->picture = composedPicture(tables, configuration);
+    return cache->picture;
+}
+
 } // namespace
 
 ConfigurationTables configurationTables(const Catalogs &c)
@@ -22,17 +57,56 @@ ConfigurationTables configurationTables(const Catalogs &c)
         { c.stationComponents, c.wallplateComponents }, std::nullopt };
 }
 
+QStringList pictureInputs(const ConfigurationTables &tables, const Configuration &configuration)
+{
+    switch (configuration.mode) {
+    case Configuration::Mode::Enclosure: {
+        const EnclosureModel &m = configuration.enclosure;
+        if (m.enclosure() == 0)
+            break;
+        QStringList inputs { QStringLiteral("enclosure"), QString::number(m.enclosure()) };
+        for (int half = 0; half < 2; ++half) {
+            for (int p = 1; p <= 4; ++p)
+                inputs.append(QString::number(m.door(half == 0, p).row));
+        }
+        for (int k = 1; k <= 8; ++k)
+            inputs.append(QString::number(m.supply(k).row));
+        for (int r = 1; r <= 3; ++r) {
+            for (int p = 1; p <= 6; ++p)
+                inputs.append(QString::number(m.rail(r, p).row));
+        }
+        return inputs;
+    }
+    case Configuration::Mode::Station:
+    case Configuration::Mode::Wallplate: {
+        const StationModel &m = configuration.station;
+        const bool wallplate = m.kind() == StationModel::Kind::Wallplate;
+        // The entries by text and by row: the same row of another list is another part.
+        QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
+        inputs << StationModel::faceplateEntries(tables.station).value(m.faceplate())
+               << QString::number(m.faceplate());
+        inputs << m.colorEntries().value(m.color()) << QString::number(m.color());
+        for (int p = 1; p <= m.gangs(); ++p)
+            inputs << m.insertEntries(tables.station, p).value(m.insert(p))
+                   << QString::number(m.insert(p)) << m.function(p);
+        return inputs;
+    }
+    case Configuration::Mode::Insert:
+        break;
+    }
+    return {};
+}
+
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
-    const QString &pictureFileName)
+    const QString &pictureFileName, PictureCache *cache)
 {
     Rendering out;
+    out.picture = renderedPicture(tables, configuration, cache);
     switch (configuration.mode) {
     case Configuration::Mode::Enclosure: {
         const EnclosureModel &page = configuration.enclosure;
         out.catalog = page.assemblyNumber(tables.enclosure);
         out.bom = page.bomLines(tables.enclosure);
-        if (page.enclosure() > 0)
-            out.picture = page.picture(tables.enclosure);
         std::tie(out.document, out.documentLarge) = enclosureDocuments(
             tables.enclosure, page, out.catalog, configuration.location, pictureFileName);
         break;
@@ -45,7 +119,6 @@ Rendering render(const ConfigurationTables &tables, const Configuration &configu
             out.bom.append({ line.catalog, line.description });
         if (configuration.mode == Configuration::Mode::Station)
             out.catalog = page.kitNumber(tables.station);
-        out.picture = page.picture(tables.station);
         std::tie(out.document, out.documentLarge)
             = stationDocuments(page, lines, out.catalog, configuration.location, pictureFileName);
         break;
@@ -59,6 +132,14 @@ Rendering render(const ConfigurationTables &tables, const Configuration &configu
         break;
     }
     return out;
+}
+
+QStringList bomCatalogs(const QList<std::pair<QString, QString>> &bom)
+{
+    QStringList catalogs;
+    for (const auto &line : bom)
+        catalogs.append(line.first);
+    return catalogs;
 }
 
 QList<std::pair<QString, QString>> bomLines(
@@ -120,8 +201,7 @@ AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configurati
     else if (configuration.mode == Configuration::Mode::Wallplate)
         file.catalogLine = QStringLiteral("Wallplate");
     bool blackOnly = false;
-    for (const auto &line : bomLines(tables, configuration, blackOnly))
-        file.bomCatalogs.append(line.first);
+    file.bomCatalogs = bomCatalogs(bomLines(tables, configuration, blackOnly));
     return file;
 }
 

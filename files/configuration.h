@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // Every catalog a configuration is rendered from.
@@ -52,8 +53,32 @@ struct Rendering
     bool blackOnly = false; // a black-only wallplate insert meets another colour
 };
 
+// What the picture of a configuration shows: the mode and the rows, entries, colour and labels
+// chosen; two configurations with the same inputs have the same picture. Empty when the
+// configuration has no picture (no enclosure chosen, the factory insert mode).
+QStringList pictureInputs(const ConfigurationTables &tables, const Configuration &configuration);
+
+// The picture last composed and the inputs it shows, kept by a caller that renders one
+// configuration after another (the window), so that render() need not compose every time.
+struct PictureCache
+{
+    QStringList inputs;
+    QImage picture;
+    // Called before a new picture is composed: the caller lets go of every copy of `picture`
+    // it holds, so that the last picture is never held beside the new one and its pixels can
+    // take it.
+    std::function<void()> release;
+};
+
+// With a cache, a configuration whose picture inputs are the cached ones gets the cached
+// picture itself; any other is composed anew, painted in the cached picture's pixels where its
+// size and format fit and nothing else holds them, and kept in the cache. A configuration
+// without picture leaves the cache as it is.
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
-    const QString &pictureFileName);
+    const QString &pictureFileName, PictureCache *cache = nullptr);
+
+// The catalog numbers of a bill of materials, line 1 first.
+QStringList bomCatalogs(const QList<std::pair<QString, QString>> &bom);
 
 // The bill of materials alone, as render() gives it, without composing the picture.
 QList<std::pair<QString, QString>> bomLines(

@@ -118,7 +118,7 @@ std::optional<Order::Line> MainWindow::currentOrderLine() const
         return current.factoryInsert.isEmpty()
             ? std::nullopt
             : Order::insertLine(insertTables(), current.factoryInsert);
-    if (bomCount < 1)
+    if (rendering.bom.isEmpty())
         return std::nullopt;
     return Order::configurationLine(configurationTables(), configuration());
 }

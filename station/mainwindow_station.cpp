@@ -2,7 +2,6 @@
 
 #include "app/mainwindow_form.h"
 #include "decode/configurationdecoder.h"
-#include "enclosure/assemblydocument.h"
 #include "station/modularinsert.h"
 #include "station/stationnumber.h"
 
@@ -14,10 +13,7 @@ StationTables MainWindow::stationTables() const
 void MainWindow::functionEdited(int position)
 {
     current.station.setFunction(position, functionEdit(position)->text());
-    if (ui->radioButtonEnclosure->isChecked())
-        buildAssemblyPartNumber_Enclosure();
-    else
-        build_BOM();
+    rebuild();
 }
 
 // Entering a mode fills the lists again; the rest of the page shows the model.
@@ -60,13 +56,13 @@ void MainWindow::on_comboBoxStationFaceplate_activated(int index)
 {
     current.station.chooseFaceplate(index);
     showStationPage();
-    build_BOM();
+    rebuild();
 }
 
 void MainWindow::on_comboBoxStationColor_activated(int index)
 {
     current.station.chooseColor(index);
-    build_BOM();
+    rebuild();
 }
 void MainWindow::on_comboBoxStationInsert_1_activated(int index)
 {
@@ -120,74 +116,7 @@ void MainWindow::on_lineEditFunction_6_editingFinished()
 void MainWindow::insertChosen(int position, int index)
 {
     current.station.chooseInsert(position, index);
-    build_BOM();
-}
-
-// Both station bills of materials fill the same lines.
-void MainWindow::setStationBom(const QList<StationBom::Line> &lines)
-{
-    bomCount = int(lines.size());
-    bomCatalogs = QStringList(bomCount + 1);
-    bomDescriptions = QStringList(bomCount + 1);
-    for (int k = 1; k <= bomCount; ++k) {
-        bomCatalogs[k] = lines.at(k - 1).catalog;
-        bomDescriptions[k] = lines.at(k - 1).description;
-    }
-}
-
-void MainWindow::build_BOM_Station()
-{
-    bool blackOnly = false;
-    setStationBom(current.station.bomLines(stationTables(), blackOnly));
-    buildAssemblyPartNumber_Station();
-}
-
-void MainWindow::buildAssemblyPartNumber_Station()
-{
-    assemblyCatalog = current.station.kitNumber(stationTables());
-    ui->lineEditCatalog->setText(assemblyCatalog);
-    Draw_Graphic_Station();
-    HTML_Write_Station();
-}
-
-void MainWindow::build_BOM_Wallplate()
-{
-    bool blackOnly = false;
-    setStationBom(current.station.bomLines(stationTables(), blackOnly));
-    ui->lineEditCatalog->clear();
-    Draw_Graphic_Station();
-    HTML_Write_Station();
-    if (blackOnly) {
-        const Message warning = blackOnlyWarning();
-        dialogs->warning(this, warning.title, warning.text);
-    }
-}
-
-void MainWindow::Draw_Graphic_Station()
-{
-    const StationModel &m = current.station;
-    const bool wallplate = m.kind() == StationModel::Kind::Wallplate;
-    // The entries chosen, by text and by row, and the engraved labels are all the picture
-    // depends on.
-    QStringList inputs { wallplate ? QStringLiteral("wallplate") : QStringLiteral("station") };
-    inputs << StationModel::faceplateEntries(stationTables()).value(m.faceplate())
-           << QString::number(m.faceplate());
-    inputs << m.colorEntries().value(m.color()) << QString::number(m.color());
-    for (int p = 1; p <= m.gangs(); ++p)
-        inputs << m.insertEntries(stationTables(), p).value(m.insert(p))
-               << QString::number(m.insert(p)) << m.function(p);
-    if (!pictureUnchanged(inputs))
-        setPicture(m.picture(stationTables()));
-}
-
-void MainWindow::HTML_Write_Station()
-{
-    QList<StationBom::Line> lines;
-    for (int k = 1; k <= bomCount; ++k)
-        lines.append({ bomCatalogs.at(k), bomDescriptions.at(k) });
-    std::tie(htmlDocument, htmlDocumentLarge) = stationDocuments(
-        current.station, lines, assemblyCatalog, current.location, pictureFile.fileName());
-    finishDocument();
+    rebuild();
 }
 
 void MainWindow::ModularInsertFromCatalog(const QString &catalog)
@@ -198,11 +127,12 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
         dialogs->warning(this, refusal->title, refusal->text);
         return;
     }
+    // The wallplate's lists first, then the decoded wallplate, shown and rebuilt once.
     checkMode(Configuration::Mode::Wallplate);
-    on_radioButtonWallplate_clicked();
+    set_wallplate_mode();
     current.station = std::get<Decoded>(result).configuration.station;
     showStationPage();
-    build_BOM();
+    showModePage();
 }
 
 void MainWindow::build_modular_insert_BOM(const QString &catalog)
@@ -215,8 +145,8 @@ void MainWindow::build_modular_insert_BOM(const QString &catalog)
     }
     current.factoryInsert = bom->catalog;
 
-    htmlDocument = ModularInsert::document(*bom);
+    factoryDocument = ModularInsert::document(*bom);
     ui->textBrowser->clear();
-    ui->textBrowser->setHtml(htmlDocument);
+    ui->textBrowser->setHtml(factoryDocument);
     ui->buttonPrint->setEnabled(true);
 }

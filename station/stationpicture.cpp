@@ -12,23 +12,19 @@ namespace {
 
 const QString insertFolder = QStringLiteral(":/Insert Components/");
 
-// Paints each image at its place on a copy of `base`.
-QImage paintedOn(const QImage &base, const QList<QImage> &images, const QList<QPoint> &places)
+// Paints each image at its place on the plate `painter` is set to.
+void paintAt(QPainter &painter, const QList<QImage> &images, const QList<QPoint> &places)
 {
-    if (base.isNull())
-        return base;
-    QImage canvas = canvasFrom(base);
-    QPainter painter(&canvas);
     for (qsizetype i = 0; i < images.size() && i < places.size(); ++i) {
         if (!images.at(i).isNull())
             painter.drawImage(places.at(i), images.at(i));
     }
-    return canvas;
 }
 
-// Engraves each label in its box, elided to the box's width: dark paint on white and steel, light
-// paint on black, with the lower lip of the groove catching the light.
-void engraveLabels(QImage &faceplate, const QStringList &labels, Finish finish)
+// Engraves each label in its box on the faceplate `painter` is set to, elided to the box's
+// width: dark paint on white and steel, light paint on black, with the lower lip of the groove
+// catching the light.
+void engraveLabels(QPainter &painter, const QStringList &labels, Finish finish)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
@@ -37,7 +33,6 @@ void engraveLabels(QImage &faceplate, const QStringList &labels, Finish finish)
     const bool dark = finish == Finish::Black;
     const QColor paint = dark ? QColor(0xDA, 0xDA, 0xDA) : QColor(0x3A, 0x38, 0x34);
     const QColor lip = dark ? QColor(0, 0, 0, 170) : QColor(255, 255, 255, 190);
-    QPainter painter(&faceplate);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     for (int p = 1; p <= labels.size(); ++p) {
@@ -114,7 +109,14 @@ InsertImages insertImages(const WallplateComponentTable &table, int row, Finish 
 
 QImage composeInsert(const QImage &plate, const QList<QImage> &connectors)
 {
-    return paintedOn(plate, connectors, connectorPlaces(int(connectors.size())));
+    if (plate.isNull())
+        return plate;
+    // An insert is small: it is painted on a copy of its own, leaving the last picture's
+    // pixels to the station picture.
+    QImage insert = paintableCopy(plate);
+    QPainter painter(&insert);
+    paintAt(painter, connectors, connectorPlaces(int(connectors.size())));
+    return insert;
 }
 
 QImage composeStation(const QImage &background, const QImage &faceplate,
@@ -122,16 +124,21 @@ QImage composeStation(const QImage &background, const QImage &faceplate,
 {
     if (background.isNull())
         return background;
-    // The picture's canvas is taken first, so that it may be painted in the last picture's pixels.
+    // Everything is painted straight on the picture's canvas, which may be the last picture's
+    // pixels: the faceplate, then its inserts and labels within it, as on a plate of its own.
     QImage canvas = canvasFrom(background);
+    if (faceplate.isNull())
+        return canvas;
+    const QRect plate(faceplatePlace(background.size(), faceplate.size()), faceplate.size());
+    QPainter painter(&canvas);
+    painter.drawImage(plate.topLeft(), faceplate);
+    painter.setClipRect(plate);
+    painter.translate(plate.topLeft());
     QList<QPoint> places;
     for (int p = 1; p <= inserts.size(); ++p)
         places.append(insertPlace(p));
-    QImage dressed = paintedOn(faceplate, inserts, places);
-    if (!dressed.isNull()) {
-        engraveLabels(dressed, labels.mid(0, inserts.size()), finish);
-        QPainter(&canvas).drawImage(faceplatePlace(background.size(), dressed.size()), dressed);
-    }
+    paintAt(painter, inserts, places);
+    engraveLabels(painter, labels.mid(0, inserts.size()), finish);
     return canvas;
 }
 

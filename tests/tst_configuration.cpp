@@ -7,7 +7,9 @@ namespace {
 
 Configuration decoded(const ConfigurationTables &tables, const QString &number)
 {
-    const std::variant<Decoded, Message> result = decodeConfiguration({}, tables, number);
+    const std::variant<Decoded, Message> result = number.startsWith(u"ARINS")
+        ? decodeInsertWallplate({}, tables, number)
+        : decodeConfiguration({}, tables, number);
     if (!std::holds_alternative<Decoded>(result))
         qFatal("%s did not decode", qPrintable(number));
     return std::get<Decoded>(result).configuration;
@@ -65,6 +67,89 @@ private slots:
         QCOMPARE(restoredFromFile({}, tables, toAssemblyFile(tables, restored)), restored);
         QCOMPARE(
             render(tables, restored, QStringLiteral("/tmp/picture.png")).document, shown.document);
+    }
+
+    // With a cache, render() gives back the cached picture itself while the picture's inputs
+    // stay, and composes a changed picture in the last one's pixels once the caller has let go
+    // of them; either way the pixels are those of a render without cache.
+    void cachedPictures_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("composes");
+        const QString enclosure = QStringLiteral("ARSA 50W 24VDC SML HOR 1GWK 2SW8");
+        const QString station = QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH");
+        QTest::newRow("enclosure, location") << enclosure << "location" << false;
+        QTest::newRow("enclosure, rail part") << enclosure << "rail" << true;
+        QTest::newRow("wall station, location") << station << "location" << false;
+        QTest::newRow("wall station, label") << station << "label" << true;
+        QTest::newRow("wall station, colour") << station << "colour" << true;
+        const QString wallplate = QStringLiteral("ARINS XLR5M 2XLR5F CSC5 2IDC5 SS");
+        QTest::newRow("wallplate, label") << wallplate << "label" << true;
+        QTest::newRow("wallplate, colour") << wallplate << "colour" << true;
+    }
+
+    void cachedPictures()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, change);
+        QFETCH(bool, composes);
+        const ConfigurationTables tables = catalogTables();
+        const QString name = QStringLiteral("/tmp/picture.png");
+        Configuration configuration = decoded(tables, number);
+
+        PictureCache cache;
+        Rendering shown;
+        int released = 0;
+        cache.release = [&] {
+            ++released;
+            shown.picture = QImage();
+        };
+        shown = render(tables, configuration, name, &cache);
+        QCOMPARE(released, 1);
+        QVERIFY(!shown.picture.isNull());
+        QCOMPARE(shown.picture, render(tables, configuration, name).picture);
+        const qint64 key = shown.picture.cacheKey();
+        const uchar *const bits = shown.picture.constBits();
+        shown = render(tables, configuration, name, &cache);
+        QCOMPARE(released, 1);
+        QCOMPARE(shown.picture.cacheKey(), key);
+
+        if (change == u"location")
+            configuration.location = QStringLiteral("Foyer");
+        else if (change == u"rail")
+            configuration.enclosure.chooseRail(tables.enclosure, 1, 2, 1);
+        else if (change == u"label")
+            configuration.station.setFunction(1, QStringLiteral("Fans"));
+        else if (change == u"colour")
+            configuration.station.chooseColor(configuration.station.color() == 0 ? 1 : 0);
+        QCOMPARE(pictureInputs(tables, configuration) != cache.inputs, composes);
+        shown = render(tables, configuration, name, &cache);
+        const Rendering fresh = render(tables, configuration, name);
+        QCOMPARE(released, composes ? 2 : 1);
+        QCOMPARE(shown.picture, fresh.picture);
+        QCOMPARE(shown.document, fresh.document);
+        QCOMPARE(shown.picture.cacheKey() != key, composes);
+        QCOMPARE(shown.picture.constBits(), bits);
+    }
+
+    // A configuration without picture leaves the cache alone: the picture it held comes back
+    // when its configuration does.
+    void configurationsWithoutPictureKeepTheCache()
+    {
+        const ConfigurationTables tables = catalogTables();
+        const QString name = QStringLiteral("/tmp/picture.png");
+        const Configuration configuration
+            = decoded(tables, QStringLiteral("ARSA 50W 24VDC SML HOR 1GWK 2SW8"));
+        PictureCache cache;
+        const qint64 key = render(tables, configuration, name, &cache).picture.cacheKey();
+        Configuration none = configuration;
+        none.enclosure.chooseEnclosure(tables.enclosure, 0);
+        QVERIFY(render(tables, none, name, &cache).picture.isNull());
+        Configuration factory = configuration;
+        factory.mode = Configuration::Mode::Insert;
+        QVERIFY(render(tables, factory, name, &cache).picture.isNull());
+        QCOMPARE(render(tables, configuration, name, &cache).picture.cacheKey(), key);
     }
 
     void copiesCompare()

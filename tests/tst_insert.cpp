@@ -89,6 +89,20 @@ private slots:
         QVERIFY(!f.widget<QPushButton>("buttonCopy")->isEnabled());
         QVERIFY(f.rendering().document.contains(
             QStringLiteral("&nbsp;") + line + QStringLiteral("</font>")));
+
+        // The view and the picture file are those of the same wallplate chosen by hand.
+        WindowFixture byHand;
+        byHand.submitCatalog(QStringLiteral("ARWSK KPOE G4 1B2 2B1 3B1 4B1 WH"));
+        byHand.click("radioButtonWallplate");
+        byHand.choose("comboBoxStationFaceplate", 0);
+        byHand.choose("comboBoxStationColor", color);
+        byHand.choose(byHand.stationInsertCombo(1), f.stationInsertCombo(1)->currentIndex());
+        QVERIFY(byHand.prompts->messages.isEmpty());
+        QCOMPARE(f.window.configuration(), byHand.window.configuration());
+        QCOMPARE(QString(f.document()).replace(f.picturePath(), QStringLiteral("PICTURE")),
+            QString(byHand.document()).replace(byHand.picturePath(), QStringLiteral("PICTURE")));
+        QCOMPARE(QImage(f.picturePath()), QImage(byHand.picturePath()));
+        QVERIFY(!QImage(f.picturePath()).isNull());
     }
 
     // An unknown number says so and changes nothing.
