@@ -318,11 +318,15 @@ void MainWindow::rebuild()
 
 void MainWindow::Display_Graphics()
 {
-    // Emptying the view drops its resources; the picture is then handed over from memory, so
-    // the view never reads back and decodes the file just written.
+    // Emptying the view drops its resources; the picture and the letterhead's logo are then
+    // handed over from memory, so the view never reads back and decodes the file just written,
+    // nor the logo at every rebuild.
+    static const QString logoName = QStringLiteral(":/ArdenicLogo.png");
+    static const QPixmap logo(logoName);
     ui->textBrowser->setHtml(QString());
     ui->textBrowser->document()->addResource(QTextDocument::ImageResource,
         QUrl(pictureFile.fileName()), QPixmap::fromImage(rendering.picture));
+    ui->textBrowser->document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
     ui->textBrowser->setHtml(width() > 2000 ? rendering.documentLarge : shownDocument());
 }
 

@@ -256,6 +256,13 @@ private slots:
         QImage inFile(name);
         QVERIFY(!inFile.isNull());
         QCOMPARE(comparable(inFile), comparable(shown));
+        // The letterhead's logo is handed over too, as the view would read it from its file.
+        const QImage logo = f.view()
+                                ->document()
+                                ->resource(QTextDocument::ImageResource, QUrl(":/ArdenicLogo.png"))
+                                .value<QPixmap>()
+                                .toImage();
+        QCOMPARE(comparable(logo), comparable(QPixmap(":/ArdenicLogo.png").toImage()));
 
         // Another rebuild of another picture rewrites the file before the click returns.
         f.setProject("Site B");
