@@ -47,10 +47,14 @@ QStringList list()
 
 void add(const QString &path)
 {
-    QStringList files = stored();
+    const QStringList before = stored();
+    QStringList files = before;
     files.removeAll(absolute(path));
     files.prepend(absolute(path));
-    store(files.mid(0, limit));
+    files = files.mid(0, limit);
+    // Opening the newest file again changes nothing, and writes nothing.
+    if (files != before)
+        store(files);
 }
 
 void remove(const QString &path)
