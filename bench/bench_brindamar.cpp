@@ -142,14 +142,20 @@ std::function<void()> clickFloor(MainWindow &window, QTextBrowser &bare)
 {
     bare.resize(widget(window, QStringLiteral("textBrowser"))->size());
     bare.show();
+    // Shown on screen, so that its repaint paints, as the window's does.
+    QCoreApplication::processEvents();
     QString name;
     const Rendering rendering = shown(window, &name);
-    return [&bare, picture = rendering.picture, html = rendering.document, name] {
+    // The logo too is in memory, decoded once, as the window has it.
+    const QString logoName = QStringLiteral(":/ArdenicLogo.png");
+    return [&bare, picture = rendering.picture, html = rendering.document, name, logoName,
+               logo = QPixmap(logoName)] {
         QImage canvas(picture.size(), picture.format());
         QPainter(&canvas).drawImage(0, 0, picture);
         bare.setHtml(QString());
         bare.document()->addResource(
             QTextDocument::ImageResource, QUrl(name), QPixmap::fromImage(canvas));
+        bare.document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
         bare.setHtml(html);
         bare.viewport()->repaint();
     };
