@@ -44,15 +44,6 @@ QTableView *tableView(QWidget *parent, const char *name, QAbstractItemModel *mod
     return view;
 }
 
-QWidget *buttonRow(QWidget *parent, const char *name)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(QLatin1String(name));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return row;
-}
-
 QLabel *heading(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
@@ -70,8 +61,21 @@ FormOrder::FormOrder(QWidget *parent)
     setObjectName(QStringLiteral("FormOrder"));
     setWindowTitle(tr("Order"));
     resize(760, 820);
+    connect(&model, &OrderModel::bomChanged, this, &FormOrder::orderChanged);
+}
 
-    project = new QLineEdit(this);
+void FormOrder::setVisible(bool visible)
+{
+    if (visible)
+        buildForm();
+    QWidget::setVisible(visible);
+}
+
+void FormOrder::buildForm()
+{
+    if (linesView)
+        return;
+    project = new QLineEdit(model.project(), this);
     project->setObjectName(QStringLiteral("lineEditOrderProject"));
     linesView = tableView(this, "tableViewOrderLines", &model);
     linesView->setItemDelegateForColumn(
@@ -88,8 +92,21 @@ FormOrder::FormOrder(QWidget *parent)
     bomView->horizontalHeader()->setStretchLastSection(false);
     bomView->horizontalHeader()->setSectionResizeMode(
         OrderBomModel::DescriptionColumn, QHeaderView::Stretch);
-    lineButtons = buttonRow(this, "orderLineButtons");
-    orderButtons = buttonRow(this, "orderButtons");
+
+    auto buttons = [this](const char *name, const QList<QAction *> &actions) {
+        auto *row = new QWidget(this);
+        row->setObjectName(QLatin1String(name));
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QAction *action : actions) {
+            auto *button = new QToolButton(row);
+            button->setDefaultAction(action);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            layout->addWidget(button);
+        }
+        layout->addStretch();
+        return row;
+    };
 
     auto *projectRow = new QHBoxLayout;
     projectRow->addWidget(new QLabel(tr("Project:"), this));
@@ -98,10 +115,10 @@ FormOrder::FormOrder(QWidget *parent)
     layout->addLayout(projectRow);
     layout->addWidget(heading(this, tr("Lines")));
     layout->addWidget(linesView, 1);
-    layout->addWidget(lineButtons);
+    layout->addWidget(buttons("orderLineButtons", lineActions));
     layout->addWidget(heading(this, tr("Bill of Materials of the Order")));
     layout->addWidget(bomView, 1);
-    layout->addWidget(orderButtons);
+    layout->addWidget(buttons("orderButtons", orderActions));
 
     connect(project, &QLineEdit::textEdited, this,
         [this](const QString &text) { model.setProject(text); });
@@ -113,35 +130,28 @@ FormOrder::FormOrder(QWidget *parent)
         });
     connect(linesView, &QAbstractItemView::activated, this,
         [this](const QModelIndex &index) { emit lineChosen(index.row()); });
-    connect(&model, &OrderModel::bomChanged, this, &FormOrder::orderChanged);
 }
 
 int FormOrder::currentRow() const
 {
+    if (!linesView)
+        return -1;
     const QModelIndex current = linesView->selectionModel()->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-void FormOrder::addButtons(
-    const QList<QAction *> &lineActions, const QList<QAction *> &orderActions)
+void FormOrder::addButtons(const QList<QAction *> &forLines, const QList<QAction *> &forOrder)
 {
-    auto fill = [this](QWidget *row, const QList<QAction *> &actions) {
-        for (QAction *action : actions) {
-            auto *button = new QToolButton(row);
-            button->setDefaultAction(action);
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            row->layout()->addWidget(button);
-            // The shortcuts also work while this window is the active one.
-            addAction(action);
-        }
-        static_cast<QHBoxLayout *>(row->layout())->addStretch();
-    };
-    fill(lineButtons, lineActions);
-    fill(orderButtons, orderActions);
+    lineActions = forLines;
+    orderActions = forOrder;
+    // The shortcuts also work while this window is the active one.
+    addActions(forLines);
+    addActions(forOrder);
 }
 
 void FormOrder::select(int row)
 {
+    buildForm();
     QScopedValueRollback guard(selecting, true);
     if (row < 0 || row >= model.rowCount()) {
         linesView->selectionModel()->clear();
@@ -184,6 +194,7 @@ void FormOrder::resetOrder(const QString &projectText, const QList<Order::Line> 
 {
     QScopedValueRollback guard(selecting, true);
     model.reset(projectText, lines);
+    buildForm();
     project->setText(projectText);
     select(lines.isEmpty() ? -1 : 0);
 }
@@ -193,5 +204,6 @@ void FormOrder::proposeProject(const QString &projectText)
     if (!model.project().isEmpty())
         return;
     model.setProject(projectText);
+    buildForm();
     project->setText(projectText);
 }

@@ -18,12 +18,17 @@ class FormOrder : public QWidget
 public:
     explicit FormOrder(QWidget *parent = nullptr);
 
+    // The window's widgets are built when it is first shown or its lines first change: most
+    // sessions never open it.
+    void setVisible(bool visible) override;
+
     const OrderModel &order() const { return model; }
-    // The selected line, -1 when none is.
+    // The selected line, -1 when none is (also while the window has never been needed).
     int currentRow() const;
 
-    // Buttons beside the lines and under the bill of materials.
-    void addButtons(const QList<QAction *> &lineActions, const QList<QAction *> &orderActions);
+    // Buttons beside the lines and under the bill of materials, given before the window is
+    // first needed.
+    void addButtons(const QList<QAction *> &forLines, const QList<QAction *> &forOrder);
 
     // Each change selects the line it concerns; none of them counts as the user's choice.
     void appendLines(const QList<Order::Line> &lines);
@@ -41,14 +46,14 @@ signals:
     void orderChanged();
 
 private:
+    void buildForm();
     void select(int row);
 
     OrderModel model;
     OrderBomModel bomModel { &model };
-    QLineEdit *project;
-    QTableView *linesView;
-    QTableView *bomView;
-    QWidget *lineButtons;
-    QWidget *orderButtons;
+    QList<QAction *> lineActions, orderActions;
+    QLineEdit *project = nullptr;
+    QTableView *linesView = nullptr; // null until buildForm()
+    QTableView *bomView = nullptr;
     bool selecting = false;
 };

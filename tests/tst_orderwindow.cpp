@@ -56,8 +56,7 @@ struct OrderFixture : WindowFixture
     QWidget *orderWindow() const
     {
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("FormOrder") && top->findChild<QTableView *>()
-                && actionsOf(top))
+            if (top->objectName() == QLatin1String("FormOrder") && actionsOf(top))
                 return top;
         }
         qFatal("no order window");
@@ -172,7 +171,9 @@ private slots:
         f.trigger("actionAddToOrder");
         QCOMPARE(f.said(),
             QStringList { "warning Add to Order: There is no configuration to add to the order." });
-        QCOMPARE(f.lines()->rowCount(), 0);
+        // No line: the order window stays closed and there is no order to save.
+        QVERIFY(!f.orderWindow()->isVisible());
+        QVERIFY(!f.action("actionSaveOrder")->isEnabled());
         f.prompts->messages.clear();
 
         f.add(medium);
