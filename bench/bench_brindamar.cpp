@@ -562,9 +562,13 @@ void reportWizardGrowth(const QTemporaryDir &dir)
 // each a fresh process; the two take turns so that both see the same load.
 void reportStartup(const QString &program)
 {
-    const Timing startup = measure(
-        15, [&] { launchToFirstLine(program, startupWindowArgument); },
-        [&] { launchToFirstLine(program, startupBareArgument); });
+    // Launch to first paint only: the children's exit is not waited for by a user.
+    std::vector<double> window, bare;
+    for (int i = 0; i < 15; ++i) {
+        window.push_back(launchToFirstLine(program, startupWindowArgument));
+        bare.push_back(launchToFirstLine(program, startupBareArgument));
+    }
+    const Timing startup { median(window), median(bare) };
     report("start-up, launch to painted window", startup, "bare window, same tree, launched");
 }
 
