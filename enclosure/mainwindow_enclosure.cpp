@@ -63,11 +63,17 @@ void showPosition(QComboBox *combo, const EnclosureModel::Position &position)
     }
 }
 
-// Every entry but the empty one tells its length, and why when it cannot be picked.
-template <typename Tip> void showTips(QComboBox *combo, Tip tip)
+// Every entry but the empty one tells its length, and why when it cannot be picked. A hidden
+// position's entries are told when it is shown, as every change that shows one shows the page.
+template <typename Tip> void showTips(QComboBox *combo, bool shown, Tip tip)
 {
-    for (int row = 1; row < combo->count(); ++row)
-        combo->setItemData(row, tip(row), Qt::ToolTipRole);
+    if (!shown)
+        return;
+    for (int row = 1; row < combo->count(); ++row) {
+        const QString text = tip(row);
+        if (combo->itemData(row, Qt::ToolTipRole).toString() != text)
+            combo->setItemData(row, text, Qt::ToolTipRole);
+    }
 }
 
 } // namespace
@@ -91,12 +97,14 @@ void MainWindow::showEnclosurePage()
     const EnclosureTables tables = enclosureTables();
     for (int k = 1; k <= 8; ++k) {
         showPosition(psuCombo(k), m.supply(k));
-        showTips(psuCombo(k), [&](int row) { return m.supplyTip(tables, k, row); });
+        showTips(psuCombo(k), m.supplyFrameShown() && m.supply(k).shown,
+            [&](int row) { return m.supplyTip(tables, k, row); });
     }
     for (int r = 1; r <= 3; ++r) {
         for (int p = 1; p <= 6; ++p) {
             showPosition(railCombo(r, p), m.rail(r, p));
-            showTips(railCombo(r, p), [&](int row) { return m.railTip(tables, r, p, row); });
+            showTips(railCombo(r, p), m.railFrameShown(r) && m.rail(r, p).shown,
+                [&](int row) { return m.railTip(tables, r, p, row); });
         }
     }
     const PowerLoad::Load load = m.powerLoad(tables);

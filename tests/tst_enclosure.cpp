@@ -756,6 +756,14 @@ private slots:
         QCOMPARE(tipOf(f.combo("comboBoxPSU_1"), "ARPWR DT BARL 60W 24VDC"),
             std::pair(QStringLiteral("22 in, desktop supplies only on the shelf"), false));
         QVERIFY(f.combo("comboBoxPSU_1")->itemData(0, Qt::ToolTipRole).isNull());
+
+        // A position shown by a choice tells what is left after it.
+        QVERIFY(f.combo("comboBoxRail1_3")->isHidden());
+        f.choose("comboBoxRail1_2", next->findText("ARPWR DIN DCDC 5VDC  ", Qt::MatchStartsWith));
+        QComboBox *third = f.combo("comboBoxRail1_3");
+        QVERIFY(third->isVisibleTo(f.widget("frameRail1")));
+        QCOMPARE(tipOf(third, "ARSW DIN 8P"),
+            std::pair(QStringLiteral("needs 6.25 in, 1.5 in left on rail 1"), false));
     }
 
     // The load under the supply rail follows every choice; its colour warns above 80 % and
