@@ -3,6 +3,8 @@
 #include "app/mainwindow_form.h"
 #include "builder/wizardinputs.h"
 
+#include <QHash>
+
 void MainWindow::on_buttonBuildAssemblies_clicked()
 {
     if (WizardInputsLocked)
@@ -133,8 +135,12 @@ void MainWindow::setWizardInputs(const SbRequirements &r)
 void MainWindow::connectWizardInputs()
 {
     auto rebuild = [this] { on_buttonBuildAssemblies_clicked(); };
+    // The Wizard tab's widgets by name, found in one pass rather than one search per input.
+    QHash<QString, QWidget *> byName;
+    for (QWidget *widget : ui->tab_wizard->findChildren<QWidget *>())
+        byName.insert(widget->objectName(), widget);
     for (const WizardInput &input : wizardInputs()) {
-        QWidget *widget = findChild<QWidget *>(QString::fromLatin1(input.objectName));
+        QWidget *widget = byName.value(QString::fromLatin1(input.objectName));
         Q_ASSERT(widget);
         wizardWidgets.append(widget);
         switch (input.kind) {

@@ -329,13 +329,17 @@ void MainWindow::Display_Graphics()
     // Emptying the view drops its resources; the picture and the letterhead's logo are then
     // handed over from memory, so the view never reads back and decodes the file just written,
     // nor the logo at every rebuild.
+    // With no document (a window just opened, say) there is nothing to hand over.
+    const QString &shown = width() > 2000 ? rendering.documentLarge : shownDocument();
+    ui->textBrowser->setHtml(QString());
+    if (shown.isEmpty())
+        return;
     static const QString logoName = QStringLiteral(":/ArdenicLogo.png");
     static const QPixmap logo(logoName);
-    ui->textBrowser->setHtml(QString());
     ui->textBrowser->document()->addResource(QTextDocument::ImageResource,
         QUrl(pictureFile.fileName()), QPixmap::fromImage(rendering.picture));
     ui->textBrowser->document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
-    ui->textBrowser->setHtml(width() > 2000 ? rendering.documentLarge : shownDocument());
+    ui->textBrowser->setHtml(shown);
 }
 
 const QString &MainWindow::shownDocument() const
