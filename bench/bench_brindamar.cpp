@@ -564,7 +564,7 @@ void reportStartup(const QString &program)
 {
     // Launch to first paint only: the children's exit is not waited for by a user.
     std::vector<double> window, bare;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 31; ++i) {
         window.push_back(launchToFirstLine(program, startupWindowArgument));
         bare.push_back(launchToFirstLine(program, startupBareArgument));
     }
