@@ -329,10 +329,9 @@ void MainWindow::Display_Graphics()
     // Emptying the view drops its resources; the picture and the letterhead's logo are then
     // handed over from memory, so the view never reads back and decodes the file just written,
     // nor the logo at every rebuild.
-    // With no document (a window just opened, say) there is nothing to hand over.
     const QString &shown = width() > 2000 ? rendering.documentLarge : shownDocument();
     ui->textBrowser->setHtml(QString());
-    if (shown.isEmpty())
+    if (shown.isEmpty()) // a window just opened, say: nothing to hand over
         return;
     static const QString logoName = QStringLiteral(":/ArdenicLogo.png");
     static const QPixmap logo(logoName);

@@ -8,6 +8,7 @@
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/tabdatafile.h"
 #include "tests/testfiles.h"
+#include "tests/testpart.h"
 #include "tests/windowfixture.h"
 #include "tests/wizardsweep.h"
 
@@ -28,6 +29,15 @@
 #include <QTabWidget>
 
 namespace sweep {
+
+// Called from each sweep's init(): the row runs in its part of the test, with the settings of
+// the tests' own folders, and fails on a slot that is not connected by name.
+inline void startRow()
+{
+    skipRowsOfOtherParts();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 inline QString shortHash(const QByteArray &bytes)
 {

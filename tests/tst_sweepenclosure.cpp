@@ -1,7 +1,6 @@
 // Each enclosure, then each entry of each first position alone, then each entry of the second
 // position after the first entry that leaves one; a window for each enclosure.
 #include "tests/sweep.h"
-#include "tests/testpart.h"
 
 using namespace sweep;
 
@@ -10,12 +9,7 @@ class TestSweepEnclosure : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        skipRowsOfOtherParts();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void init() { startRow(); }
 
     void singlePartChoices_data()
     {

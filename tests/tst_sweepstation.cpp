@@ -1,7 +1,6 @@
 // Both station modes, every gang count, colour and first or second insert, and the catalog
 // numbers, assembly files and wizard files shipped as fuzz seeds and test fixtures.
 #include "tests/sweep.h"
-#include "tests/testpart.h"
 
 using namespace sweep;
 
@@ -10,12 +9,7 @@ class TestSweepStation : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        skipRowsOfOtherParts();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void init() { startRow(); }
 
     // Every gang count and colour of both station modes, then each insert entry of the first
     // and second positions, function labels and the location included.

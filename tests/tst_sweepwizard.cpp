@@ -1,7 +1,6 @@
 // Every assembly number the wizard lists, typed into the catalog field one after another, in
 // groups so that each group has a window of its own.
 #include "tests/sweep.h"
-#include "tests/testpart.h"
 
 using namespace sweep;
 
@@ -14,12 +13,7 @@ class TestSweepWizard : public QObject
 private slots:
     void initTestCase() { numbers = wizardSweepNumbers(); }
 
-    void init()
-    {
-        skipRowsOfOtherParts();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void init() { startRow(); }
 
     void wizardNumbers_data()
     {
