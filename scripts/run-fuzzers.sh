@@ -8,6 +8,8 @@ build=$1
 shift
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+# As in the tests: keeps the leak check's tracer from crashing on some dynamic TLS blocks.
+export ASAN_OPTIONS="intercept_tls_get_addr=0"
 names=()
 pids=()
 for target in "$build"/fuzz/fuzz_*; do
