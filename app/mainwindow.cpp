@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 
 MainWindow::MainWindow(QWidget *parent)
     : MainWindow(std::make_unique<Prompts>(), parent)
@@ -85,10 +88,12 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
     documentFile.open();
     // The next picture is composed without the last one alive: the writer's, the view's and the
-    // window's holds on it are let go (the view is emptied, as it is before every showing).
+    // window's holds on it are let go. The view keeps its document, laid out, until the next
+    // showing, which hands the new picture over.
     pictureCache.release = [this] {
         pictureWriter.release();
-        ui->textBrowser->setHtml(QString());
+        ui->textBrowser->document()->addResource(
+            QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QVariant());
         rendering.picture = QImage();
     };
 

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -140,7 +141,12 @@ Rendering shown(const MainWindow &window, QString *pictureName)
 // picture in memory in a view of the same size, and one paint of that view.
 std::function<void()> clickFloor(MainWindow &window, QTextBrowser &bare)
 {
-    bare.resize(widget(window, QStringLiteral("textBrowser"))->size());
+    auto *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
+    bare.resize(view->size());
+    // Laid out once, at the width the window's view ends at: its scroll bar is on or off as the
+    // window's is.
+    bare.setVerticalScrollBarPolicy(
+        view->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     bare.show();
     // Shown on screen, so that its repaint paints, as the window's does.
     QCoreApplication::processEvents();

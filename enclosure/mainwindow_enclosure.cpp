@@ -7,11 +7,44 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QUrl>
 
 #include <utility>
+
+namespace {
+
+// Emptying the view and filling it again would hide its scroll bar for a moment, and a long
+// document would then be laid out twice, once at each width. A scroll bar on show stays on while
+// the view is refilled; afterwards the new document decides again.
+class ScrollBarHeld
+{
+public:
+    explicit ScrollBarHeld(QAbstractScrollArea *view)
+        : view(view)
+        , policy(view->verticalScrollBarPolicy())
+        , held(view->verticalScrollBar()->isVisible() && policy != Qt::ScrollBarAlwaysOn)
+    {
+        if (held)
+            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    ~ScrollBarHeld()
+    {
+        if (held)
+            view->setVerticalScrollBarPolicy(policy);
+    }
+    ScrollBarHeld(const ScrollBarHeld &) = delete;
+    ScrollBarHeld &operator=(const ScrollBarHeld &) = delete;
+
+private:
+    QAbstractScrollArea *view;
+    Qt::ScrollBarPolicy policy;
+    bool held;
+};
+
+} // namespace
 
 void MainWindow::on_comboBoxEnclosure_activated(int index)
 {
@@ -330,6 +363,7 @@ void MainWindow::Display_Graphics()
     // handed over from memory, so the view never reads back and decodes the file just written,
     // nor the logo at every rebuild.
     const QString &shown = width() > 2000 ? rendering.documentLarge : shownDocument();
+    const ScrollBarHeld held(ui->textBrowser);
     ui->textBrowser->setHtml(QString());
     if (shown.isEmpty()) // a window just opened, say: nothing to hand over
         return;

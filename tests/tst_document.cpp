@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,17 @@
 namespace {
 
 const QString mediumNumber = QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2");
+
+// Counts the resizes of the widget it watches.
+struct ResizeCount : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
 
 struct Window : WindowFixture
 {
@@ -321,6 +333,35 @@ private slots:
         QVERIFY(f.view()->document()->size().height() > f.view()->viewport()->height());
         bar->setValue(bar->maximum()); // the last line can be brought into view
         QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // A rebuild refills the view at the width it ends at: a long document keeps the scroll bar
+    // on throughout, so the view is never narrowed and widened again (which laid the document
+    // out twice), and a short document after it takes the bar away.
+    void scrollBarStaysForALongDocument()
+    {
+        Window f;
+        f.window.show();
+        f.fillLargeEnclosure();
+        f.setProject(QStringList(40, "Building 7 mezzanine, east riser.").join(' '));
+        QScrollBar *bar = f.view()->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        ResizeCount resizes;
+        f.view()->viewport()->installEventFilter(&resizes);
+        f.setProject(QStringList(40, "Building 8 mezzanine, west riser.").join(' '));
+        QComboBox *door = f.combo("comboBoxDoorTop_2");
+        f.choose(door, door->currentIndex() == 1 ? 2 : 1); // a new picture to hand over
+        QCOMPARE(resizes.count, 0);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(f.view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(f.document().contains("Building 8"));
+        QCOMPARE(comparable(f.shownPicture()), comparable(QImage(f.pictureName())));
+
+        f.setProject(QString());
+        f.submitCatalog("ARSA 50W 24VDC SML HOR 1SW12");
+        QTRY_VERIFY(!bar->isVisible());
+        QCOMPARE(f.view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(qRound(f.view()->document()->pageSize().width()), f.view()->viewport()->width());
     }
 
     // The document is a white sheet with dark text, even under a dark desktop palette.
