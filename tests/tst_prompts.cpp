@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,7 +26,7 @@ struct Seen
 
 // A user in front of the real dialogs: reads every message box that opens and clicks the button
 // named `answer` (the first button when there is none of that name); gives a file dialog the
-// name `fileAnswer`.
+// name `fileAnswer` in its name field.
 class User
 {
 public:
@@ -46,7 +47,9 @@ private:
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             fileDialogs.append(dialog->windowTitle() + " | " + dialog->selectedFiles().value(0)
                 + " | " + dialog->defaultSuffix());
-            dialog->selectFile(fileAnswer);
+            // Typed into the name field, as a user does: selectFile() leaves the field alone
+            // once the dialog has given it the focus.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(fileAnswer);
             static_cast<QDialog *>(dialog)->accept(); // as the Save button does
             return;
         }
