@@ -26,5 +26,5 @@ brindamar_ensure_deps() {
 }
 
 brindamar_jobs() {
-    nproc 2>/dev/null || echo 2
+    echo "${BRINDAMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
