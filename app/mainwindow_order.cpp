@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/wizardpage.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
@@ -64,7 +65,8 @@ void MainWindow::buildOrderMenu()
         [this] { orderWindow.moveLine(orderWindow.currentRow(), 1); });
     menu->addSeparator();
     saveOrderAction = action("actionSaveOrder", tr("&Save Order..."), &MainWindow::saveOrder);
-    openOrderAction = action("actionOpenOrder", tr("&Open Order..."), &MainWindow::openOrder);
+    QAction *openOrderAction
+        = action("actionOpenOrder", tr("&Open Order..."), &MainWindow::openOrder);
     printOrderAction
         = action("actionPrintOrder", tr("&Print Order (PDF)..."), &MainWindow::printOrder);
     copyOrderBomAction
@@ -72,7 +74,8 @@ void MainWindow::buildOrderMenu()
     exportOrderBomAction = action(
         "actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &MainWindow::exportOrderBom);
     menu->addSeparator();
-    showOrderAction = action("actionShowOrder", tr("S&how Order"), &MainWindow::showOrderWindow);
+    QAction *showOrderAction
+        = action("actionShowOrder", tr("S&how Order"), &MainWindow::showOrderWindow);
     showOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
     orderWindow.addButtons(
@@ -83,7 +86,7 @@ void MainWindow::buildOrderMenu()
     connect(&orderWindow, &FormOrder::lineChosen, this, &MainWindow::showOrderLine);
 
     // The wizard's list goes into the order in one step, below the list it adds.
-    wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
+    auto *wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
     wizardAddToOrder->setObjectName(QStringLiteral("buttonWizardAddToOrder"));
     ui->horizontalLayout_10->addWidget(wizardAddToOrder);
     connect(wizardAddToOrder, &QPushButton::clicked, this, &MainWindow::addWizardAssembliesToOrder);
@@ -158,12 +161,11 @@ void MainWindow::addToOrder()
 void MainWindow::addWizardAssembliesToOrder()
 {
     const ConfigurationTables tables = configurationTables();
-    QListWidget *list = ui->listWidget_wizard_assemblies;
     QList<Order::Line> lines;
-    for (int i = 0; i < list->count(); ++i) {
+    for (const QString &number : wizardPage->assemblies()) {
         // The wizard's numbers always decode; each is an enclosure of the project on show.
         const std::variant<Decoded, Message> decoded
-            = decodeConfiguration({}, tables, CatalogField::normalize(list->item(i)->text()));
+            = decodeConfiguration({}, tables, CatalogField::normalize(number));
         if (const Decoded *assembly = std::get_if<Decoded>(&decoded)) {
             Configuration configuration = assembly->configuration;
             configuration.mode = Configuration::Mode::Enclosure;
@@ -197,7 +199,7 @@ void MainWindow::showOrderLine(int row)
         // As the catalog field shows the insert: its factory bill of materials in factory
         // mode, a one-gang wallplate otherwise.
         ui->lineEditCatalog->setText(line.catalog);
-        on_buttonAssemblyFromCatalog_clicked();
+        showCatalogField();
     } else {
         restoreAssemblyFile(toAssemblyFile(configurationTables(), line.configuration));
     }
