@@ -3,9 +3,9 @@
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
-#include "app/settings.h"
 #include "app/stationpage.h"
 #include "app/wizardpage.h"
+#include "configuration/settings.h"
 #include "files/temporaryfiles.h"
 
 #include <QClipboard>
