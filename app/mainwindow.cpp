@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     helpMenu->addAction(aboutAction);
 
     ui->setupUi(this);
+    pane = std::make_unique<DocumentPane>(ui->textBrowser, *dialogs, this);
     // The frame's own widgets first, then the pages': each signal reaches its handler in the
     // order the form's connections by name once gave, and the undo steps (createUndo) last.
     connectFrame();
@@ -79,21 +81,6 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     connect(ui->pushButtonAbout, &QPushButton::clicked, this, &MainWindow::showAbout);
     ui->pushButtonAbout->hide();
-
-    removeStaleTemporaryFiles(QDir::tempPath(), QDateTime::currentDateTime());
-    pictureFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + pictureFileTemplate);
-    pictureFile.open();
-    documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
-    documentFile.open();
-    // The next picture is composed without the last one alive: the writer's, the view's and the
-    // window's holds on it are let go. The view keeps its document, laid out, until the next
-    // showing, which hands the new picture over.
-    pictureCache.release = [this] {
-        pictureWriter.release();
-        ui->textBrowser->document()->addResource(
-            QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QVariant());
-        rendering.picture = QImage();
-    };
 
     ui->buttonPrint->setEnabled(false);
 
@@ -185,15 +172,16 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // The factory bill of materials is not an assembly document: keep showing it.
     if (factoryMode && ui->radioButtonInsert->isChecked()) {
         ui->textBrowser->clear();
-        ui->textBrowser->setHtml(shownDocument());
+        ui->textBrowser->setHtml(pane->document());
     } else {
-        showDocument();
+        pane->refresh();
     }
 }
 
 void MainWindow::copyBom()
 {
-    QGuiApplication::clipboard()->setText(bomCatalogs(rendering.bom).join(QStringLiteral("\r\n")));
+    QGuiApplication::clipboard()->setText(
+        bomCatalogs(pane->rendering().bom).join(QStringLiteral("\r\n")));
     dialogs->information(
         this, tr("Clipboard Set"), tr("Bill of Materials catalog numbers copied to clipboard."));
 }

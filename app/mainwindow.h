@@ -6,15 +6,14 @@
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
-#include "enclosure/picturefile.h"
 #include "order/orderlines.h"
 
 #include <QMainWindow>
-#include <QTemporaryFile>
 
 #include <memory>
 #include <optional>
 
+class DocumentPane;
 class EnclosurePage;
 class QAbstractButton;
 class QMenu;
@@ -83,8 +82,6 @@ private:
     void printDocument();
     void clearAll();
     void rebuild();
-    void showDocument();
-    const QString &shownDocument() const;
     void showEnclosureButtons();
     ModularInsert::FactoryTables insertTables() const;
 
@@ -151,14 +148,8 @@ private:
     Configuration current; // what the window shows: the mode, the location, both pages, the insert
     Catalogs catalogs; // read once at start-up; the master list checked, read when first needed
 
-    // What the last rebuild showed (see rebuild()).
-    Rendering rendering;
+    std::unique_ptr<DocumentPane> pane;
     QString assemblyCatalog; // the last enclosure or wall station shown; a wallplate keeps it
-    QString factoryDocument; // shown since the last rebuild, if any
-    QTemporaryFile pictureFile, documentFile;
-    PictureCache pictureCache;
-    PictureFile::Writer pictureWriter;
-    bool temporaryFileFailureTold = false;
 
     QString currentFile;
     Configuration savedConfiguration;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
@@ -52,9 +53,7 @@ void MainWindow::showModePage()
 
 void MainWindow::showPicture()
 {
-    // The picture the document view shows, if it shows one.
-    const QImage picture
-        = ui->textBrowser->toHtml().contains(pictureFile.fileName()) ? rendering.picture : QImage();
+    const QImage picture = pane->picture();
     if (picture.isNull()) {
         dialogs->information(this, tr("Picture"),
             tr("There is no picture to show yet: configure an enclosure, a wall station or a "
@@ -124,8 +123,8 @@ void MainWindow::printDocument()
 
     // Printed from the document in memory, the one the document file holds, so a temporary folder
     // that could not be written does not blank the printout; written whole or not at all.
-    const QByteArray pdf = DocumentPrinter::pdf({ shownDocument(), pictureFile.fileName(),
-        rendering.picture, QLocale(), QDate::currentDate() });
+    const QByteArray pdf = DocumentPrinter::pdf({ pane->document(), pane->pictureFileName(),
+        pane->rendering().picture, QLocale(), QDate::currentDate() });
     if (!writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
 #include "app/stationpage.h"
@@ -29,7 +30,7 @@ void MainWindow::save(bool askForName)
 bool MainWindow::saveConfiguration(bool askForName)
 {
     // Nothing to save: no name is asked for a file that would not be written.
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return false;
     QString fileName = currentFile;
     if (askForName || fileName.isEmpty()) {
@@ -59,12 +60,12 @@ bool MainWindow::saveConfiguration(bool askForName)
 
 bool MainWindow::writeAssemblyFile(const QString &fileName)
 {
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return false;
     AssemblyFile file = assemblyFileData(configurationTables(), configuration());
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
-    file.bomCatalogs = bomCatalogs(rendering.bom);
+    file.bomCatalogs = bomCatalogs(pane->rendering().bom);
     return writeFileAtomically(fileName, file.toText().toUtf8());
 }
 

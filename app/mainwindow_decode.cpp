@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
 #include "app/stationpage.h"
@@ -71,8 +72,6 @@ void MainWindow::showFactoryInsert(const QString &catalog)
     }
     current.factoryInsert = bom->catalog;
 
-    factoryDocument = ModularInsert::document(*bom);
-    ui->textBrowser->clear();
-    ui->textBrowser->setHtml(factoryDocument);
+    pane->showFactoryDocument(ModularInsert::document(*bom));
     ui->buttonPrint->setEnabled(true);
 }

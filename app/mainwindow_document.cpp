@@ -1,47 +1,10 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/mainwindow_form.h"
 #include "decode/configurationdecoder.h"
-#include "enclosure/assemblydocument.h"
-
-#include <QPixmap>
-#include <QScrollBar>
-#include <QTextDocument>
-#include <QUrl>
 
 #include <utility>
-
-namespace {
-
-// Emptying the view and filling it again would hide its scroll bar for a moment, and a long
-// document would then be laid out twice, once at each width. A scroll bar on show stays on while
-// the view is refilled; afterwards the new document decides again.
-class ScrollBarHeld
-{
-public:
-    explicit ScrollBarHeld(QAbstractScrollArea *view)
-        : view(view)
-        , policy(view->verticalScrollBarPolicy())
-        , held(view->verticalScrollBar()->isVisible() && policy != Qt::ScrollBarAlwaysOn)
-    {
-        if (held)
-            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    ~ScrollBarHeld()
-    {
-        if (held)
-            view->setVerticalScrollBarPolicy(policy);
-    }
-    ScrollBarHeld(const ScrollBarHeld &) = delete;
-    ScrollBarHeld &operator=(const ScrollBarHeld &) = delete;
-
-private:
-    QAbstractScrollArea *view;
-    Qt::ScrollBarPolicy policy;
-    bool held;
-};
-
-} // namespace
 
 // The buttons follow the enclosure choice; an enclosure that is not assembled at the factory
 // has no number to copy.
@@ -55,14 +18,15 @@ void MainWindow::showEnclosureButtons()
     ui->buttonCopyBOM->setEnabled(chosen && factory);
 }
 
+// Renders the configuration of the mode on show (the factory insert mode has no page to
+// rebuild) and shows it: the catalog field, the document pane, and the wallplate's warning.
 void MainWindow::rebuild()
 {
     if (current.mode == Configuration::Mode::Insert)
         return;
     // QWidget::render() would hide the free function.
     Rendering next
-        = ::render(configurationTables(), current, pictureFile.fileName(), &pictureCache);
-    factoryDocument.clear();
+        = ::render(configurationTables(), current, pane->pictureFileName(), pane->cache());
     if (current.mode == Configuration::Mode::Enclosure) {
         assemblyCatalog = next.catalog;
         // "ARSA" and three blanks: nothing is chosen at all.
@@ -73,54 +37,12 @@ void MainWindow::rebuild()
     } else {
         ui->lineEditCatalog->clear();
     }
-    rendering = std::move(next);
-    if (current.mode == Configuration::Mode::Enclosure && current.enclosure.enclosure() == 0) {
-        // Nothing to show any more: a resize must not bring the last document back.
-        ui->textBrowser->clear();
-        return;
-    }
-
-    // The picture file is written while the document is laid out; a temporary file that could
-    // not be written is told once.
-    pictureWriter.start(rendering.picture, pictureFile.fileName());
-    const bool documentWritten
-        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), rendering.document);
-    showDocument();
-    const bool pictureWritten = pictureWriter.finish();
-    if (documentWritten && pictureWritten) {
-        temporaryFileFailureTold = false;
-    } else if (!temporaryFileFailureTold) {
-        temporaryFileFailureTold = true;
-        dialogs->warning(this, tr("File Error"),
-            tr("The temporary file \"%1\" could not be written; the temporary folder may be "
-               "full. The document is still shown and printed.")
-                .arg(documentWritten ? pictureFile.fileName() : documentFile.fileName()));
-    }
-    if (rendering.blackOnly) {
+    // Nothing to show any more without an enclosure.
+    const bool blank
+        = current.mode == Configuration::Mode::Enclosure && current.enclosure.enclosure() == 0;
+    pane->show(std::move(next), blank);
+    if (!blank && pane->rendering().blackOnly) {
         const Message warning = blackOnlyWarning();
         dialogs->warning(this, warning.title, warning.text);
     }
-}
-
-void MainWindow::showDocument()
-{
-    // Emptying the view drops its resources; the picture and the letterhead's logo are then
-    // handed over from memory, so the view never reads back and decodes the file just written,
-    // nor the logo at every rebuild.
-    const QString &shown = width() > 2000 ? rendering.documentLarge : shownDocument();
-    const ScrollBarHeld held(ui->textBrowser);
-    ui->textBrowser->setHtml(QString());
-    if (shown.isEmpty()) // a window just opened, say: nothing to hand over
-        return;
-    static const QString logoName = QStringLiteral(":/ArdenicLogo.png");
-    static const QPixmap logo(logoName);
-    ui->textBrowser->document()->addResource(QTextDocument::ImageResource,
-        QUrl(pictureFile.fileName()), QPixmap::fromImage(rendering.picture));
-    ui->textBrowser->document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
-    ui->textBrowser->setHtml(shown);
-}
-
-const QString &MainWindow::shownDocument() const
-{
-    return factoryDocument.isEmpty() ? rendering.document : factoryDocument;
 }

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/mainwindow_form.h"
 #include "app/wizardpage.h"
 #include "decode/catalogfield.h"
@@ -121,7 +122,7 @@ std::optional<Order::Line> MainWindow::currentOrderLine() const
         return current.factoryInsert.isEmpty()
             ? std::nullopt
             : Order::insertLine(insertTables(), current.factoryInsert);
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return std::nullopt;
     return Order::configurationLine(configurationTables(), configuration());
 }
