@@ -3,6 +3,7 @@
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
 #include "app/wizardpage.h"
@@ -162,7 +163,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     serialConverter.close();
-    orderWindow.close();
+    orderMenu->closeWindow();
     event->accept();
 }
 
@@ -215,5 +216,5 @@ void MainWindow::checkMode(Configuration::Mode mode)
 ConfigurationTables MainWindow::configurationTables() const
 {
     const ConfigurationTables tables = ::configurationTables(catalogs);
-    return { tables.enclosure, tables.station, insertTables() };
+    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
 }

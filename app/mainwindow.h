@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/formorder.h"
 #include "app/formserialconverter.h"
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
@@ -15,6 +14,7 @@
 
 class DocumentPane;
 class EnclosurePage;
+class OrderMenu;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
@@ -83,7 +83,6 @@ private:
     void clearAll();
     void rebuild();
     void showEnclosureButtons();
-    ModularInsert::FactoryTables insertTables() const;
 
     void createMenus();
     void addButtonAction(
@@ -116,24 +115,13 @@ private:
     void showConfiguration(const Configuration &shown);
 
     void buildOrderMenu();
-    void updateOrderActions();
     std::optional<Order::Line> currentOrderLine() const;
-    void showOrderWindow();
     void addToOrder();
     void addWizardAssembliesToOrder();
     void updateOrderLine();
     void showOrderLine(int row);
-    void saveOrder();
-    void openOrder();
-    void printOrder();
-    void copyOrderBom();
-    void exportOrderBom();
 
-    FormOrder orderWindow;
-    QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
-            *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
-            *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
-            *exportOrderBomAction = nullptr;
+    std::unique_ptr<OrderMenu> orderMenu; // first, so that the order window goes last
     // Built before the form.
     FormSerialConverter serialConverter;
 
