@@ -38,6 +38,10 @@ public:
     const QString &document() const;
     // The composed picture the view shows; null when it shows none.
     QImage picture() const;
+    // The view's text larger or smaller by points from the form's size (Ctrl++, Ctrl+-), or
+    // back to it (Ctrl+0); the printout keeps its own sizes.
+    void zoom(int steps);
+    void resetZoom();
 
 private:
     QTextBrowser *view;
@@ -50,4 +54,5 @@ private:
     PictureCache pictureCache;
     PictureFile::Writer pictureWriter;
     bool temporaryFileFailureTold = false;
+    int zoomSteps = 0;
 };

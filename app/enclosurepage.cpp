@@ -4,6 +4,7 @@
 #include "app/prompts.h"
 #include "configuration/configuration.h"
 
+#include <QAccessible>
 #include <QPalette>
 #include <QStandardItemModel>
 
@@ -42,9 +43,14 @@ template <typename Tip> void showTips(QComboBox *combo, bool shown, Tip tip)
         return;
     for (int row = 1; row < combo->count(); ++row) {
         const QString text = tip(row);
-        if (combo->itemData(row, Qt::ToolTipRole).toString() != text)
+        if (combo->itemData(row, Qt::ToolTipRole).toString() != text) {
             combo->setItemData(row, text, Qt::ToolTipRole);
+            // A screen reader says it with the entry.
+            combo->setItemData(row, text, Qt::AccessibleDescriptionRole);
+        }
     }
+    combo->setAccessibleDescription(
+        combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString());
 }
 
 } // namespace
@@ -179,7 +185,12 @@ void EnclosurePage::show()
         }
     }
     const PowerLoad::Load load = m.powerLoad(tables);
-    powerLoad->setText(load.text());
+    if (powerLoad->text() != load.text()) {
+        powerLoad->setText(load.text());
+        // Told to a screen reader as it changes, as a status line is.
+        QAccessibleEvent event(powerLoad, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     QPalette palette;
     if (load.color().isValid())
         palette.setColor(QPalette::WindowText, load.color());

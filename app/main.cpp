@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,14 +9,17 @@
 
 int main(int argc, char *argv[])
 {
-    // A command runs without a window, also where there is no display.
+    // A command runs without a window, also where there is no display. Its output is read by
+    // scripts, so it stays English in every locale.
     switch (CommandLine::front(argc, argv)) {
     case CommandLine::Front::Text: {
         QCoreApplication app(argc, argv);
+        Translations::keepEnglish();
         return CommandLine::run(QCoreApplication::arguments());
     }
     case CommandLine::Front::Painting: {
         QGuiApplication app(argc, argv);
+        Translations::keepEnglish();
         return CommandLine::run(QCoreApplication::arguments());
     }
     case CommandLine::Front::Window:
@@ -23,6 +27,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    Translations::install(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brindamar.png")));
     int code = 0;
     {

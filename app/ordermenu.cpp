@@ -32,8 +32,6 @@ QString orderFileName(const OrderModel &order, const QString &suffix)
     return documentsFolder() + QLatin1Char('/') + name + suffix;
 }
 
-const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
-
 } // namespace
 
 OrderMenu::OrderMenu(
@@ -133,8 +131,8 @@ void OrderMenu::showWindow()
 void OrderMenu::save()
 {
     const QString fileName = prompts.saveFileName(window, tr("Save Order"),
-        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter,
-        QStringLiteral("asao"));
+        orderFileName(orderWindow.order(), QStringLiteral(".asao")),
+        tr("Ardenic System Order files (*.asao)"), QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
     const ConfigurationTables all = tables();
@@ -149,8 +147,8 @@ void OrderMenu::save()
 
 void OrderMenu::open()
 {
-    const QString fileName
-        = prompts.openFileName(window, tr("Open Order"), documentsFolder(), orderFilter);
+    const QString fileName = prompts.openFileName(
+        window, tr("Open Order"), documentsFolder(), tr("Ardenic System Order files (*.asao)"));
     if (fileName.isEmpty())
         return;
     QString error;

@@ -40,7 +40,8 @@ WizardPage::WizardPage(const Ui::MainWindow &ui, QObject *parent)
     , total(ui.lineEdit_wizard_total)
 {
     ui.buttonBuildAssemblies->hide();
-    ui.comboBox_wizard_marquel_channels->addItems({ tr("none"), tr("512"), tr("1024") });
+    ui.comboBox_wizard_marquel_channels->addItems(
+        { tr("none"), QStringLiteral("512"), QStringLiteral("1024") });
     ui.comboBox_wizard_interface_pwm_capacity->addItems(
         { tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps") });
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
@@ -148,7 +149,8 @@ struct Writer::State
 {
     State(QIODevice *device, const QLocale &locale, const QDate &printed)
         : writer(device)
-        , date(QStringLiteral("Printed %1").arg(locale.toString(printed, QLocale::LongFormat)))
+        , date(QCoreApplication::translate("DocumentPrinter", "Printed %1")
+                   .arg(locale.toString(printed, QLocale::LongFormat)))
     {
         writer.setPageSize(pageSizeFor(locale));
         painter.begin(&writer);
@@ -208,8 +210,11 @@ void Writer::add(
         painter.setPen(Qt::black);
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, state->date);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-            pageTotal ? QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)
-                      : QStringLiteral("Page %1").arg(state->pages));
+            pageTotal
+                ? QCoreApplication::translate("DocumentPrinter", "Page %1 of %2")
+                      .arg(page + 1)
+                      .arg(pages)
+                : QCoreApplication::translate("DocumentPrinter", "Page %1").arg(state->pages));
     }
     painter.restore();
 }

@@ -1,6 +1,5 @@
 #include "files/bomtable.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -28,14 +27,13 @@ QList<Row> merge(const QList<Line> &lines)
 
 namespace {
 
+// The header of a table that scripts and spreadsheets read: the same in every language.
 QStringList header(bool withFunction)
 {
-    QStringList names { QCoreApplication::translate("BomTable", "Item"),
-        QCoreApplication::translate("BomTable", "Quantity"),
-        QCoreApplication::translate("BomTable", "Catalog"),
-        QCoreApplication::translate("BomTable", "Description") };
+    QStringList names { QStringLiteral("Item"), QStringLiteral("Quantity"),
+        QStringLiteral("Catalog"), QStringLiteral("Description") };
     if (withFunction)
-        names.append(QCoreApplication::translate("BomTable", "Function"));
+        names.append(QStringLiteral("Function"));
     return names;
 }
 

@@ -15,10 +15,10 @@ namespace {
 const QString format = QStringLiteral("Ardenic Brindamar Order");
 const QString lineEnd = QStringLiteral("\r\n");
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OrderFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrderFile)
+};
 
 // `message` names the line as %1 and the file as %2.
 QString lineError(const QString &message, qsizetype number, const QString &fileName)
@@ -61,14 +61,14 @@ std::optional<OrderFile> OrderFile::fromJson(
     const QByteArray &json, const QString &fileName, QString &error)
 {
     if (json.size() > maxBytes) {
-        error = tr("The order file \"%1\" is too large to be an order.").arg(fileName);
+        error = Text::tr("The order file \"%1\" is too large to be an order.").arg(fileName);
         return std::nullopt;
     }
-    const QString notALine = tr("Line %1 of the order file \"%2\" is not an order line.");
+    const QString notALine = Text::tr("Line %1 of the order file \"%2\" is not an order line.");
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = tr("The order file \"%1\" could not be read: it is not a JSON document.")
+        error = Text::tr("The order file \"%1\" could not be read: it is not a JSON document.")
                     .arg(fileName);
         return std::nullopt;
     }
@@ -76,23 +76,23 @@ std::optional<OrderFile> OrderFile::fromJson(
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != format
         || !root.value(QStringLiteral("lines")).isArray()
         || !root.value(QStringLiteral("project")).isString()) {
-        error = tr("The order file \"%1\" could not be read: it is not an Ardenic Brindamar "
-                   "order.")
+        error = Text::tr("The order file \"%1\" could not be read: it is not an Ardenic Brindamar "
+                         "order.")
                     .arg(fileName);
         return std::nullopt;
     }
     const QJsonValue versionValue = root.value(QStringLiteral("version"));
     if (versionValue.toDouble(-1) != version) {
-        error = tr("The order file \"%1\" has version %2; this program reads version %3.")
+        error = Text::tr("The order file \"%1\" has version %2; this program reads version %3.")
                     .arg(fileName,
                         versionValue.isDouble() ? QString::number(versionValue.toDouble())
-                                                : tr("(none)"),
+                                                : Text::tr("(none)"),
                         QString::number(version));
         return std::nullopt;
     }
     const QJsonArray array = root.value(QStringLiteral("lines")).toArray();
     if (array.size() > maxLines) {
-        error = tr("The order file \"%1\" has %2 lines; an order holds at most %3.")
+        error = Text::tr("The order file \"%1\" has %2 lines; an order holds at most %3.")
                     .arg(fileName, QString::number(array.size()), QString::number(maxLines));
         return std::nullopt;
     }
@@ -111,8 +111,8 @@ std::optional<OrderFile> OrderFile::fromJson(
         Line line;
         line.quantity = quantityOf(object.value(QStringLiteral("quantity")));
         if (line.quantity == 0) {
-            error = tr("Line %1 of the order file \"%2\" has a quantity that is not a whole "
-                       "number from %3 to %4.")
+            error = Text::tr("Line %1 of the order file \"%2\" has a quantity that is not a whole "
+                             "number from %3 to %4.")
                         .arg(QString::number(n + 1), fileName, QString::number(Order::minQuantity),
                             QString::number(Order::maxQuantity));
             return std::nullopt;
@@ -130,20 +130,22 @@ std::optional<OrderFile> OrderFile::fromJson(
             }
             const std::optional<AssemblyFile> assembly = AssemblyFile::fromText(line.assemblyText);
             if (!assembly) {
-                error = lineError(tr("Line %1 of the order file \"%2\" holds an assembly file "
-                                     "that could not be read."),
-                    n + 1, fileName);
+                error
+                    = lineError(Text::tr("Line %1 of the order file \"%2\" holds an assembly file "
+                                         "that could not be read."),
+                        n + 1, fileName);
                 return std::nullopt;
             }
             if (assembly->catalogLine != line.catalog) {
-                error = lineError(tr("Line %1 of the order file \"%2\" names a catalog number "
-                                     "that is not the one of its assembly file."),
-                    n + 1, fileName);
+                error
+                    = lineError(Text::tr("Line %1 of the order file \"%2\" names a catalog number "
+                                         "that is not the one of its assembly file."),
+                        n + 1, fileName);
                 return std::nullopt;
             }
         } else if (!line.catalog.startsWith(QLatin1String("ARINS "))) {
-            error = lineError(
-                tr("Line %1 of the order file \"%2\" holds no assembly file."), n + 1, fileName);
+            error = lineError(Text::tr("Line %1 of the order file \"%2\" holds no assembly file."),
+                n + 1, fileName);
             return std::nullopt;
         }
         file.lines.append(line);
@@ -155,11 +157,11 @@ std::optional<OrderFile> OrderFile::read(const QString &path, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("The order file \"%1\" could not be opened.").arg(path);
+        error = Text::tr("The order file \"%1\" could not be opened.").arg(path);
         return std::nullopt;
     }
     if (file.size() > maxBytes) {
-        error = tr("The order file \"%1\" is too large to be an order.").arg(path);
+        error = Text::tr("The order file \"%1\" is too large to be an order.").arg(path);
         return std::nullopt;
     }
     return fromJson(file.readAll(), path, error);

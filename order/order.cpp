@@ -2,7 +2,6 @@
 
 #include "files/bomtable.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -12,12 +11,11 @@ namespace Order {
 
 namespace {
 
+// The header of a table that scripts and spreadsheets read: the same in every language.
 QStringList headerRow()
 {
-    return { QCoreApplication::translate("Order", "Part Number"),
-        QCoreApplication::translate("Order", "Quantity"),
-        QCoreApplication::translate("Order", "Description"),
-        QCoreApplication::translate("Order", "Lines") };
+    return { QStringLiteral("Part Number"), QStringLiteral("Quantity"),
+        QStringLiteral("Description"), QStringLiteral("Lines") };
 }
 
 QStringList row(const TotalPart &part)

@@ -7,10 +7,10 @@ namespace OrderDocument {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OrderDocument", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrderDocument)
+};
 
 // A table row; a header row is shaded as the assembly document's are, and the quantity, second
 // in both tables, is set to the right.
@@ -34,18 +34,23 @@ QString summaryHtml(
     QString html = QStringLiteral("<html><body style='font-family: Verdana; font-size: 8pt'>"
                                   "<p align='center' style='font-size: 11pt'><b>%1</b></p>"
                                   "<p>%2 %3</p>")
-                       .arg(tr("Order"), tr("Project:"), project.toHtmlEscaped());
+                       .arg(Text::tr("Order"), Text::tr("Project:"), project.toHtmlEscaped());
     html += QLatin1String(tableStart)
-        + row({ tr("Line"), tr("Quantity"), tr("Catalog Number"), tr("Description") }, true);
+        + row({ Text::tr("Line"), Text::tr("Quantity"), Text::tr("Catalog Number"),
+                  Text::tr("Description") },
+            true);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const Order::Line &line = lines.at(n);
         html += row({ QString::number(n + 1), QString::number(line.quantity), line.catalog,
                         line.description },
             false);
     }
-    html += QStringLiteral("</table><p><b>%1</b></p>").arg(tr("Bill of Materials of the Order"));
+    html += QStringLiteral("</table><p><b>%1</b></p>")
+                .arg(Text::tr("Bill of Materials of the Order"));
     html += QLatin1String(tableStart)
-        + row({ tr("Part Number"), tr("Quantity"), tr("Description"), tr("Lines") }, true);
+        + row({ Text::tr("Part Number"), Text::tr("Quantity"), Text::tr("Description"),
+                  Text::tr("Lines") },
+            true);
     for (const Order::TotalPart &part : bom)
         html += row({ part.partNumber, QString::number(part.quantity), part.description,
                         Order::lineNumbers(part.lines) },
