@@ -32,6 +32,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     , dialogs(std::move(prompts))
 {
     auto *aboutAction = new QAction(tr("&About Brindamar..."), this);
+    aboutAction->setObjectName(QStringLiteral("actionAbout"));
     aboutAction->setToolTip(tr("Brindamar legal information"));
     connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 

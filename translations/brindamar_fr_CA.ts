@@ -5,1206 +5,1374 @@
     <name>AssemblyDocument</name>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tél. : %1</translation>
     </message>
     <message>
         <source>Field Assembly Bill Of Materials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomenclature pour assemblage sur place :</translation>
     </message>
     <message>
         <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet :</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de catalogue :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction :</translation>
     </message>
     <message>
         <source>Pre-Assembled Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de catalogue préassemblé :</translation>
     </message>
     <message>
         <source>** Factory Assembly Not Available **</source>
-        <translation type="unfinished"></translation>
+        <translation>** Assemblage en usine non disponible **</translation>
     </message>
     <message>
         <source>DIN System Enclosure, Small, Horizontal Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier de système DIN, petit, rails horizontaux</translation>
     </message>
     <message>
         <source>DIN System Enclosure, Small, Vertical Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier de système DIN, petit, rails verticaux</translation>
     </message>
     <message>
         <source>DIN System Enclosure, Medium, Horizontal Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier de système DIN, moyen, rails horizontaux</translation>
     </message>
     <message>
         <source>DIN System Enclosure, Medium, Vertical Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier de système DIN, moyen, rails verticaux</translation>
     </message>
     <message>
         <source>DIN System Enclosure, 2-RU Shelf unit, Horizontal Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier de système DIN, tablette 2U, rails horizontaux</translation>
     </message>
     <message>
         <source>DIN System Enclosure, Large, Vertical Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier de système DIN, grand, rails verticaux</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationDecoder</name>
     <message>
         <source>Unknown codes left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes inconnus omis : %1.</translation>
     </message>
     <message>
         <source>Assembly Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’assemblage</translation>
     </message>
     <message>
         <source>Insert Color Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement sur la couleur des modules</translation>
     </message>
     <message>
         <source>Some inserts selected are only available in Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains modules choisis ne sont offerts qu’en noir</translation>
     </message>
     <message>
         <source>No valid assembly catalog detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de catalogue d’assemblage valide détecté.</translation>
     </message>
     <message>
         <source>Not enough rail space for all components.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’espace sur les rails ne suffit pas pour tous les composants.</translation>
     </message>
     <message>
         <source>No valid Wall Station Kit catalog detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de catalogue de trousse de poste mural valide détecté.</translation>
     </message>
     <message>
         <source>Insert Catalog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de catalogue de module</translation>
     </message>
     <message>
         <source>No valid insert catalog detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de catalogue de module valide détecté.</translation>
     </message>
 </context>
 <context>
     <name>DocumentPane</name>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>The temporary file &quot;%1&quot; could not be written; the temporary folder may be full. The document is still shown and printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier temporaire « %1 » n’a pas pu être écrit; le dossier temporaire est peut-être plein. Le document est tout de même affiché et imprimé.</translation>
     </message>
 </context>
 <context>
     <name>DocumentPrinter</name>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 de %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
     <name>EnclosureModel</name>
     <message>
         <source>%1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 po</translation>
     </message>
     <message>
         <source>%1, DIN-mount supplies need a supply rail</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, les blocs d’alimentation sur rail DIN exigent un rail d’alimentation</translation>
     </message>
     <message>
         <source>%1, only two desktop supplies on the shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, au plus deux blocs d’alimentation de table sur la tablette</translation>
     </message>
     <message>
         <source>%1, desktop supplies only on the shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, blocs d’alimentation de table sur la tablette seulement</translation>
     </message>
     <message>
         <source>%1, only one supply on this rail kind</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, un seul bloc d’alimentation sur ce type de rail</translation>
     </message>
     <message>
         <source>needs %1, %2 left on the supply rail</source>
-        <translation type="unfinished"></translation>
+        <translation>exige %1, il reste %2 sur le rail d’alimentation</translation>
     </message>
     <message>
         <source>needs %1, %2 left on rail %3</source>
-        <translation type="unfinished"></translation>
+        <translation>exige %1, il reste %2 sur le rail %3</translation>
     </message>
     <message>
         <source>Image for sizing purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image à des fins de dimensionnement seulement.</translation>
     </message>
     <message>
         <source>Factory assembly not available for large enclosure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemblage en usine non disponible pour le grand boîtier.</translation>
     </message>
     <message>
         <source>Factory assembly not available for rack mount DIN shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemblage en usine non disponible pour la tablette DIN pour bâti.</translation>
     </message>
 </context>
 <context>
     <name>EnclosurePage</name>
     <message>
         <source>No Factory Assembly</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun assemblage en usine</translation>
     </message>
 </context>
 <context>
     <name>FormOrder</name>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Bill of Materials of the Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomenclature de la commande</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject:</source>
+        <translation>Pro&amp;jet :</translation>
+    </message>
+    <message>
+        <source>Order project</source>
+        <translation>Projet de la commande</translation>
+    </message>
+    <message>
+        <source>Order lines</source>
+        <translation>Lignes de la commande</translation>
+    </message>
+    <message>
+        <source>Bill of materials of the order</source>
+        <translation>Nomenclature de la commande</translation>
     </message>
 </context>
 <context>
     <name>FormSerialConverter</name>
     <message>
         <source>Serial Number Converter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur de n° de série</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
-        <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Serial Number:</source>
+        <translation>N° de &amp;série :</translation>
     </message>
     <message>
-        <source>MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Convert the serial number</source>
+        <translation>Convertir le numéro de série</translation>
+    </message>
+    <message>
+        <source>Copy the serial number</source>
+        <translation>Copier le numéro de série</translation>
+    </message>
+    <message>
+        <source>&amp;IP Address:</source>
+        <translation>Adresse &amp;IP :</translation>
+    </message>
+    <message>
+        <source>IP address, byte %1</source>
+        <translation>Adresse IP, octet %1</translation>
+    </message>
+    <message>
+        <source>Convert the IP address</source>
+        <translation>Convertir l’adresse IP</translation>
+    </message>
+    <message>
+        <source>Copy the IP address</source>
+        <translation>Copier l’adresse IP</translation>
+    </message>
+    <message>
+        <source>&amp;MAC Address:</source>
+        <translation>Adresse &amp;MAC :</translation>
+    </message>
+    <message>
+        <source>MAC address, byte %1</source>
+        <translation>Adresse MAC, octet %1</translation>
+    </message>
+    <message>
+        <source>Convert the MAC address</source>
+        <translation>Convertir l’adresse MAC</translation>
+    </message>
+    <message>
+        <source>Copy the MAC address</source>
+        <translation>Copier l’adresse MAC</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; names an insert that is not in the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de commande « %2 » désigne un module qui ne figure pas au catalogue.</translation>
     </message>
     <message>
         <source>Ardenic Brindamar configuration file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration Ardenic Brindamar n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Valid Wizard configuration file not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de configuration d’assistant valide trouvé!</translation>
     </message>
     <message>
         <source>&amp;About Brindamar...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Brindamar…</translation>
     </message>
     <message>
         <source>Brindamar legal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Renseignements juridiques sur Brindamar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer toutes les entrées?</translation>
     </message>
     <message>
         <source>Clipboard Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Catalog Number copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de catalogue copié dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Enclosure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode boîtier</translation>
     </message>
     <message>
         <source>Changes made to Wizard will erase current Enclosure settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications apportées à l’assistant effaceront les réglages actuels du boîtier!</translation>
     </message>
     <message>
         <source>Bill of Materials catalog numbers copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de catalogue de la nomenclature copiés dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Version %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, compilée le %2</translation>
     </message>
     <message>
         <source>Ardenic Brindamar also uses the following software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardenic Brindamar utilise aussi les logiciels suivants :</translation>
     </message>
     <message>
         <source>Qt is available from &lt;a href=&apos;https://www.qt.io&apos;&gt;www.qt.io&lt;/a&gt; and is licensed under the terms and conditions of the &lt;a href=&apos;https://www.gnu.org/licenses/lgpl-3.0.html&apos;&gt;GNU Lesser General Public License v.3&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt est offert à &lt;a href=&apos;https://www.qt.io&apos;&gt;www.qt.io&lt;/a&gt; et est distribué selon les modalités de la licence &lt;a href=&apos;https://www.gnu.org/licenses/lgpl-3.0.html&apos;&gt;GNU Lesser General Public License v.3&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
     <message>
         <source>About Ardenic Brindamar</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d’Ardenic Brindamar</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>There is no picture to show yet: configure an enclosure, a wall station or a wallplate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas encore d’image à afficher : configurez d’abord un boîtier, un poste mural ou une plaque murale.</translation>
     </message>
     <message>
         <source>Factory Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode usine</translation>
     </message>
     <message>
         <source>Factory mode enabled for ARINS Bill of Materials.<byte value="xd"/>
 Use &apos;From Catalog&apos; text and function to convert<byte value="xd"/>
 insert catalog to factory Bill of Materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode usine activé pour la nomenclature ARINS.<byte value="xd"/>
+Utilisez le champ et le bouton « Décoder » pour convertir<byte value="xd"/>
+un numéro de catalogue de module en nomenclature d’usine.</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode normal</translation>
     </message>
     <message>
         <source>Normal mode restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode normal rétabli.</translation>
     </message>
     <message>
         <source>Assembly Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’assemblage</translation>
     </message>
     <message>
         <source>No valid assembly catalog detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de catalogue d’assemblage valide détecté.</translation>
     </message>
     <message>
         <source>Save PDF printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’impression PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf*)</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>The PDF file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Save configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration</translation>
     </message>
     <message>
         <source>Ardenic System Assembly files (*.asa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’assemblage Ardenic System (*.asa)</translation>
     </message>
     <message>
         <source>The configuration file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Open Wizard or Assembly File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d’assistant ou d’assemblage</translation>
     </message>
     <message>
         <source>Ardenic System Assembly files (*.asa *.asaw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’assemblage Ardenic System (*.asa *.asaw)</translation>
     </message>
     <message>
         <source>Not enough rail space for all components.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’espace sur les rails ne suffit pas pour tous les composants.</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omis : %1.</translation>
     </message>
     <message>
         <source>DIN Enclosures file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des boîtiers DIN n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>DIN Power Supplies file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des blocs d’alimentation DIN n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>DIN Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des composants DIN n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Door Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des composants de porte n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Station Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des composants de poste n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Insert Metal Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces métalliques de module n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Insert Connector Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des connecteurs de module n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Insert Assembly Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces d’assemblage de module n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Wallplate Components file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des composants de plaque murale n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Modular Insert Master List file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste maîtresse des modules de connecteur n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>Insert Catalog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de catalogue de module</translation>
     </message>
     <message>
         <source>No valid insert catalog detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de catalogue de module valide détecté.</translation>
     </message>
     <message>
         <source>Ardenic Brindamar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardenic Brindamar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Paste the full nomenclature from the &quot;Create Submittal Spec Sheet&quot; tool on the website here</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez ici la désignation complète obtenue avec l’outil « Créer une fiche technique de soumission » du site Web</translation>
     </message>
     <message>
         <source>From Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Décoder</translation>
     </message>
     <message>
         <source>Serial Number Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur de n° de série</translation>
     </message>
     <message>
         <source>Copy Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le numéro</translation>
     </message>
     <message>
         <source>Copy BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la nomenclature</translation>
     </message>
     <message>
         <source>Print (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer (PDF)</translation>
     </message>
     <message>
         <source>Enclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier</translation>
     </message>
     <message>
         <source>Wall Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste mural</translation>
     </message>
     <message>
         <source>Data Receptacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises de données</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant</translation>
     </message>
     <message>
         <source>Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Rails</translation>
     </message>
     <message>
         <source>Door</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Supply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rail 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rail 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rail 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte</translation>
     </message>
     <message>
         <source>Space Remaining:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace restant :</translation>
     </message>
     <message>
         <source>Faceplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Catalog:                                 (Top) Front Type, Back Type:  (Bottom) Front Type, Back Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Ethernet Switches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PoE Ports:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RJ45 Patch Blocks:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1G Minimum Ports:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fiber Optic Modules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutateurs Ethernet</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>1Gb (SFP)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gb (SFP)</translation>
     </message>
     <message>
         <source>10Gb (SFP+)</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Gb (SFP+)</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Marquel Channels:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tOrvex Tavlo:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kestrane Clock:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kestrane 485:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact Closures:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HXB 485:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositifs de commande</translation>
     </message>
     <message>
         <source>Network DMX (Ardenic Veltro, etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input DMX Ports:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output DMX Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX sur réseau (Ardenic Veltro, etc.)</translation>
     </message>
     <message>
         <source>DMX Distribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E1.20 RDM Compliant:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge / Priority:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DMX Universes:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution DMX</translation>
     </message>
     <message>
         <source>(per Universe)</source>
-        <translation type="unfinished"></translation>
+        <translation>(par univers)</translation>
     </message>
     <message>
         <source>Interface Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ASCII Text / UDP DMX Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d’interface</translation>
     </message>
     <message>
         <source>(Network Fade Processor)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analog Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>(processeur de fondus en réseau)</translation>
     </message>
     <message>
         <source>(0-10VDC, etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analog Outputs:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DC Dimming Circuits:</source>
-        <translation type="unfinished"></translation>
+        <translation>(0-10 V c.c., etc.)</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total :</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>(Click to display assembly)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Cliquez pour afficher l’assemblage)</translation>
     </message>
     <message>
         <source>Build Assemblies (Hidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire les assemblages (masqué)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Export Bill of Materials…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la nomenclature…</translation>
     </message>
     <message>
         <source>&amp;Print (PDF)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer (PDF)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Copy &amp;Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le n° de &amp;catalogue</translation>
     </message>
     <message>
         <source>Copy &amp;BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la &amp;nomenclature</translation>
     </message>
     <message>
         <source>Copy BOM as &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la nomenclature en &amp;tableau</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de cette configuration?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de « %1 »?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>Ardenic Brindamar  **FACTORY MODE**</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardenic Brindamar  **MODE USINE**</translation>
     </message>
     <message>
         <source>Export Bill of Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la nomenclature</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The bill of materials file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de nomenclature « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Bill of Materials table copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de la nomenclature copié dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Add All to Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ajouter à la commande</translation>
     </message>
     <message>
         <source>Add to Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la commande</translation>
     </message>
     <message>
         <source>There is no configuration to add to the order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune configuration à ajouter à la commande.</translation>
     </message>
     <message>
         <source>Update Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la ligne</translation>
     </message>
     <message>
         <source>There is no configuration to put into the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune configuration à placer dans la ligne.</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier d’exportation</translation>
     </message>
     <message>
         <source>The export folder &quot;%1&quot; already holds &quot;%2&quot;. Replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot; and %3 more of the files to be exported. Replace them all?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d’exportation « %1 » contient déjà « %2 ». Le remplacer?</translation>
     </message>
     <message>
         <source>Replace Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les fichiers</translation>
     </message>
     <message>
         <source>The assembly file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The assembly file &quot;%1&quot; and %2 more could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’assemblage « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Save Wizard configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration de l’assistant</translation>
     </message>
     <message>
         <source>Ardenic System Assembly Wizard files (*.asaw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’assistant d’assemblage Ardenic System (*.asaw)</translation>
     </message>
     <message>
         <source>The wizard file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’assistant « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Wizard Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration de l’assistant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject:</source>
+        <translation>Pro&amp;jet :</translation>
+    </message>
+    <message>
+        <source>E&amp;nclosure</source>
+        <translation>&amp;Boîtier</translation>
+    </message>
+    <message>
+        <source>Power &amp;Supply</source>
+        <translation>A&amp;limentation</translation>
+    </message>
+    <message>
+        <source>Rail &amp;1</source>
+        <translation>Rail &amp;1</translation>
+    </message>
+    <message>
+        <source>Rail &amp;2</source>
+        <translation>Rail &amp;2</translation>
+    </message>
+    <message>
+        <source>Rail &amp;3</source>
+        <translation>Rail &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Haut</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>Ba&amp;s</translation>
+    </message>
+    <message>
+        <source>Face&amp;plate</source>
+        <translation>&amp;Plaque</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>Co&amp;uleur</translation>
+    </message>
+    <message>
+        <source>&amp;Inserts</source>
+        <translation>&amp;Modules</translation>
+    </message>
+    <message>
+        <source>Catalo&amp;g:                                 (Top) Front Type, Back Type:  (Bottom) Front Type, Back Type:</source>
+        <translation>&amp;N° de catalogue :                        (Haut) Type avant/arrière :   (Bas) Type avant/arrière :</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>Fonc&amp;tion :</translation>
+    </message>
+    <message>
+        <source>PoE Port&amp;s:</source>
+        <translation>&amp;Ports PoE :</translation>
+    </message>
+    <message>
+        <source>RJ45 Patch &amp;Blocks:</source>
+        <translation>Blocs de brassage RJ4&amp;5 :</translation>
+    </message>
+    <message>
+        <source>&amp;1G Minimum Ports:</source>
+        <translation>Ports &amp;1G au minimum :</translation>
+    </message>
+    <message>
+        <source>Fiber Opti&amp;c Modules:</source>
+        <translation>Modules à fi&amp;bre optique :</translation>
+    </message>
+    <message>
+        <source>Mar&amp;quel Channels:</source>
+        <translation>&amp;Canaux Marquel :</translation>
+    </message>
+    <message>
+        <source>tOrve&amp;x Tavlo:</source>
+        <translation>&amp;tOrvex Tavlo :</translation>
+    </message>
+    <message>
+        <source>&amp;Kestrane Clock:</source>
+        <translation>Horloge &amp;Kestrane :</translation>
+    </message>
+    <message>
+        <source>Kestrane 4&amp;85:</source>
+        <translation>Kestrane &amp;485 :</translation>
+    </message>
+    <message>
+        <source>Contact Clos&amp;ures:</source>
+        <translation>F&amp;ermetures de contact :</translation>
+    </message>
+    <message>
+        <source>HXB 48&amp;5:</source>
+        <translation>&amp;HXB 485 :</translation>
+    </message>
+    <message>
+        <source>Contact Closu&amp;res:</source>
+        <translation>Fer&amp;metures de contact :</translation>
+    </message>
+    <message>
+        <source>&amp;Input DMX Ports:</source>
+        <translation>Port&amp;s DMX d’entrée :</translation>
+    </message>
+    <message>
+        <source>Output D&amp;MX Ports:</source>
+        <translation>Ports DMX de so&amp;rtie :</translation>
+    </message>
+    <message>
+        <source>E1.&amp;20 RDM Compliant:</source>
+        <translation>Conforme à E1.&amp;20 RDM :</translation>
+    </message>
+    <message>
+        <source>Merge / Priorit&amp;y:</source>
+        <translation>F&amp;usion / priorité :</translation>
+    </message>
+    <message>
+        <source>DMX U&amp;niverses:</source>
+        <translation>Uni&amp;vers DMX :</translation>
+    </message>
+    <message>
+        <source>&amp;Data Runs:</source>
+        <translation>&amp;Lignes de données :</translation>
+    </message>
+    <message>
+        <source>&amp;ASCII Text / UDP DMX Ports:</source>
+        <translation>Ports te&amp;xte ASCII / DMX UDP :</translation>
+    </message>
+    <message>
+        <source>Analog In&amp;puts:</source>
+        <translation>Entrées a&amp;nalogiques :</translation>
+    </message>
+    <message>
+        <source>Analog Ou&amp;tputs:</source>
+        <translation>Sorties analogi&amp;ques :</translation>
+    </message>
+    <message>
+        <source>Contact C&amp;losures:</source>
+        <translation>Fermetures &amp;de contact :</translation>
+    </message>
+    <message>
+        <source>DC Dimmin&amp;g Circuits:</source>
+        <translation>Circuits de &amp;gradation c.c. :</translation>
+    </message>
+    <message>
+        <source>Catalog number</source>
+        <translation>Numéro de catalogue</translation>
+    </message>
+    <message>
+        <source>Project location</source>
+        <translation>Emplacement du projet</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Wizard assemblies</source>
+        <translation>Assemblages de l’assistant</translation>
+    </message>
+    <message>
+        <source>Wizard assemblies total</source>
+        <translation>Nombre d’assemblages de l’assistant</translation>
+    </message>
+    <message>
+        <source>Enclosure type</source>
+        <translation>Type de boîtier</translation>
+    </message>
+    <message>
+        <source>Space remaining on the supply rail</source>
+        <translation>Espace restant sur le rail d’alimentation</translation>
+    </message>
+    <message>
+        <source>Power supply %1</source>
+        <translation>Bloc d’alimentation %1</translation>
+    </message>
+    <message>
+        <source>Space remaining on rail %1</source>
+        <translation>Espace restant sur le rail %1</translation>
+    </message>
+    <message>
+        <source>Rail %1, position %2</source>
+        <translation>Rail %1, position %2</translation>
+    </message>
+    <message>
+        <source>Door top, position %1</source>
+        <translation>Porte, haut, position %1</translation>
+    </message>
+    <message>
+        <source>Door bottom, position %1</source>
+        <translation>Porte, bas, position %1</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Module %1</translation>
+    </message>
+    <message>
+        <source>Function label %1</source>
+        <translation>Étiquette de fonction %1</translation>
+    </message>
+    <message>
+        <source>Kestrane 485 contact closures</source>
+        <translation>Fermetures de contact Kestrane 485</translation>
+    </message>
+    <message>
+        <source>HXB 485 contact closures</source>
+        <translation>Fermetures de contact HXB 485</translation>
+    </message>
+    <message>
+        <source>Interface contact closures</source>
+        <translation>Fermetures de contact d’interface</translation>
+    </message>
+    <message>
+        <source>No fiber optic modules</source>
+        <translation>Aucun module à fibre optique</translation>
+    </message>
+    <message>
+        <source>1Gb (SFP) fiber optic modules</source>
+        <translation>Modules à fibre optique 1 Gb (SFP)</translation>
+    </message>
+    <message>
+        <source>10Gb (SFP+) fiber optic modules</source>
+        <translation>Modules à fibre optique 10 Gb (SFP+)</translation>
+    </message>
+    <message>
+        <source>DC dimming capacity</source>
+        <translation>Capacité de gradation c.c.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot; and %n more of the files to be exported. Replace them all?</source>
+        <translation>
+            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autre des fichiers à exporter. Les remplacer tous?</numerusform>
+            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autres des fichiers à exporter. Les remplacer tous?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The assembly file &quot;%1&quot; and %n more could not be written.</source>
+        <translation>
+            <numerusform>Le fichier d’assemblage « %1 » et %n autre n’ont pas pu être écrits.</numerusform>
+            <numerusform>Le fichier d’assemblage « %1 » et %n autres n’ont pas pu être écrits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ModularInsert</name>
     <message>
         <source>Modular Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de connecteur</translation>
     </message>
     <message>
         <source>Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de catalogue :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>MSRP USD$:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDSF ($ US) :</translation>
     </message>
     <message>
         <source>MSRP CAD$:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDSF ($ CA) :</translation>
     </message>
     <message>
         <source>Bill of Materials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomenclature :</translation>
     </message>
     <message>
         <source>Item ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d’article :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Quantity          Per:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité par unité :</translation>
     </message>
 </context>
 <context>
     <name>OrderBomModel</name>
     <message>
         <source>Part Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de pièce</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
 </context>
 <context>
     <name>OrderDocument</name>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet :</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Catalog Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de catalogue</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Bill of Materials of the Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomenclature de la commande</translation>
     </message>
     <message>
         <source>Part Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de pièce</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
 </context>
 <context>
     <name>OrderFile</name>
     <message>
         <source>The order file &quot;%1&quot; is too large to be an order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » est trop volumineux pour être une commande.</translation>
     </message>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; is not an order line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de commande « %2 » n’est pas une ligne de commande.</translation>
     </message>
     <message>
         <source>The order file &quot;%1&quot; could not be read: it is not a JSON document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » n’a pas pu être lu : ce n’est pas un document JSON.</translation>
     </message>
     <message>
         <source>The order file &quot;%1&quot; could not be read: it is not an Ardenic Brindamar order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » n’a pas pu être lu : ce n’est pas une commande Ardenic Brindamar.</translation>
     </message>
     <message>
         <source>The order file &quot;%1&quot; has version %2; this program reads version %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » est de version %2; ce programme lit la version %3.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>The order file &quot;%1&quot; has %2 lines; an order holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » compte %2 lignes; une commande en compte au plus %3.</translation>
     </message>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; has a quantity that is not a whole number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de commande « %2 » a une quantité qui n’est pas un nombre entier de %3 à %4.</translation>
     </message>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; holds an assembly file that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de commande « %2 » contient un fichier d’assemblage illisible.</translation>
     </message>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; names a catalog number that is not the one of its assembly file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de commande « %2 » indique un numéro de catalogue qui n’est pas celui de son fichier d’assemblage.</translation>
     </message>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; holds no assembly file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de commande « %2 » ne contient aucun fichier d’assemblage.</translation>
     </message>
     <message>
         <source>The order file &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » n’a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
     <name>OrderMenu</name>
     <message>
         <source>&amp;Order</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ommande</translation>
     </message>
     <message>
         <source>&amp;Add to Order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter à la commande</translation>
     </message>
     <message>
         <source>&amp;Update Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour la ligne</translation>
     </message>
     <message>
         <source>&amp;Remove Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ligne</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le &amp;haut</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le &amp;bas</translation>
     </message>
     <message>
         <source>&amp;Save Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la commande…</translation>
     </message>
     <message>
         <source>&amp;Open Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une commande…</translation>
     </message>
     <message>
         <source>&amp;Print Order (PDF)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la commande (PDF)…</translation>
     </message>
     <message>
         <source>&amp;Copy Order BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier la nomenclature de la commande</translation>
     </message>
     <message>
         <source>&amp;Export Order BOM (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la nomenclature de la commande (CSV)…</translation>
     </message>
     <message>
         <source>S&amp;how Order</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher la commande</translation>
     </message>
     <message>
         <source>Save Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la commande</translation>
     </message>
     <message>
         <source>Ardenic System Order files (*.asao)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de commande Ardenic System (*.asao)</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>The order file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de commande « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Open Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une commande</translation>
     </message>
     <message>
         <source>Save Order PDF printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’impression PDF de la commande</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Clipboard Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Order Bill of Materials copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomenclature de la commande copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Export Order BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la nomenclature de la commande</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The CSV file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier CSV « %1 » n’a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
     <name>OrderModel</name>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Catalog Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de catalogue</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
     <name>PictureViewer</name>
     <message>
         <source>Picture, %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Image, %1 %</translation>
     </message>
 </context>
 <context>
     <name>PowerLoad</name>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>Load %1 of %2, over capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de %1 sur %2, capacité dépassée</translation>
     </message>
     <message>
         <source>Load %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de %1 sur %2</translation>
     </message>
     <message>
         <source>Load %1 of %2, %3 %, over capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de %1 sur %2, %3 %, capacité dépassée</translation>
     </message>
     <message>
         <source>Load %1 of %2, %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge de %1 sur %2, %3 %</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
     <name>RailSpace</name>
     <message>
         <source>%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1″</translation>
     </message>
 </context>
 <context>
     <name>StationModel</name>
     <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stainless Steel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wall Station Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trousse de poste mural</translation>
     </message>
     <message>
         <source>Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de catalogue :</translation>
+    </message>
+</context>
+<context>
+    <name>StationPage</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Acier inoxydable</translation>
     </message>
 </context>
 <context>
     <name>WizardPage</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>512</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1024</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Capacity: 4 Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité : 4 A</translation>
     </message>
     <message>
         <source>Capacity: 6 Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacité : 6 A</translation>
     </message>
 </context>
 </TS>
