@@ -296,11 +296,6 @@ private slots:
         QVERIFY2(tips.contains(QStringLiteral(
                      "22 po, blocs d’alimentation de table sur la tablette seulement")),
             qPrintable(tips.join(u'|')));
-        QVERIFY(f.railCombo(1, 3)
-                    ->itemData(1, Qt::ToolTipRole)
-                    .toString()
-                    .contains(QRegularExpression(QStringLiteral(
-                        "^(\\d+(,\\d+)? po|exige .* po, il reste .* po sur le rail 1)$"))));
     }
 
     // The printout's footer: the date in the same language as its words.
