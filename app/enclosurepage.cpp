@@ -4,7 +4,6 @@
 #include "app/prompts.h"
 #include "configuration/configuration.h"
 
-#include <QAccessible>
 #include <QPalette>
 #include <QStandardItemModel>
 
@@ -185,12 +184,8 @@ void EnclosurePage::show()
         }
     }
     const PowerLoad::Load load = m.powerLoad(tables);
-    if (powerLoad->text() != load.text()) {
-        powerLoad->setText(load.text());
-        // Told to a screen reader as it changes, as a status line is.
-        QAccessibleEvent event(powerLoad, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // A label tells a screen reader its new text itself (Qt sends the name change).
+    powerLoad->setText(load.text());
     QPalette palette;
     if (load.color().isValid())
         palette.setColor(QPalette::WindowText, load.color());

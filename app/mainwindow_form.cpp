@@ -665,9 +665,12 @@ void MainWindow::connectLabels()
     for (const auto &[rowLabel, field] : wizardRows)
         rowLabel->setBuddy(field);
 
-    // The document beside the controls is read last, after the page; Tab leaves it rather than
-    // walking its links.
+    // The document beside the controls is read last, after the page. The keyboard moves
+    // through its text (for a screen reader) and Tab leaves it rather than walking its links,
+    // which lead nowhere a key does not already reach.
     textBrowser->setTabChangesFocus(true);
+    textBrowser->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
     QWidget::setTabOrder(buttonBuildAssemblies, textBrowser);
 }
 

@@ -3,7 +3,7 @@
 // and every text a user reads in French is compared with its English one where it stands.
 #include "app/translations.h"
 #include "configuration/settings.h"
-#include "tests/windowfixture.h"
+#include "tests/windowwalk.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -17,20 +17,6 @@
 #include <QTableView>
 
 namespace {
-
-// Where a widget stands in its window: the object names, or the places among the siblings, of
-// it and its parents. The same in two windows built alike.
-QString placeOf(const QObject *object)
-{
-    QStringList steps;
-    for (; object; object = object->parent()) {
-        QString step = object->objectName();
-        if (step.isEmpty() && object->parent())
-            step = QString::number(object->parent()->children().indexOf(object));
-        steps.prepend(QString::fromLatin1(object->metaObject()->className()) + u':' + step);
-    }
-    return steps.join(u'/');
-}
 
 // The lists whose entries are the catalog's own data; those stay as the catalog files have them.
 bool listsCatalogData(const QComboBox *combo)
@@ -100,51 +86,6 @@ void collect(QWidget *top, const QString &state, Texts &texts)
     }
 }
 
-// The window's states that show all its texts, and the messages the tests can raise, in the
-// same order in every language. Each state is collected from every open window.
-void visitWindow(const std::function<void(WindowFixture &, const QString &)> &at)
-{
-    WindowFixture f;
-    f.window.resize(1600, 960);
-    f.window.show();
-    at(f, QStringLiteral("start"));
-    // The large enclosure shows every group; a supply and two switches give tips and a load.
-    f.choose(f.combo("comboBoxEnclosure"), f.enclosureRow(QStringLiteral("ARENC LRG VER")));
-    f.choose(f.psuCombo(1), 1);
-    f.choose(f.railCombo(1, 1), f.componentRow(QStringLiteral("ARSW DIN 12P")));
-    f.choose(f.railCombo(1, 2), f.componentRow(QStringLiteral("ARSW DIN 12P")));
-    at(f, QStringLiteral("large enclosure"));
-    f.submitCatalog(QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2SW12"));
-    at(f, QStringLiteral("small enclosure"));
-    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
-    f.click("radioButtonStation");
-    f.submitCatalog(QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH"));
-    at(f, QStringLiteral("wall station"));
-    f.click("radioButtonWallplate");
-    at(f, QStringLiteral("wallplate"));
-    f.submitCatalog(QStringLiteral("ARWSK XYZ"));
-    f.submitCatalog(QStringLiteral("ARINS RJ45 PD"));
-    f.click("buttonCopy");
-    f.click("buttonCopyBOM");
-    f.submitCatalog(QString::fromUtf8(Settings::factoryAccessCode));
-    f.submitCatalog(QStringLiteral("ARINS XLR5M 2XLR5F CSC5 2IDC5 SS"));
-    f.click("buttonSerialConvert");
-    at(f, QStringLiteral("factory insert"));
-    f.submitCatalog(QStringLiteral("NORMAL"));
-    f.submitCatalog(QStringLiteral("nothing"));
-    f.window.findChild<QAction *>(QStringLiteral("actionViewPicture"))->trigger();
-    f.submitCatalog(QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2SW12"));
-    f.window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
-    f.window.findChild<QAction *>(QStringLiteral("actionViewPicture"))->trigger();
-    at(f, QStringLiteral("order and picture"));
-    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
-    f.click("buttonClearAll");
-    f.window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
-    f.window.findChild<QAction *>(QStringLiteral("actionCopyOrderBom"))->trigger();
-    f.window.findChild<QAction *>(QStringLiteral("actionAbout"))->trigger();
-    at(f, QStringLiteral("messages"));
-}
-
 Texts textsOfAllStates()
 {
     Texts texts;
@@ -179,19 +120,6 @@ const char *const englishDocumentLabels[]
     = { "Project:", "Location:", "Phone:", "Field Assembly Bill Of Materials:", "Catalog:",
           "Description:", "Function:", "Pre-Assembled Catalog:", "Factory Assembly Not Available",
           "Modular Insert", "Item ID:", "Name:", "Quantity", "Wall Station Kit", "Load ", "Rails" };
-
-// A control of its own that takes focus, not a part of a combo box, spin box or scroll area.
-bool isControl(const QWidget *widget)
-{
-    if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<const QTabBar *>(widget)
-        || widget->inherits("QScrollBar"))
-        return false;
-    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up))
-            return false;
-    }
-    return true;
-}
 
 QString runProgram(
     const QStringList &arguments, const QString &language, const QByteArray &input = {})
@@ -371,52 +299,20 @@ private slots:
     // Alt shortcuts: one widget each on a page, none taken from the menu bar's.
     void frenchMnemonicsDoNotClash()
     {
-        visitWindow([](WindowFixture &f, const QString &state) {
-            QMap<QChar, QString> taken;
-            QStringList clashes;
-            auto take = [&](const QString &text, const QString &owner) {
-                const qsizetype at
-                    = QString(text).replace(QLatin1String("&&"), QString()).indexOf(u'&');
-                if (at < 0 || at + 1 >= text.size())
-                    return;
-                const QChar key = text.at(at + 1).toLower();
-                if (taken.contains(key))
-                    clashes.append(state + QStringLiteral(": ") + owner + QStringLiteral(" and ")
-                        + taken.value(key));
-                taken.insert(key, owner);
-            };
-            for (QAction *menu : f.window.findChild<QMenuBar *>()->actions())
-                take(menu->text(), menu->text());
-            for (QWidget *widget : f.window.findChildren<QWidget *>()) {
-                if (!widget->isVisible())
-                    continue;
-                if (auto *label = qobject_cast<QLabel *>(widget))
-                    take(label->text(), placeOf(label));
-                else if (auto *group = qobject_cast<QGroupBox *>(widget))
-                    take(group->title(), placeOf(group));
-                else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                    take(button->text(), placeOf(button));
-            }
-            QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+        QStringList clashes;
+        visitWindow([&clashes](WindowFixture &f, const QString &state) {
+            clashes += mnemonicClashes(f.window, state);
         });
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
     }
 
     // A screen reader tells every control apart in French too.
     void frenchAccessibleNamesUnique()
     {
         WindowFixture f;
-        QMap<QString, QString> names;
-        for (QWidget *widget : f.window.findChildren<QWidget *>()) {
-            if (!isControl(widget) || widget->focusProxy())
-                continue;
-            const QString name
-                = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-            QVERIFY2(!name.isEmpty(), qPrintable(placeOf(widget)));
-            QVERIFY2(!names.contains(name),
-                qPrintable(name + QStringLiteral(": ") + placeOf(widget) + QStringLiteral(", ")
-                    + names.value(name)));
-            names.insert(name, placeOf(widget));
-        }
+        f.window.findChild<QAction *>(QStringLiteral("actionShowOrder"))->trigger();
+        const QStringList problems = accessibleNameProblems(controlsOf(f));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     // What scripts read is the same in every locale: the command line's results, messages
