@@ -238,8 +238,6 @@ int main(int argc, char **argv)
         submit(window, "ARSA 100W 24VDC SML HOR 1GWK 2SW12");
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
         ok &= save(&window, folder, "french.png");
-        widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(0);
-        ok &= save(&window, folder, "french-wizard.png");
     }
     return ok ? 0 : 1;
 }
