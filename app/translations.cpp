@@ -1,17 +1,34 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace Translations {
 
+namespace {
+
+const QString folder = QStringLiteral(":/i18n");
+
+// The translation for the locale's languages or, failing that, for its language as another
+// country speaks it: French of France reads the French of Canada rather than English.
+bool loadProgram(QTranslator &program, const QLocale &locale)
+{
+    if (program.load(locale, QStringLiteral("brindamar"), QStringLiteral("_"), folder))
+        return true;
+    const QStringList variants = QDir(folder).entryList(
+        { QStringLiteral("brindamar_%1_*.qm").arg(QLocale::languageToCode(locale.language())) });
+    return !variants.isEmpty() && program.load(variants.first(), folder);
+}
+
+} // namespace
+
 bool install(QCoreApplication &application)
 {
     const QLocale locale;
     auto *program = new QTranslator(&application);
-    if (!program->load(
-            locale, QStringLiteral("brindamar"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    if (!loadProgram(*program, locale)) {
         delete program;
         keepEnglish();
         return false;

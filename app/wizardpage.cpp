@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 namespace {
 
@@ -85,6 +86,14 @@ WizardPage::WizardPage(const Ui::MainWindow &ui, QObject *parent)
         if (list->count() > 0 && item)
             emit assemblyChosen(item->text());
     });
+    // The keyboard's click: Return or Enter on the current entry.
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        auto *enter = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (QListWidgetItem *item = list->currentItem())
+                emit assemblyChosen(item->text());
+        });
+    }
 }
 
 void WizardPage::build()

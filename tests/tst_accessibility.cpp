@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTextBrowser>
 
@@ -143,6 +144,23 @@ private slots:
             QVERIFY2(b.y() > a.y() + 2 || (qAbs(b.y() - a.y()) <= 2 && b.x() > a.x()),
                 qPrintable(placeOf(before) + QStringLiteral(" before ") + placeOf(after)));
         }
+    }
+
+    // The wizard's list shows an assembly on Return as it does on a click.
+    void wizardAssemblyChosenByKeyboard()
+    {
+        WindowFixture f;
+        f.window.show();
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(20);
+        auto *list = f.widget<QListWidget>("listWidget_wizard_assemblies");
+        QVERIFY(list->count() > 0);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(f.catalogField(), list->item(0)->text());
+        QVERIFY(f.document().contains(list->item(0)->text()));
     }
 
     // The load line is a label without a name of its own, which Qt announces whenever its

@@ -159,6 +159,10 @@ private slots:
         // The program's start under fr_CA: the locale chooses the translation.
         QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
         QVERIFY(Translations::install(*qApp));
+        // French of another country reads the same translation.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QVERIFY(Translations::install(*qApp));
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
     }
 
     // Every text the window, its menus, the order window, the converter, the picture viewer
