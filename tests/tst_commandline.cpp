@@ -222,7 +222,8 @@ QList<QStringList> windowBom(WindowFixture &f, const QString &savePath)
 QList<QStringList> jsonBom(const QByteArray &json)
 {
     QList<QStringList> rows;
-    const QJsonArray lines = QJsonDocument::fromJson(json).array().at(0)["lines"].toArray();
+    const QJsonArray lines
+        = QJsonDocument::fromJson(json)["assemblies"].toArray().at(0)["bom"].toArray();
     for (const QJsonValue &line : lines)
         rows.append({ line["catalog"].toString(), line["description"].toString().simplified(),
             QString::number(line["quantity"].toInt()) });
@@ -486,10 +487,10 @@ private slots:
             "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5", "ARSA 50W 24VDC SML HOR 1SW12 2SW12" });
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.split('\n');
-        QCOMPARE(lines.value(0), QByteArray("quantity,catalog,description\r"));
-        QVERIFY(lines.contains("3,ARSW DIN 12P,\"Ethernet Switch, DIN-mount, 12 PoE+ Ports, 2 "
+        QCOMPARE(lines.value(0), QByteArray("Item,Quantity,Catalog,Description\r"));
+        QVERIFY(lines.contains("3,3,ARSW DIN 12P,\"Ethernet Switch, DIN-mount, 12 PoE+ Ports, 2 "
                                "Gigabit Uplink Ports\"\r"));
-        QVERIFY(lines.value(1).startsWith("2,ARENC SML HOR,"));
+        QVERIFY(lines.value(1).startsWith("1,2,ARENC SML HOR,"));
         QCOMPARE(lines.size(), 6); // header, enclosure, supply, switch, DC-DC, and the last end
     }
 
@@ -699,7 +700,7 @@ private slots:
         QTest::newRow("check") << QStringList { "check", "--help" }
                                << QStringLiteral("Usage: brindamar check [options] [FILE|-]");
         QTest::newRow("bom") << QStringList { "bom", "-h" }
-                             << QStringLiteral("Usage: brindamar bom [options] NUMBER...");
+                             << QStringLiteral("Usage: brindamar bom [options] NUMBER...|-");
         QTest::newRow("pdf") << QStringList { "pdf", "--help" }
                              << QStringLiteral("Usage: brindamar pdf [options] [NUMBER]");
         QTest::newRow("wizard") << QStringList { "wizard", "--help-all" }
