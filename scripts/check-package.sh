@@ -75,7 +75,7 @@ help() { XDG_RUNTIME_DIR=$root QT_QPA_PLATFORM=offscreen "$program" "$@" --help;
 commands=$(help | sed -n '/without a window:/,/^Each command/ s/^  \([a-z]\+\) .*/\1/p' | sort -u)
 [ -n "$commands" ] || fail "the program's help lists no command"
 for command in $commands; do
-    grep -q "^       $command\b" <<<"$rendered" || fail "the manual page does not describe $command"
+    grep -q "^   $command\b" <<<"$rendered" || fail "the manual page does not describe $command"
     for option in $(help "$command" | grep -o -- '--[a-z-]\+' | sort -u); do
         grep -q -- "${option//-/[-‐−]}" <<<"$rendered" \
             || fail "the manual page does not name $command's $option"

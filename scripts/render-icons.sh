@@ -20,3 +20,23 @@ for drawing in scalable/*.svg; do
     done
     echo "$name"
 done
+
+# The README's picture of the icons: each icon at every size up to 128 px, in a row.
+sheet=$(mktemp --tmpdir=. --suffix=.svg) # beside the PNGs, which rsvg-convert reads from there only
+trap 'rm -f "$sheet"' EXIT
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="408" height="600">'
+    echo '<rect width="408" height="600" fill="#eceef1"/>'
+    y=8
+    for drawing in scalable/brindamar.svg scalable/application-x-brindamar-{assembly,wizard,order}.svg; do
+        name=$(basename "$drawing" .svg) x=8
+        for size in 16 24 32 48 64 128; do
+            echo "<image x=\"$x\" y=\"$((y + 128 - size))\" width=\"$size\" height=\"$size\" xlink:href=\"$size/$name.png\"/>"
+            x=$((x + size + 16))
+        done
+        y=$((y + 148))
+    done
+    echo '</svg>'
+} >"$sheet"
+rsvg-convert "$sheet" -o ../../docs/screenshots/icons.png
+echo "docs/screenshots/icons.png"
