@@ -151,7 +151,8 @@ for sample in Lobby.asa Hall.asaw Theatre.asao; do
     elif [ "$sample" != Theatre.asao ]; then
         fail "$sample, named on the command line, was not opened"
     else
-        # The window opens order files from the command line once orders are its documents.
+        # Until the window opens an order file named on its command line, the order only has
+        # to leave the program running; then this exception goes.
         echo "$sample: the program runs; it does not open order files given on its command line"
     fi
 done
