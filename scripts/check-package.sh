@@ -84,7 +84,12 @@ done
 for section in "EXIT STATUS" "OUTPUT FORMATS"; do
     grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section"
 done
-echo "describes $(wc -w <<<"$commands") commands and their options"
+exits=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$rendered")
+for code in $(for command in $commands; do help "$command"; done \
+        | sed -n 's/^Exit code: //p' | grep -o '\b[0-9]\b' | sort -u); do
+    grep -q "^       $code  " <<<"$exits" || fail "the manual page does not explain exit code $code"
+done
+echo "describes $(wc -w <<<"$commands") commands, their options and exit codes"
 
 echo "== completion"
 completion=$root$(pkg-config --variable=completionsdir bash-completion)/brindamar
