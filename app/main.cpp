@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
-#include "app/settings.h"
+#include "configuration/settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
