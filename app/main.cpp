@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
+#include "configuration/settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Translations::install(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brindamar.png")));
+    // The desktop matches the windows to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(Settings::desktopId));
     int code = 0;
     {
         MainWindow window;
