@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace CommandLine {
@@ -51,14 +52,24 @@ int fail(const QString &message)
     return 2;
 }
 
+// The help is for a person, so it is in the desktop's language (the command's output and
+// messages are not); Qt's own lines of it that its translation lacks are here.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+[[maybe_unused]] const char *const qtHelpLines[]
+    = { QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+          QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.") };
+
 // The help, its usage line naming the program (and the subcommand) as one types it.
 QString helpText(const QCommandLineParser &parser, const QString &usage)
 {
     QString help = parser.helpText();
-    const qsizetype from = help.indexOf(u' ') + 1;
-    const qsizetype to = help.indexOf(QLatin1String(" [options]"));
-    if (from > 0 && to > from)
-        help.replace(from, to - from, usage);
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype at = help.left(help.indexOf(u'\n')).indexOf(program);
+    if (!program.isEmpty() && at >= 0)
+        help.replace(at, program.size(), usage);
     return help;
 }
 
@@ -138,17 +149,16 @@ QJsonObject checkResultJson(const QByteArray &line)
 int check(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines "
         "starting with # are skipped. Prints for each number its line, OK and the number as "
         "the configurator builds it, or its line, ERROR and the message the window shows.\n"
         "Exit code: 0 all valid, 1 some not valid, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("The numbers to check; standard input when it is - or not given."),
+        Text::tr("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default) or json."), QStringLiteral("FORMAT"),
-        QStringLiteral("text"));
+        Text::tr("text (the default) or json."), QStringLiteral("FORMAT"), QStringLiteral("text"));
     parser.addOption(format);
     const QString name = QStringLiteral("check");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
@@ -192,8 +202,8 @@ int check(const QStringList &arguments)
 QCommandLineOption factoryOption()
 {
     return { QStringLiteral("factory"),
-        QStringLiteral("The factory access code: an ARINS number then gives the insert's "
-                       "factory bill of materials, as in the window's factory mode."),
+        Text::tr("The factory access code: an ARINS number then gives the insert's "
+                 "factory bill of materials, as in the window's factory mode."),
         QStringLiteral("CODE") };
 }
 
@@ -237,19 +247,19 @@ std::optional<Shown> show(
 int bom(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Prints the bill of materials of each catalog number as the window builds it, one part "
         "per line with its quantity; with --merge one list of all parts, equal parts summed.\n"
         "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
     parser.addPositionalArgument(QStringLiteral("numbers"),
-        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
-                       "from standard input, one per line, as check does."),
+        Text::tr("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
+                 "from standard input, one per line, as check does."),
         QStringLiteral("NUMBER...|-"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
+        Text::tr("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption merge(
-        QStringLiteral("merge"), QStringLiteral("One consolidated list with quantities."));
+        QStringLiteral("merge"), Text::tr("One consolidated list with quantities."));
     const QCommandLineOption factory = factoryOption();
     parser.addOptions({ format, merge, factory });
     const QString name = QStringLiteral("bom");
@@ -318,18 +328,17 @@ QString outputProblem(const QString &path)
 int pdf(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Writes the document of a catalog number, or of an assembly file, as a PDF file, as "
         "the window's Print (PDF) writes it.\n"
         "Exit code: 0 written, 1 the number is not valid, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("number"),
-        QStringLiteral("A catalog number (ARSA, ARWSK, ARINS), one argument."),
+        Text::tr("A catalog number (ARSA, ARWSK, ARINS), one argument."),
         QStringLiteral("[NUMBER]"));
     const QCommandLineOption file(QStringList { QStringLiteral("f"), QStringLiteral("file") },
-        QStringLiteral("An assembly file (.asa) instead of a number."),
-        QStringLiteral("ASSEMBLY.asa"));
+        Text::tr("An assembly file (.asa) instead of a number."), QStringLiteral("ASSEMBLY.asa"));
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+        Text::tr("The PDF file to write."), QStringLiteral("FILE"));
     const QCommandLineOption factory = factoryOption();
     parser.addOptions({ file, output, factory });
     const QString name = QStringLiteral("pdf");
@@ -389,15 +398,15 @@ int pdf(const QStringList &arguments)
 int wizard(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Exports every assembly a wizard file lists as its numbered assembly file (.asa) into "
         "a folder, named as the window's Wizard Save names them; files of those names are "
         "replaced. Prints the path of each file written.\n"
         "Exit code: 0 written, 2 a usage or file error."));
     parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("The wizard file."), QStringLiteral("FILE.asaw"));
+        QStringLiteral("file"), Text::tr("The wizard file."), QStringLiteral("FILE.asaw"));
     const QCommandLineOption exportTo(QStringLiteral("export"),
-        QStringLiteral("The folder the assembly files go to."), QStringLiteral("DIR"));
+        Text::tr("The folder the assembly files go to."), QStringLiteral("DIR"));
     parser.addOption(exportTo);
     const QString name = QStringLiteral("wizard");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
@@ -450,21 +459,21 @@ int wizard(const QStringList &arguments)
 int order(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
         "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
         "Export Order BOM (csv) give it, or as JSON with each line's own bill; --pdf writes the "
         "order as Print Order (PDF) does.\n"
         "Exit code: 0 done, 2 a usage or file error."));
     parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("The order file."), QStringLiteral("FILE.asao"));
+        QStringLiteral("file"), Text::tr("The order file."), QStringLiteral("FILE.asao"));
     const QCommandLineOption bom(
-        QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
+        QStringLiteral("bom"), Text::tr("Print the consolidated bill of materials."));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
+        Text::tr("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption pdf(
-        QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+        QStringLiteral("pdf"), Text::tr("The PDF file to write."), QStringLiteral("FILE"));
     parser.addOptions({ bom, format, pdf });
     const QString name = QStringLiteral("order");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
@@ -528,20 +537,20 @@ int runCommand(const QStringList &arguments)
 {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::version));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Ardenic Brindamar, the configurator of Ardenic assemblies.\n"
-        "Without arguments, or with a file, it opens its window. With a command it runs "
-        "without a window:\n"
-        "  check [FILE|-]                 checks catalog numbers, one per line\n"
-        "  bom NUMBER...|-                prints their bills of materials\n"
-        "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
-        "  pdf --file ASSEMBLY.asa -o FILE\n"
-        "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
-        "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
-        "                                 an order's bill of materials and printout\n"
-        "Each command has its own --help."));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
-        QStringLiteral("command"));
+    parser.setApplicationDescription(
+        Text::tr("Ardenic Brindamar, the configurator of Ardenic assemblies.\n"
+                 "Without arguments, or with a file, it opens its window. With a command it runs "
+                 "without a window:\n"
+                 "  check [FILE|-]                 checks catalog numbers, one per line\n"
+                 "  bom NUMBER...|-                prints their bills of materials\n"
+                 "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
+                 "  pdf --file ASSEMBLY.asa -o FILE\n"
+                 "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
+                 "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
+                 "                                 an order's bill of materials and printout\n"
+                 "Each command has its own --help."));
+    parser.addPositionalArgument(
+        QStringLiteral("command"), Text::tr("The command to run."), QStringLiteral("command"));
     parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // Options after the command are the command's own.
@@ -602,6 +611,14 @@ Front front(int argc, char *argv[])
     QString option = first.mid(first.startsWith(QLatin1String("--")) ? 2 : 1);
     option = option.left(option.indexOf(u'='));
     return qtOptions.contains(option) ? Front::Window : Front::Text;
+}
+
+bool wantsHelp(const QStringList &arguments)
+{
+    static const QStringList names { QStringLiteral("-h"), QStringLiteral("--help"),
+        QStringLiteral("-?"), QStringLiteral("--help-all") };
+    return std::any_of(arguments.begin(), arguments.end(),
+        [](const QString &argument) { return names.contains(argument); });
 }
 
 int run(const QStringList &arguments)

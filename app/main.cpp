@@ -8,20 +8,33 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+namespace {
+
+// A command's output and messages are read by scripts, so they stay English in every locale;
+// only its help, which a person reads, speaks the desktop's language.
+int runCommand(QCoreApplication &app)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (CommandLine::wantsHelp(arguments))
+        Translations::install(app);
+    else
+        Translations::keepEnglish();
+    return CommandLine::run(arguments);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // A command runs without a window, also where there is no display. Its output is read by
-    // scripts, so it stays English in every locale.
+    // A command runs without a window, also where there is no display.
     switch (CommandLine::front(argc, argv)) {
     case CommandLine::Front::Text: {
         QCoreApplication app(argc, argv);
-        Translations::keepEnglish();
-        return CommandLine::run(QCoreApplication::arguments());
+        return runCommand(app);
     }
     case CommandLine::Front::Painting: {
         QGuiApplication app(argc, argv);
-        Translations::keepEnglish();
-        return CommandLine::run(QCoreApplication::arguments());
+        return runCommand(app);
     }
     case CommandLine::Front::Window:
         break;

@@ -319,6 +319,22 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
+    // The help is for a person: it speaks French, Qt's lines of it too; the command stays
+    // English.
+    void helpInFrench()
+    {
+        const QString help = runProgram(
+            { QStringLiteral("bom"), QStringLiteral("--help") }, QStringLiteral("fr_CA.UTF-8"));
+        QVERIFY2(
+            help.startsWith(QStringLiteral("Utilisation : brindamar bom [options] NUMBER...|-\n"
+                                           "Affiche la nomenclature de chaque numéro")),
+            qPrintable(help));
+        QVERIFY2(help.contains(
+                     QStringLiteral("Afficher l’aide sur les options de la ligne de commande.")),
+            qPrintable(help));
+        QVERIFY(help.endsWith(QStringLiteral("exit 0")));
+    }
+
     // What scripts read is the same in every locale: the command line's results, messages
     // and CSV, run as the program under LANG=fr_CA.UTF-8 and under LANG=C.
     void commandLineUnchangedInFrench_data()

@@ -65,6 +65,117 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines starting with # are skipped. Prints for each number its line, OK and the number as the configurator builds it, or its line, ERROR and the message the window shows.
+Exit code: 0 all valid, 1 some not valid, 2 a usage or file error.</source>
+        <translation>Vérifie des numéros de catalogue (ARSA, ARWSK, ARINS), un par ligne; les lignes vides et celles qui commencent par # sont sautées. Affiche pour chaque numéro sa ligne, OK et le numéro tel que le configurateur le construit, ou sa ligne, ERROR et le message que montre la fenêtre (en anglais, pour les scripts).
+Code de sortie : 0 tous valides, 1 certains non valides, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>The numbers to check; standard input when it is - or not given.</source>
+        <translation>Les numéros à vérifier; l’entrée standard si c’est - ou s’il est omis.</translation>
+    </message>
+    <message>
+        <source>text (the default) or json.</source>
+        <translation>text (par défaut) ou json.</translation>
+    </message>
+    <message>
+        <source>The factory access code: an ARINS number then gives the insert&apos;s factory bill of materials, as in the window&apos;s factory mode.</source>
+        <translation>Le code d’accès usine : un numéro ARINS donne alors la nomenclature d’usine du module, comme le mode usine de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Prints the bill of materials of each catalog number as the window builds it, one part per line with its quantity; with --merge one list of all parts, equal parts summed.
+Exit code: 0 done, 1 a number is not valid, 2 a usage error.</source>
+        <translation>Affiche la nomenclature de chaque numéro de catalogue telle que la fenêtre la construit, une pièce par ligne avec sa quantité; avec --merge, une seule liste de toutes les pièces, les pièces identiques additionnées.
+Code de sortie : 0 terminé, 1 un numéro non valide, 2 une erreur d’utilisation.</translation>
+    </message>
+    <message>
+        <source>Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them from standard input, one per line, as check does.</source>
+        <translation>Numéros de catalogue (ARSA, ARWSK, ARINS), un argument chacun; - les lit sur l’entrée standard, un par ligne, comme check.</translation>
+    </message>
+    <message>
+        <source>text (the default), csv or json.</source>
+        <translation>text (par défaut), csv ou json.</translation>
+    </message>
+    <message>
+        <source>One consolidated list with quantities.</source>
+        <translation>Une seule liste consolidée avec les quantités.</translation>
+    </message>
+    <message>
+        <source>Writes the document of a catalog number, or of an assembly file, as a PDF file, as the window&apos;s Print (PDF) writes it.
+Exit code: 0 written, 1 the number is not valid, 2 a usage or file error.</source>
+        <translation>Écrit le document d’un numéro de catalogue, ou d’un fichier d’assemblage, en fichier PDF, comme le fait Imprimer (PDF) dans la fenêtre.
+Code de sortie : 0 écrit, 1 le numéro n’est pas valide, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>A catalog number (ARSA, ARWSK, ARINS), one argument.</source>
+        <translation>Un numéro de catalogue (ARSA, ARWSK, ARINS), un seul argument.</translation>
+    </message>
+    <message>
+        <source>An assembly file (.asa) instead of a number.</source>
+        <translation>Un fichier d’assemblage (.asa) au lieu d’un numéro.</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Le fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>Exports every assembly a wizard file lists as its numbered assembly file (.asa) into a folder, named as the window&apos;s Wizard Save names them; files of those names are replaced. Prints the path of each file written.
+Exit code: 0 written, 2 a usage or file error.</source>
+        <translation>Exporte chaque assemblage que liste un fichier d’assistant en fichier d’assemblage numéroté (.asa) dans un dossier, nommé comme le fait Enregistrer dans l’onglet Assistant; les fichiers de ces noms sont remplacés. Affiche le chemin de chaque fichier écrit.
+Code de sortie : 0 écrit, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>The wizard file.</source>
+        <translation>Le fichier d’assistant.</translation>
+    </message>
+    <message>
+        <source>The folder the assembly files go to.</source>
+        <translation>Le dossier où vont les fichiers d’assemblage.</translation>
+    </message>
+    <message>
+        <source>Reads an order file (.asao) as the window&apos;s Open Order reads it. --bom prints the order&apos;s consolidated bill of materials, as Copy Order BOM (text, tab-separated) or Export Order BOM (csv) give it, or as JSON with each line&apos;s own bill; --pdf writes the order as Print Order (PDF) does.
+Exit code: 0 done, 2 a usage or file error.</source>
+        <translation>Lit un fichier de commande (.asao) comme le fait Ouvrir une commande dans la fenêtre. --bom affiche la nomenclature consolidée de la commande, comme la donnent Copier la nomenclature de la commande (texte séparé par des tabulations) ou Exporter la nomenclature de la commande (csv), ou en JSON avec la nomenclature de chaque ligne; --pdf écrit la commande comme Imprimer la commande (PDF).
+Code de sortie : 0 terminé, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>The order file.</source>
+        <translation>Le fichier de commande.</translation>
+    </message>
+    <message>
+        <source>Print the consolidated bill of materials.</source>
+        <translation>Afficher la nomenclature consolidée.</translation>
+    </message>
+    <message>
+        <source>Ardenic Brindamar, the configurator of Ardenic assemblies.
+Without arguments, or with a file, it opens its window. With a command it runs without a window:
+  check [FILE|-]                 checks catalog numbers, one per line
+  bom NUMBER...|-                prints their bills of materials
+  pdf NUMBER -o FILE             writes the document as a PDF file
+  pdf --file ASSEMBLY.asa -o FILE
+  wizard FILE.asaw --export DIR  exports the wizard&apos;s assemblies as files
+  order FILE.asao --bom [--format csv|json] [--pdf FILE]
+                                 an order&apos;s bill of materials and printout
+Each command has its own --help.</source>
+        <translation>Ardenic Brindamar, le configurateur des assemblages Ardenic.
+Sans argument, ou avec un fichier, il ouvre sa fenêtre. Avec une commande, il s’exécute sans fenêtre :
+  check [FILE|-]                 vérifie des numéros de catalogue, un par ligne
+  bom NUMBER...|-                affiche leurs nomenclatures
+  pdf NUMBER -o FILE             écrit le document en fichier PDF
+  pdf --file ASSEMBLY.asa -o FILE
+  wizard FILE.asaw --export DIR  exporte les assemblages de l’assistant en fichiers
+  order FILE.asao --bom [--format csv|json] [--pdf FILE]
+                                 la nomenclature et l’impression d’une commande
+Chaque commande a sa propre aide (--help).</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>La commande à exécuter.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationDecoder</name>
     <message>
         <source>Unknown codes left out: %1.</source>
@@ -1312,6 +1423,17 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Load %1 of %2, %3 %</source>
         <translation>Charge de %1 sur %2, %3 %</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
     </message>
 </context>
 <context>
