@@ -171,8 +171,12 @@ private slots:
             (QStringList {
                 "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM", "Copy BOM as &Table" }));
         QCOMPARE(f.action("actionUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
-        QCOMPARE(
-            f.action("actionRedo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+        // Redo's own keys, and both habits wherever the platform binds only one.
+        const QList<QKeySequence> redoKeys = f.action("actionRedo")->shortcuts();
+        QCOMPARE(redoKeys.mid(0, QKeySequence::keyBindings(QKeySequence::Redo).size()),
+            QKeySequence::keyBindings(QKeySequence::Redo));
+        QVERIFY(redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        QVERIFY(redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
 
         // Standard keys where there was none; the buttons' keys shown beside their entries.
         QCOMPARE(f.action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
@@ -601,6 +605,29 @@ private slots:
         QTest::keySequence(project, QKeySequence::Undo);
         QCOMPARE(project->text(), QString());
         QCOMPARE(f.catalogField(), smallNumber);
+    }
+
+    // Redo answers both keys users know it by, whatever the platform binds.
+    void redoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    }
+    void redoKeys()
+    {
+        QFETCH(QKeySequence, key);
+        Workflow f;
+        f.window.show();
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.configureEnclosure();
+        f.widget<QTabWidget>("tabWidget")->setFocus();
+        QTest::keySequence(&f.window, QKeySequence::Undo);
+        QTRY_VERIFY(f.catalogField().isEmpty());
+        QTest::keySequence(&f.window, key);
+        QTRY_COMPARE(f.catalogField(), smallNumber);
+        QVERIFY(!f.action("actionRedo")->isEnabled());
     }
 
     // ---- recent files ----
