@@ -117,6 +117,7 @@ void ListSearch::search(const QString &typedWords)
         line = new QLabel(view->parentWidget());
         line->setObjectName(QStringLiteral("listSearchWords"));
         line->setContentsMargins(6, 3, 6, 3);
+        line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         frame->insertWidget(frame->indexOf(view), line);
     }
     line->setText(tr("Search: %1 (%2 of %3 entries)").arg(words).arg(shown).arg(list->count()));

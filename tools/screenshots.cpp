@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,6 +72,29 @@ bool saveMenu(QWidget *window, const char *menuName, const QDir &folder, const c
         painter.drawPixmap(bar->mapTo(window, item.bottomLeft()), menu->grab());
     }
     menu->hide();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+// The window with a list's popup open and searched for `words`, as a user sees it.
+bool savePopup(
+    QWidget *window, QComboBox *list, const QString &words, const QDir &folder, const char *name)
+{
+    list->showPopup();
+    for (const QChar c : words) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(list->view(), &press);
+    }
+    QCoreApplication::processEvents();
+    QWidget *popup = list->view()->window();
+    QPixmap shot = window->grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(window->mapFromGlobal(popup->geometry().topLeft()), popup->grab());
+    }
+    list->hidePopup();
     const QString path = folder.filePath(QString::fromLatin1(name));
     const bool saved = shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
@@ -172,6 +196,8 @@ int main(int argc, char **argv)
                 rowOf(window.configurationTables().station.wallplates.partNumber, inserts[p - 1])
                     - 1);
         ok &= save(&window, folder, "data-receptacles.png");
+        ok &= savePopup(&window, widget<QComboBox>(&window, "comboBoxStationInsert_3"),
+            QStringLiteral("female xlr5f"), folder, "list-search.png");
 
         submit(window, "QUIBBLE");
         submit(window, "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS");
