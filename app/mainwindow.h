@@ -137,9 +137,9 @@ private:
     void exportBillOfMaterials();
     void copyBillOfMaterialsTable();
     QString billOfMaterialsTable(bool csv) const;
-    // The proposed path of a file written from the current configuration, in the documents
-    // folder, named by the catalog number (or "Wallplate").
-    QString proposedPath(const QString &suffix) const;
+    // The proposed name of a file written from the current configuration: the catalog number
+    // (or "Wallplate").
+    QString proposedName(const QString &suffix) const;
 
     QMenu *recentMenu = nullptr;
     QString currentFile;

@@ -170,8 +170,9 @@ void MainWindow::on_buttonCopyBOM_clicked()
 
 void MainWindow::on_buttonPrint_clicked()
 {
-    const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"),
-        proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
+    const QString fileName
+        = dialogs->saveFileName(this, tr("Save PDF printout"), Prompts::FileKind::Pdf,
+            proposedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
 

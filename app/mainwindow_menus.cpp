@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStandardPaths>
 
 namespace {
 
@@ -243,14 +242,13 @@ void MainWindow::updateWindowTitle()
     setWindowModified(isModified());
 }
 
-QString MainWindow::proposedPath(const QString &suffix) const
+QString MainWindow::proposedName(const QString &suffix) const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ui->radioButtonWallplate->isChecked())
-        return documents + QStringLiteral("/Wallplate") + suffix;
+        return QStringLiteral("Wallplate") + suffix;
     if (ui->radioButtonInsert->isChecked())
-        return documents + QLatin1Char('/') + current.factoryInsert + suffix;
-    return documents + QLatin1Char('/') + assemblyCatalog + suffix;
+        return current.factoryInsert + suffix;
+    return assemblyCatalog + suffix;
 }
 
 QString MainWindow::billOfMaterialsTable(bool csv) const
@@ -276,8 +274,9 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
 
 void MainWindow::exportBillOfMaterials()
 {
-    const QString fileName = dialogs->saveFileName(this, tr("Export Bill of Materials"),
-        proposedPath(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString fileName
+        = dialogs->saveFileName(this, tr("Export Bill of Materials"), Prompts::FileKind::Csv,
+            proposedName(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))

@@ -18,21 +18,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 // The file name an order proposes: its project, or "Order" without one.
 QString orderFileName(const OrderModel &order, const QString &suffix)
 {
     const QString name
         = order.project().isEmpty() ? QStringLiteral("Order") : fileNameSafe(order.project());
-    return documentsFolder() + QLatin1Char('/') + name + suffix;
+    return name + suffix;
 }
 
 const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
@@ -207,7 +201,7 @@ void MainWindow::showOrderLine(int row)
 
 void MainWindow::saveOrder()
 {
-    const QString fileName = dialogs->saveFileName(this, tr("Save Order"),
+    const QString fileName = dialogs->saveFileName(this, tr("Save Order"), Prompts::FileKind::Order,
         orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter,
         QStringLiteral("asao"));
     if (fileName.isEmpty())
@@ -225,7 +219,7 @@ void MainWindow::saveOrder()
 void MainWindow::openOrder()
 {
     const QString fileName
-        = dialogs->openFileName(this, tr("Open Order"), documentsFolder(), orderFilter);
+        = dialogs->openFileName(this, tr("Open Order"), Prompts::FileKind::Order, orderFilter);
     if (fileName.isEmpty())
         return;
     QString error;
@@ -247,8 +241,8 @@ void MainWindow::openOrder()
 void MainWindow::printOrder()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Save Order PDF printout"),
-        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"),
-        QStringLiteral("pdf"));
+        Prompts::FileKind::Pdf, orderFileName(orderWindow.order(), QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
@@ -269,8 +263,8 @@ void MainWindow::copyOrderBom()
 void MainWindow::exportOrderBom()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Export Order BOM"),
-        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"),
-        QStringLiteral("csv"));
+        Prompts::FileKind::Csv, orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")),
+        tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -628,6 +629,50 @@ private slots:
         QTest::keySequence(&f.window, key);
         QTRY_COMPARE(f.catalogField(), smallNumber);
         QVERIFY(!f.action("actionRedo")->isEnabled());
+    }
+
+    // ---- the folders of the file dialogs ----
+
+    // Each kind of file starts in the folder last chosen for it, kept over sessions, with the
+    // name it always proposed; a kind never saved, or whose folder is gone, starts in the
+    // documents folder.
+    void fileDialogsStartInTheLastFolderOfTheirKind()
+    {
+        QSettings("Ardenic", "Brindamar").remove(QStringLiteral("lastFolders"));
+        QTemporaryDir assemblies, printouts;
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        {
+            Workflow f;
+            f.configureEnclosure();
+            f.saveAs(assemblies.filePath("first.asa"));
+            f.prompts->fileAnswers = QStringList { printouts.filePath("first.pdf") };
+            f.click("buttonPrint");
+            QVERIFY(QFile::exists(printouts.filePath("first.pdf")));
+            f.trigger("actionExportBom"); // cancelled
+            f.trigger("actionNew");
+            f.configureEnclosure();
+            f.click("buttonSave");
+            f.click("buttonPrint");
+            f.click("buttonOpen");
+            QCOMPARE(f.prompts->proposedPaths,
+                (QStringList { documents + '/' + smallNumber + ".asa",
+                    documents + '/' + smallNumber + ".pdf", documents + '/' + smallNumber + ".csv",
+                    assemblies.filePath(smallNumber + ".asa"),
+                    printouts.filePath(smallNumber + ".pdf"), assemblies.path() }));
+        }
+        // Another session; the printouts' folder is gone.
+        const QString printoutFolder = printouts.path();
+        QVERIFY(printouts.remove());
+        Workflow f;
+        f.configureEnclosure();
+        f.click("buttonSave");
+        f.click("buttonPrint");
+        QCOMPARE(f.prompts->proposedPaths,
+            (QStringList { assemblies.filePath(smallNumber + ".asa"),
+                documents + '/' + smallNumber + ".pdf" }));
+        QCOMPARE(
+            QSettings("Ardenic", "Brindamar").value("lastFolders/pdf").toString(), printoutFolder);
     }
 
     // ---- recent files ----
