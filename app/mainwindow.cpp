@@ -3,6 +3,7 @@
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
 #include "app/settings.h"
+#include "app/windowplace.h"
 #include "files/temporaryfiles.h"
 
 #include <QCloseEvent>
@@ -114,6 +115,10 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     createMenus();
     setCurrentFile(QString());
+
+    // The converter and the order open over this window, then where the user leaves them.
+    new WindowPlace(&serialConverter, this, QStringLiteral("converter"));
+    new WindowPlace(&orderWindow, this, QStringLiteral("order"));
 }
 
 MainWindow::~MainWindow()

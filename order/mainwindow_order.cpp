@@ -124,15 +124,8 @@ ModularInsert::FactoryTables MainWindow::insertTables() const
 
 void MainWindow::showOrderWindow()
 {
-    if (orderWindow.isVisible()) {
-        orderWindow.raise();
-    } else {
-        // Over the document view, below its title bar's height, so the configurator's controls
-        // stay free.
-        const QRect view(ui->textBrowser->mapToGlobal(QPoint(0, 0)), ui->textBrowser->size());
-        orderWindow.setGeometry(view.adjusted(0, 40, 0, 0));
-    }
     orderWindow.show();
+    orderWindow.raise();
     orderWindow.activateWindow();
 }
 
