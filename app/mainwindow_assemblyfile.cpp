@@ -1,16 +1,14 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/stationpage.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
-
-void MainWindow::on_buttonSave_clicked()
-{
-    save(false);
-}
 
 void MainWindow::save(bool askForName)
 {
@@ -23,7 +21,7 @@ void MainWindow::save(bool askForName)
 bool MainWindow::saveConfiguration(bool askForName)
 {
     // Nothing to save: no name is asked for a file that would not be written.
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return false;
     QString fileName = currentFile;
     if (askForName || fileName.isEmpty()) {
@@ -43,7 +41,7 @@ bool MainWindow::saveConfiguration(bool askForName)
         if (fileName.isEmpty())
             return false;
     }
-    if (!write_Config_File(fileName)) {
+    if (!writeAssemblyFile(fileName)) {
         dialogs->warning(this, tr("File Error"),
             tr("The configuration file \"%1\" could not be written.").arg(fileName));
         return false;
@@ -53,18 +51,18 @@ bool MainWindow::saveConfiguration(bool askForName)
     return true;
 }
 
-bool MainWindow::write_Config_File(const QString &fileName)
+bool MainWindow::writeAssemblyFile(const QString &fileName)
 {
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return false;
     AssemblyFile file = assemblyFileData(configurationTables(), configuration());
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
-    file.bomCatalogs = bomCatalogs(rendering.bom);
+    file.bomCatalogs = bomCatalogs(pane->rendering().bom);
     return writeFileAtomically(fileName, file.toText().toUtf8());
 }
 
-void MainWindow::on_buttonOpen_clicked()
+void MainWindow::askToOpen()
 {
     if (!mayDiscardChanges())
         return;
@@ -76,7 +74,7 @@ void MainWindow::on_buttonOpen_clicked()
     openFile(fileName);
 }
 
-bool MainWindow::read_Config_File(const QString &fileName)
+bool MainWindow::readAssemblyFile(const QString &fileName)
 {
     const std::optional<AssemblyFile> file = AssemblyFile::fromText(readChosenFile(fileName));
     if (!file) {
@@ -98,28 +96,27 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
         checkMode(Configuration::Mode::Station);
-        set_station_mode();
+        stationPage->enterMode(StationModel::Kind::Station);
     } else if (kind == AssemblyFile::Kind::Wallplate) {
         checkMode(Configuration::Mode::Wallplate);
-        set_wallplate_mode();
+        stationPage->enterMode(StationModel::Kind::Wallplate);
     } else {
         checkMode(Configuration::Mode::Enclosure);
     }
     current.location = restored.location;
     ui->lineEditLocation->setText(current.location);
     current.enclosure = restored.enclosure;
-    showEnclosurePage();
-    enclosureChosen();
-    warnNoFactoryAssembly();
+    enclosurePage->show();
+    showEnclosureButtons();
+    enclosurePage->warnNoFactoryAssembly();
     // Told as a decoded number that does not fit is told, before the rebuild.
     if (!leftOut.isEmpty())
         dialogs->warning(this, tr("Assembly Error"),
             tr("Not enough rail space for all components.") + u'\n'
                 + tr("Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
     current.station = restored.station;
-    showStationPage();
-    for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->setText(current.station.function(p));
+    stationPage->show();
+    stationPage->showFunctions();
 
     showModePage();
     if (kind == AssemblyFile::Kind::Enclosure)

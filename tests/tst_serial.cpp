@@ -1,5 +1,5 @@
-#include "app/settings.h"
-#include "serial/formserialconverter.h"
+#include "app/formserialconverter.h"
+#include "configuration/settings.h"
 #include "serial/serialnumberconverter.h"
 
 #include <QClipboard>

@@ -1,0 +1,103 @@
+#include "app/mainwindow.h"
+
+#include "app/documentpane.h"
+#include "app/mainwindow_form.h"
+#include "app/ordermenu.h"
+#include "app/wizardpage.h"
+#include "decode/catalogfield.h"
+#include "decode/configurationdecoder.h"
+#include "files/assemblyfile.h"
+
+#include <QPushButton>
+
+// The Order menu, and below the wizard's list the button that adds the list in one step.
+void MainWindow::buildOrderMenu()
+{
+    orderMenu = std::make_unique<OrderMenu>(helpMenuBar, this, *dialogs, catalogs);
+    connect(orderMenu.get(), &OrderMenu::addRequested, this, &MainWindow::addToOrder);
+    connect(orderMenu.get(), &OrderMenu::updateRequested, this, &MainWindow::updateOrderLine);
+    connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);
+
+    auto *wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
+    wizardAddToOrder->setObjectName(QStringLiteral("buttonWizardAddToOrder"));
+    ui->horizontalLayout_10->addWidget(wizardAddToOrder);
+    connect(wizardAddToOrder, &QPushButton::clicked, this, &MainWindow::addWizardAssembliesToOrder);
+    // The button's own connection: the list's model also reports while the window is torn
+    // down, after the order window is gone.
+    QAbstractItemModel *listed = ui->listWidget_wizard_assemblies->model();
+    auto enable
+        = [button = wizardAddToOrder, listed] { button->setEnabled(listed->rowCount() > 0); };
+    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(listed, signal, wizardAddToOrder, enable);
+    connect(listed, &QAbstractItemModel::modelReset, wizardAddToOrder, enable);
+    enable();
+}
+
+std::optional<Order::Line> MainWindow::currentOrderLine() const
+{
+    if (ui->radioButtonInsert->isChecked())
+        return current.factoryInsert.isEmpty()
+            ? std::nullopt
+            : Order::insertLine(ModularInsert::factoryTables(catalogs), current.factoryInsert);
+    if (pane->rendering().bom.isEmpty())
+        return std::nullopt;
+    return Order::configurationLine(configurationTables(), configuration());
+}
+
+void MainWindow::addToOrder()
+{
+    const std::optional<Order::Line> line = currentOrderLine();
+    if (!line) {
+        dialogs->warning(
+            this, tr("Add to Order"), tr("There is no configuration to add to the order."));
+        return;
+    }
+    orderMenu->append(current.location, { *line });
+}
+
+void MainWindow::addWizardAssembliesToOrder()
+{
+    const ConfigurationTables tables = configurationTables();
+    QList<Order::Line> lines;
+    for (const QString &number : wizardPage->assemblies()) {
+        // The wizard's numbers always decode; each is an enclosure of the project on show.
+        const std::variant<Decoded, Message> decoded
+            = decodeConfiguration({}, tables, CatalogField::normalize(number));
+        if (const Decoded *assembly = std::get_if<Decoded>(&decoded)) {
+            Configuration configuration = assembly->configuration;
+            configuration.mode = Configuration::Mode::Enclosure;
+            configuration.location = current.location;
+            lines.append(Order::configurationLine(tables, configuration));
+        }
+    }
+    orderMenu->append(current.location, lines);
+}
+
+void MainWindow::updateOrderLine()
+{
+    const int row = orderMenu->currentRow();
+    if (row < 0)
+        return;
+    const std::optional<Order::Line> line = currentOrderLine();
+    if (!line) {
+        dialogs->warning(
+            this, tr("Update Line"), tr("There is no configuration to put into the line."));
+        return;
+    }
+    orderMenu->replaceLine(row, *line);
+}
+
+void MainWindow::showOrderLine(int row)
+{
+    const Order::Line &line = orderMenu->order().lines().at(row);
+    if (line.configuration.mode == Configuration::Mode::Insert) {
+        // As the catalog field shows the insert: its factory bill of materials in factory
+        // mode, a one-gang wallplate otherwise.
+        ui->lineEditCatalog->setText(line.catalog);
+        showCatalogField();
+    } else {
+        restoreAssemblyFile(toAssemblyFile(configurationTables(), line.configuration));
+    }
+    // Shown from the order window, whose signals the undo steps do not follow.
+    recordStep();
+}
