@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 namespace {
 
@@ -242,6 +243,37 @@ private slots:
         QCOMPARE(f.bomRows().first(),
             QStringLiteral("ARENC MED HOR|9999|DIN System Enclosure, Medium 10\" x 23\" x 4.5\", "
                            "Horizontal Rails|1"));
+    }
+
+    // Typing past the quantity's limits is told at the editor, not passed over in silence.
+    void quantityEditorTellsItsLimits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("too many digits") << "123456" << 1234;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("in range") << "42" << 42;
+    }
+    void quantityEditorTellsItsLimits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        OrderFixture f;
+        f.add(medium);
+        const QModelIndex quantity = f.lines()->index(0, 0);
+        QTableView *view = f.view("tableViewOrderLines");
+        QToolTip::hideText();
+        view->edit(quantity);
+        auto *spin = view->findChild<QSpinBox *>("spinBoxOrderQuantity");
+        QVERIFY(spin);
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        const bool outOfRange = kept != typed.toInt();
+        QCOMPARE(QToolTip::isVisible(), outOfRange);
+        if (outOfRange)
+            QCOMPARE(QToolTip::text(), QStringLiteral("Quantity is 1 to 9999"));
+        QTest::keyClick(spin, Qt::Key_Return);
+        QTRY_COMPARE(quantity.data().toInt(), kept);
     }
 
     // Two enclosures share their supply and gateway; the second comes three times.
