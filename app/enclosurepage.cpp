@@ -1,5 +1,7 @@
 #include "app/enclosurepage.h"
 
+#include "configuration/contrast.h"
+
 #include "app/mainwindow_form.h"
 #include "app/prompts.h"
 #include "configuration/configuration.h"
@@ -180,9 +182,13 @@ void EnclosurePage::show()
     }
     const PowerLoad::Load load = m.powerLoad(tables);
     powerLoad->setText(load.text());
+    // Readable on whatever shade of the palette the style paints the page in.
     QPalette palette;
-    if (load.color().isValid())
-        palette.setColor(QPalette::WindowText, load.color());
+    const QColor color = load.color(
+        Contrast::panelShades(palette.color(QPalette::Window), palette.color(QPalette::Base),
+            palette.color(QPalette::Button), palette.color(QPalette::AlternateBase)));
+    if (color.isValid())
+        palette.setColor(QPalette::WindowText, color);
     powerLoad->setPalette(palette);
     for (int p = 1; p <= 4; ++p) {
         showPosition(doorCombo(true, p), m.door(true, p));

@@ -1,6 +1,7 @@
 #include "app/listsearch.h"
 
 #include "catalog/textsearch.h"
+#include "configuration/contrast.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -24,6 +25,16 @@ ListSearch::ListSearch(QComboBox *list)
 void ListSearch::watchPopup()
 {
     list->removeEventFilter(this);
+    // The greyed entries stay readable on the popup's background, light or dark.
+    QAbstractItemView *view = list->view();
+    QPalette palette = view->palette();
+    for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
+        palette.setColor(QPalette::Disabled, role,
+            Contrast::readableOn(palette.color(QPalette::Disabled, role),
+                Contrast::panelShades(palette.color(QPalette::Window),
+                    palette.color(QPalette::Base), palette.color(QPalette::Button),
+                    palette.color(QPalette::AlternateBase))));
+    view->setPalette(palette);
     // Installed after the popup's own filter, so this one sees the keys first.
     list->view()->installEventFilter(this);
     list->view()->parentWidget()->installEventFilter(this);

@@ -11,7 +11,7 @@ class QLabel;
 // Backspace takes a letter back, Escape clears the words (a second Escape closes the popup),
 // and closing the popup forgets them. Entries that cannot be picked stay greyed. The list, its
 // entries and its signals are untouched: picking a shown entry is the same choice as without
-// the search.
+// the search. The greyed entries are drawn dark (or light) enough to read on the popup.
 class ListSearch : public QObject
 {
     Q_OBJECT
