@@ -201,3 +201,27 @@ void EnclosurePage::warnNoFactoryAssembly()
     if (const std::optional<QString> reason = model.noFactoryAssembly(tables()))
         prompts.warning(window, tr("No Factory Assembly"), *reason);
 }
+
+QList<PartFinder::Place> EnclosurePage::places() const
+{
+    QList<PartFinder::Place> shown;
+    for (int k = 1; k <= 8; ++k) {
+        if (model.supplyFrameShown() && model.supply(k).shown)
+            shown.append({ tr("Power supply %1").arg(k), psuCombo(k) });
+    }
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p) {
+            if (model.railFrameShown(r) && model.rail(r, p).shown)
+                shown.append({ tr("Rail %1, position %2").arg(r).arg(p), railCombo(r, p) });
+        }
+    }
+    for (const bool top : { true, false }) {
+        for (int p = 1; p <= 4; ++p) {
+            if (model.doorFrameShown(top) && model.door(top, p).shown)
+                shown.append(
+                    { (top ? tr("Door top, position %1") : tr("Door bottom, position %1")).arg(p),
+                        doorCombo(top, p) });
+        }
+    }
+    return shown;
+}

@@ -1,8 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "app/documentpane.h"
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/partfinder.h"
 #include "app/recentfiles.h"
+#include "app/stationpage.h"
 #include "files/bomtable.h"
 #include "files/savefile.h"
 #include "station/modularinsert.h"
@@ -115,6 +118,12 @@ void MainWindow::createMenus()
     connect(copyTable, &QAction::triggered, this, &MainWindow::copyBillOfMaterialsTable);
     new EnabledMirror(ui->buttonPrint, copyTable);
     edit->addAction(copyTable);
+    edit->addSeparator();
+    QAction *find = newAction(this, "actionFindPart", tr("Find &Part…"));
+    find->setShortcuts(standardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, &MainWindow::findPart);
+    edit->addAction(find);
+    addAction(find);
 
     createUndo(edit);
     fillRecentMenu();
@@ -132,6 +141,26 @@ void MainWindow::addButtonAction(
     connect(action, &QAction::triggered, button, &QAbstractButton::click);
     new EnabledMirror(button, action);
     menu->addAction(action);
+}
+
+void MainWindow::findPart()
+{
+    if (!partFinder) {
+        partFinder = new PartFinder(this);
+        // A part put on another tab's position brings that tab to the front.
+        connect(partFinder, &PartFinder::chosen, this, [this](QComboBox *list) {
+            for (QWidget *tab : { ui->tab_enclosure, ui->tab_rails, ui->tab_door }) {
+                if (tab->isAncestorOf(list))
+                    ui->tabWidget->setCurrentWidget(tab);
+            }
+        });
+    }
+    QList<PartFinder::Place> places;
+    if (current.mode == Configuration::Mode::Enclosure)
+        places = enclosurePage->places();
+    else if (current.mode != Configuration::Mode::Insert)
+        places = stationPage->places();
+    partFinder->find(places, ui->stackedWidget);
 }
 
 void MainWindow::fillRecentMenu()

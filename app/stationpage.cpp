@@ -87,3 +87,13 @@ void StationPage::clearFunctions()
     for (QLineEdit *function : functions)
         function->clear();
 }
+
+QList<PartFinder::Place> StationPage::places() const
+{
+    QList<PartFinder::Place> shown;
+    for (int p = 1; p <= inserts.size(); ++p) {
+        if (model.positionShown(p))
+            shown.append({ tr("Insert %1").arg(p), inserts.at(p - 1) });
+    }
+    return shown;
+}

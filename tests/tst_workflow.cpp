@@ -169,8 +169,9 @@ private slots:
             (QStringList { "&New", "&Open…", "Open &Recent", "-", "&Save", "Save &As…", "-",
                 "&Export Bill of Materials…", "&Print (PDF)…", "-", "&Quit" }));
         QCOMPARE(f.menuTexts("menuEdit"),
-            (QStringList {
-                "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM", "Copy BOM as &Table" }));
+            (QStringList { "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM",
+                "Copy BOM as &Table", "-", "Find &Part…" }));
+        QCOMPARE(f.action("actionFindPart")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(f.action("actionUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
         // Redo's own keys, and both habits wherever the platform binds only one.
         const QList<QKeySequence> redoKeys = f.action("actionRedo")->shortcuts();
