@@ -101,6 +101,26 @@ bool savePopup(
     return saved;
 }
 
+// The window with Find Part open and `words` typed into it.
+bool saveFinder(QWidget *window, const QString &words, const QDir &folder, const char *name)
+{
+    auto *finder = window->findChild<QWidget *>(QStringLiteral("partFinder"));
+    if (!finder)
+        return false;
+    finder->findChild<QLineEdit *>(QStringLiteral("lineEditFindPart"))->setText(words);
+    QCoreApplication::processEvents();
+    QPixmap shot = window->grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(window->mapFromGlobal(finder->geometry().topLeft()), finder->grab());
+    }
+    finder->hide();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
 // A large enclosure with supplies, all three rails and both door halves filled.
 void loadLargeEnclosure(MainWindow &window)
 {
@@ -163,6 +183,12 @@ int main(int argc, char **argv)
         submit(window, "ARSA 100W 24VDC SML HOR 1GWK 2SW12");
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
         ok &= save(&window, folder, "power-load.png");
+
+        // Find Part over the medium enclosure's rails.
+        submit(window, "ARSA 100W 24VDC MED HOR 1SW8 2GWK");
+        widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(2);
+        window.findChild<QAction *>(QStringLiteral("actionFindPart"))->trigger();
+        ok &= saveFinder(&window, QStringLiteral("dmx"), folder, "find-part.png");
 
         widget<QRadioButton>(&window, "radioButtonStation")->click();
         submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
