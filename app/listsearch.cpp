@@ -25,8 +25,11 @@ ListSearch::ListSearch(QComboBox *list)
 void ListSearch::watchPopup()
 {
     list->removeEventFilter(this);
+    view = qobject_cast<QListView *>(list->view());
+    if (!view)
+        return;
+    frame = view->parentWidget();
     // The greyed entries stay readable on the popup's background, light or dark.
-    QAbstractItemView *view = list->view();
     QPalette palette = view->palette();
     for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
         palette.setColor(QPalette::Disabled, role,
@@ -36,8 +39,8 @@ void ListSearch::watchPopup()
                     palette.color(QPalette::AlternateBase))));
     view->setPalette(palette);
     // Installed after the popup's own filter, so this one sees the keys first.
-    list->view()->installEventFilter(this);
-    list->view()->parentWidget()->installEventFilter(this);
+    view->installEventFilter(this);
+    frame->installEventFilter(this);
 }
 
 bool ListSearch::eventFilter(QObject *watched, QEvent *event)
@@ -47,12 +50,22 @@ bool ListSearch::eventFilter(QObject *watched, QEvent *event)
             watchPopup();
         return false;
     }
-    if (watched != list->view()) {
-        // The popup closed: the next one shows every entry again.
-        if (event->type() == QEvent::Hide && !words.isEmpty())
-            search(QString());
+    // The popup closed: the next one shows every entry again. Only the popup's own parts are
+    // used here, as the list may be on its way out when its popup goes.
+    if (watched == frame) {
+        if (event->type() == QEvent::Hide && !words.isEmpty()) {
+            words.clear();
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                view->setRowHidden(row, false);
+            if (line)
+                line->hide();
+        }
         return false;
     }
+    if (watched != view)
+        return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
     auto *key = static_cast<QKeyEvent *>(event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -95,9 +108,6 @@ bool ListSearch::typed(const QString &text)
 void ListSearch::search(const QString &typedWords)
 {
     words = typedWords;
-    auto *view = qobject_cast<QListView *>(list->view());
-    if (!view)
-        return;
     int shown = 0;
     QModelIndex first;
     for (int row = 0; row < list->count(); ++row) {
@@ -122,14 +132,14 @@ void ListSearch::search(const QString &typedWords)
         view->scrollTo(view->currentIndex());
 
     if (!line) {
-        auto *frame = qobject_cast<QBoxLayout *>(view->parentWidget()->layout());
-        if (!frame)
+        auto *layout = qobject_cast<QBoxLayout *>(frame->layout());
+        if (!layout)
             return;
-        line = new QLabel(view->parentWidget());
+        line = new QLabel(frame);
         line->setObjectName(QStringLiteral("listSearchWords"));
         line->setContentsMargins(6, 3, 6, 3);
         line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        frame->insertWidget(frame->indexOf(view), line);
+        layout->insertWidget(layout->indexOf(view), line);
     }
     line->setText(tr("Search: %1 (%2 of %3 entries)").arg(words).arg(shown).arg(list->count()));
     line->setVisible(!words.isEmpty());

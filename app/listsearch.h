@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLabel;
+class QListView;
 
 // Typing while a long list's popup is open shows only the entries that hold every typed word,
 // whatever the letter case and accents; a line at the top of the popup shows the words.
@@ -35,6 +36,8 @@ private:
     void search(const QString &words);
 
     QComboBox *list;
+    QListView *view = nullptr; // the popup's list and its frame, from the list's first showing
+    QWidget *frame = nullptr;
     QLabel *line = nullptr; // null until the first search
     QString words;
     bool escapeTaken = false;

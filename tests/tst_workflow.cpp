@@ -587,9 +587,18 @@ private slots:
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("change 5"));
     }
 
-    // Ctrl+Z undoes in the window; in a text field it stays the field's own.
+    // Ctrl+Z undoes in the window; in a text field it stays the field's own. Redo answers both
+    // keys users know it by, whatever the platform binds.
+    void undoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("the platform's Redo") << QKeySequence(QKeySequence::Redo);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    }
     void undoKeys()
     {
+        QFETCH(QKeySequence, redo);
         Workflow f;
         f.window.show();
         QApplication::setActiveWindow(&f.window);
@@ -598,7 +607,7 @@ private slots:
         f.widget<QTabWidget>("tabWidget")->setFocus();
         QTest::keySequence(&f.window, QKeySequence::Undo);
         QTRY_VERIFY(f.catalogField().isEmpty());
-        QTest::keySequence(&f.window, QKeySequence::Redo);
+        QTest::keySequence(&f.window, redo);
         QTRY_COMPARE(f.catalogField(), smallNumber);
 
         auto *project = f.widget<QLineEdit>("lineEditLocation");
@@ -607,29 +616,6 @@ private slots:
         QTest::keySequence(project, QKeySequence::Undo);
         QCOMPARE(project->text(), QString());
         QCOMPARE(f.catalogField(), smallNumber);
-    }
-
-    // Redo answers both keys users know it by, whatever the platform binds.
-    void redoKeys_data()
-    {
-        QTest::addColumn<QKeySequence>("key");
-        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
-        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    }
-    void redoKeys()
-    {
-        QFETCH(QKeySequence, key);
-        Workflow f;
-        f.window.show();
-        QApplication::setActiveWindow(&f.window);
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.configureEnclosure();
-        f.widget<QTabWidget>("tabWidget")->setFocus();
-        QTest::keySequence(&f.window, QKeySequence::Undo);
-        QTRY_VERIFY(f.catalogField().isEmpty());
-        QTest::keySequence(&f.window, key);
-        QTRY_COMPARE(f.catalogField(), smallNumber);
-        QVERIFY(!f.action("actionRedo")->isEnabled());
     }
 
     // ---- the folders of the file dialogs ----

@@ -58,24 +58,31 @@ bool save(QWidget *window, const QDir &folder, const char *name)
     return saved;
 }
 
+// The part of the window given, with a popup window of its own drawn where it shows.
+bool saveWithPopup(
+    QWidget *window, const QRect &part, QWidget *popup, const QDir &folder, const char *name)
+{
+    QCoreApplication::processEvents();
+    QPixmap shot = window->grab(part);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(
+            window->mapFromGlobal(popup->geometry().topLeft()) - part.topLeft(), popup->grab());
+    }
+    popup->hide();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
 // The top left of the window with one of its menus open, as a user sees it.
 bool saveMenu(QWidget *window, const char *menuName, const QDir &folder, const char *name)
 {
     auto *bar = window->findChild<QMenuBar *>();
     auto *menu = window->findChild<QMenu *>(QString::fromLatin1(menuName));
-    const QRect item = bar->actionGeometry(menu->menuAction());
-    menu->popup(bar->mapToGlobal(item.bottomLeft()));
-    QCoreApplication::processEvents();
-    QPixmap shot = window->grab(QRect(0, 0, 720, 420));
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(bar->mapTo(window, item.bottomLeft()), menu->grab());
-    }
-    menu->hide();
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    const bool saved = shot.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+    return saveWithPopup(window, QRect(0, 0, 720, 420), menu, folder, name);
 }
 
 // The window with a list's popup open and searched for `words`, as a user sees it.
@@ -87,18 +94,7 @@ bool savePopup(
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(list->view(), &press);
     }
-    QCoreApplication::processEvents();
-    QWidget *popup = list->view()->window();
-    QPixmap shot = window->grab();
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(window->mapFromGlobal(popup->geometry().topLeft()), popup->grab());
-    }
-    list->hidePopup();
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    const bool saved = shot.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    return saveWithPopup(window, window->rect(), list->view()->window(), folder, name);
 }
 
 // The window with Find Part open and `words` typed into it.
@@ -108,17 +104,7 @@ bool saveFinder(QWidget *window, const QString &words, const QDir &folder, const
     if (!finder)
         return false;
     finder->findChild<QLineEdit *>(QStringLiteral("lineEditFindPart"))->setText(words);
-    QCoreApplication::processEvents();
-    QPixmap shot = window->grab();
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(window->mapFromGlobal(finder->geometry().topLeft()), finder->grab());
-    }
-    finder->hide();
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    const bool saved = shot.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    return saveWithPopup(window, window->rect(), finder, folder, name);
 }
 
 // A large enclosure with supplies, all three rails and both door halves filled.
