@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -57,6 +62,40 @@ bool save(QWidget *window, const QDir &folder, const char *name)
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
 }
+
+// Prompts that answer nothing, as SilentPrompts, but grab the next save dialog asked for, as
+// Qt's own dialog shows it, into `dialogShot`.
+class ScreenshotPrompts : public SilentPrompts
+{
+public:
+    QString dialogShot;
+    bool dialogSaved = false;
+
+protected:
+    QString chooseSaveFileName(QWidget *parent, const QString &caption, const QString &path,
+        const QString &filter, const QString &suffix) override
+    {
+        if (dialogShot.isEmpty())
+            return {};
+        QFileDialog dialog(parent, caption, path, filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        dialog.resize(760, 460);
+        // The dialog lists the folder from a thread of its own; the picture waits for it.
+        QEventLoop listed;
+        if (auto *files = dialog.findChild<QFileSystemModel *>())
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, &listed, &QEventLoop::quit);
+        QTimer::singleShot(3000, &listed, &QEventLoop::quit);
+        dialog.show();
+        listed.exec();
+        QCoreApplication::processEvents();
+        dialogSaved = dialog.grab().save(dialogShot);
+        std::printf("%s %s\n", dialogSaved ? "wrote" : "could not write", qPrintable(dialogShot));
+        dialogShot.clear();
+        return {};
+    }
+};
 
 // The part of the window given, with a popup window of its own drawn where it shows.
 bool saveWithPopup(
@@ -156,7 +195,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     bool ok = true;
     {
-        MainWindow window(std::make_unique<SilentPrompts>());
+        auto *prompts = new ScreenshotPrompts;
+        MainWindow window { std::unique_ptr<Prompts>(prompts) };
         window.show();
         widget<QLineEdit>(&window, "lineEditLocation")
             ->setText(QStringLiteral("Harbourfront Theatre"));
@@ -169,6 +209,18 @@ int main(int argc, char **argv)
         submit(window, "ARSA 100W 24VDC SML HOR 1GWK 2SW12");
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
         ok &= save(&window, folder, "power-load.png");
+
+        // The PDF dialog starts in the folder printouts went to last.
+        const QTemporaryDir jobs;
+        QDir(jobs.path()).mkpath(QStringLiteral("Harbourfront Theatre/Printouts"));
+        const QString printouts = jobs.filePath(QStringLiteral("Harbourfront Theatre/Printouts"));
+        for (const char *earlier : { "Lobby wallplate.pdf", "Stage left rack.pdf" })
+            QFile(printouts + QLatin1Char('/') + QLatin1String(earlier)).open(QIODevice::WriteOnly);
+        QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"))
+            .setValue(QStringLiteral("lastFolders/pdf"), printouts);
+        prompts->dialogShot = folder.filePath(QStringLiteral("remembered-folder.png"));
+        widget<QPushButton>(&window, "buttonPrint")->click();
+        ok &= prompts->dialogSaved;
 
         // Find Part over the medium enclosure's rails.
         submit(window, "ARSA 100W 24VDC MED HOR 1SW8 2GWK");
