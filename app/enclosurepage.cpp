@@ -1,10 +1,10 @@
 #include "app/enclosurepage.h"
 
-#include "configuration/contrast.h"
-
+#include "app/listsearch.h"
 #include "app/mainwindow_form.h"
 #include "app/prompts.h"
 #include "configuration/configuration.h"
+#include "configuration/contrast.h"
 
 #include <QPalette>
 #include <QStandardItemModel>
@@ -109,6 +109,11 @@ EnclosurePage::EnclosurePage(const Ui::MainWindow &ui, const Catalogs &catalogs,
                 emit changed();
             });
         }
+    }
+    // The lists of parts are searched by typing while they are open.
+    for (const QList<QComboBox *> &lists : { supplies, rails, doors }) {
+        for (QComboBox *list : lists)
+            ListSearch::attach(list);
     }
     supplyFrame->hide();
     for (QWidget *frame : railFrames)

@@ -96,7 +96,7 @@ bool ListSearch::eventFilter(QObject *watched, QEvent *event)
 
 bool ListSearch::typed(const QString &text)
 {
-    if (list->count() <= shortList || text.isEmpty() || !text.front().isPrint())
+    if (text.isEmpty() || !text.front().isPrint())
         return false;
     // A blank only separates words.
     if (words.isEmpty() && text.front().isSpace())

@@ -7,7 +7,7 @@ class QComboBox;
 class QLabel;
 class QListView;
 
-// Typing while a long list's popup is open shows only the entries that hold every typed word,
+// Typing while a list's popup is open shows only the entries that hold every typed word,
 // whatever the letter case and accents; a line at the top of the popup shows the words.
 // Backspace takes a letter back, Escape clears the words (a second Escape closes the popup),
 // and closing the popup forgets them. Entries that cannot be picked stay greyed. The list, its
@@ -18,9 +18,6 @@ class ListSearch : public QObject
     Q_OBJECT
 
 public:
-    // Lists of at most this many entries show them all at a glance and are not searched.
-    static constexpr int shortList = 20;
-
     // Makes `list` searchable from its first showing on; the search belongs to the list.
     static void attach(QComboBox *list);
 

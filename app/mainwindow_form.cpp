@@ -1,7 +1,5 @@
 #include "app/mainwindow_form.h"
 
-#include "app/listsearch.h"
-
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
@@ -77,14 +75,12 @@ QSpacerItem *vSpacer(int height = 40, QSizePolicy::Policy policy = QSizePolicy::
 
 // A catalog list's width is its page's: its size hint leaves out the entries, whose longest
 // (cached when the list is first shown) would otherwise widen the controls' column, on every
-// page, and narrow the document view. Its popup still widens to the longest entry, and a long
-// list is searched by typing while it is open.
+// page, and narrow the document view. Its popup still widens to the longest entry.
 QComboBox *catalogCombo(QWidget *parent, const char *name)
 {
     QComboBox *combo = make<QComboBox>(parent, name);
     combo->setFont(courier(10));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ListSearch::attach(combo);
     return combo;
 }
 

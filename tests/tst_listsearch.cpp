@@ -8,7 +8,7 @@
 
 namespace {
 
-// A window set up to show one long list: its mode, the enclosure or faceplate it needs, and
+// A window set up to show one list of parts: its mode, the enclosure or faceplate it needs, and
 // the tab the list is on.
 struct ListOnShow
 {
@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(TextSearch::holdsEveryWord(text, words), found);
     }
 
-    // Typing into a long list's open popup leaves the entries holding every word, among them
-    // the one looked for; Return picks the first that can be picked, which is the same choice,
+    // Typing into a list of parts while it is open leaves the entries holding every word, among
+    // them the one looked for; Return picks the first that can be picked, which is the same choice,
     // and the same undo step, as picking it in the whole list.
     void typingFiltersTheOpenList_data()
     {
@@ -109,6 +109,15 @@ private slots:
                                                       << "ARGW DIN K CC16 ";
         QTest::newRow("door part by its description") << door << "door faceplate"
                                                       << "ARFP G3 ";
+        const ListOnShow supply { "radioButtonEnclosure", "comboBoxPSU_1", "tab_enclosure",
+            "ARENC MED HOR", 0 };
+        QTest::newRow("supply by its description") << supply << "compression 50 watts"
+                                                   << "ARPWR DIN TERM 50W 24VDC ";
+        QTest::newRow("supply by its number") << supply << "100w 48vdc din"
+                                              << "ARPWR DIN TERM 100W 48VDC ";
+        const ListOnShow station { "radioButtonStation", "comboBoxStationInsert_1", {}, {}, 0 };
+        QTest::newRow("station insert by its description") << station << "hxb slider"
+                                                           << "ARWSI HPOE S1 ";
     }
     void typingFiltersTheOpenList()
     {
@@ -118,7 +127,6 @@ private slots:
         WindowFixture f;
         setUp(f, on);
         QComboBox *list = f.combo(on.list.toLatin1().constData());
-        QVERIFY(list->count() > 20);
         const Configuration before = f.window.configuration();
 
         list->showPopup();
@@ -196,15 +204,14 @@ private slots:
         QCOMPARE(stillOffered, offered);
     }
 
-    // A short list shows all its entries at once and keeps the toolkit's type-ahead.
-    void shortListsAreNotSearched()
+    // The enclosure's list is no list of parts: it keeps the toolkit's type-ahead.
+    void theEnclosureListIsNotSearched()
     {
         WindowFixture f;
-        setUp(f, { "radioButtonEnclosure", "comboBoxPSU_1", "tab_enclosure", "ARENC MED HOR", 0 });
-        QComboBox *list = f.combo("comboBoxPSU_1");
-        QVERIFY(list->count() <= 20);
+        setUp(f, { "radioButtonEnclosure", "comboBoxEnclosure", "tab_enclosure", {}, 0 });
+        QComboBox *list = f.combo("comboBoxEnclosure");
         list->showPopup();
-        QTest::keyClicks(list->view(), QStringLiteral("desktop"));
+        QTest::keyClicks(list->view(), QStringLiteral("medium"));
         QCOMPARE(shownEntries(list).size(), list->count());
         list->hidePopup();
     }
