@@ -289,6 +289,22 @@ Chaque commande a sa propre aide (--help).</translation>
         <source>No Factory Assembly</source>
         <translation>Aucun assemblage en usine</translation>
     </message>
+    <message>
+        <source>Power supply %1</source>
+        <translation>Bloc d’alimentation %1</translation>
+    </message>
+    <message>
+        <source>Rail %1, position %2</source>
+        <translation>Rail %1, position %2</translation>
+    </message>
+    <message>
+        <source>Door top, position %1</source>
+        <translation>Porte, haut, position %1</translation>
+    </message>
+    <message>
+        <source>Door bottom, position %1</source>
+        <translation>Porte, bas, position %1</translation>
+    </message>
 </context>
 <context>
     <name>FormOrder</name>
@@ -319,6 +335,10 @@ Chaque commande a sa propre aide (--help).</translation>
     <message>
         <source>Bill of materials of the order</source>
         <translation>Nomenclature de la commande</translation>
+    </message>
+    <message>
+        <source>Quantity is %1 to %2</source>
+        <translation>La quantité va de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +402,16 @@ Chaque commande a sa propre aide (--help).</translation>
     <message>
         <source>Copy the MAC address</source>
         <translation>Copier l’adresse MAC</translation>
+    </message>
+</context>
+<context>
+    <name>ListSearch</name>
+    <message numerus="yes">
+        <source>Search: %1 (%2 of %n entries)</source>
+        <translation>
+            <numerusform>Recherche : %1 (%2 sur %n entrée)</numerusform>
+            <numerusform>Recherche : %1 (%2 sur %n entrées)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1158,10 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
             <numerusform>Le fichier d’assemblage « %1 » et %n autres n’ont pas pu être écrits.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find &amp;Part…</source>
+        <translation>Trouver une &amp;pièce…</translation>
+    </message>
 </context>
 <context>
     <name>ModularInsert</name>
@@ -1396,6 +1430,44 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     </message>
 </context>
 <context>
+    <name>PartFinder</name>
+    <message>
+        <source>Find a part by its number or description</source>
+        <translation>Trouver une pièce par son numéro ou sa description</translation>
+    </message>
+    <message>
+        <source>not offered in %1</source>
+        <translation>non offerte (%1)</translation>
+    </message>
+    <message>
+        <source>does not fit: %1</source>
+        <translation>n’entre pas : %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>No position on show takes parts yet.</source>
+        <translation>Aucune position affichée ne prend encore de pièces.</translation>
+    </message>
+    <message>
+        <source>Type words of a part&apos;s number or description.</source>
+        <translation>Tapez des mots du numéro ou de la description d’une pièce.</translation>
+    </message>
+    <message>
+        <source>1 part found; Return puts it in its place.</source>
+        <translation>1 pièce trouvée; Entrée la place à sa position.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts found; Return puts the highlighted one in its place.</source>
+        <translation>
+            <numerusform>%n pièce trouvée; Entrée place celle en surbrillance à sa position.</numerusform>
+            <numerusform>%n pièces trouvées; Entrée place celle en surbrillance à sa position.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureViewer</name>
     <message>
         <source>Picture, %1 %</source>
@@ -1480,6 +1552,10 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Stainless Steel</source>
         <translation>Acier inoxydable</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Module %1</translation>
     </message>
 </context>
 <context>
