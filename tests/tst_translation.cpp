@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -56,8 +57,15 @@ void collect(QWidget *top, const QString &state, Texts &texts)
             for (int i = 0; i < tabs->count(); ++i)
                 add(tabs, QStringLiteral("tab %1").arg(i), tabs->tabText(i));
         }
-        if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->isReadOnly())
-            add(edit, QStringLiteral("text"), edit->text());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            add(edit, QStringLiteral("placeholder"), edit->placeholderText());
+            if (edit->isReadOnly())
+                add(edit, QStringLiteral("text"), edit->text());
+        }
+        if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(list, QStringLiteral("entry %1").arg(i), list->item(i)->text());
+        }
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             for (int i = 0; i < combo->count(); ++i) {
                 add(combo, QStringLiteral("tip %1").arg(i),
@@ -278,13 +286,14 @@ private slots:
                         && label->textFormat() != Qt::RichText && label->pixmap().isNull()) {
                         const QString text = QString(label->text()).remove(u'&');
                         check(text, metrics.horizontalAdvance(text), label->contentsRect().width());
-                    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                    } else if (auto *button = qobject_cast<QAbstractButton *>(widget);
+                               button && !button->text().isEmpty()) {
                         check(button->text(), button->sizeHint().width(), button->width());
-                    } else if (auto *edit = qobject_cast<QLineEdit *>(widget);
-                               edit && edit->isReadOnly()) {
+                    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
                         // The frame and the text margins take 4 pixels on each side.
-                        check(edit->text(), metrics.horizontalAdvance(edit->text()),
-                            edit->width() - 8);
+                        const QString shown
+                            = edit->isReadOnly() ? edit->text() : edit->placeholderText();
+                        check(shown, metrics.horizontalAdvance(shown), edit->width() - 8);
                     } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
                         const QString title = QString(group->title()).remove(u'&');
                         check(title, QFontMetrics(group->font()).horizontalAdvance(title),

@@ -59,6 +59,11 @@ inline void visitWindow(const std::function<void(WindowFixture &, const QString 
     }
     f.submitCatalog(QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2SW12"));
     at(f, QStringLiteral("small enclosure"));
+    f.widget<QTabWidget>("tabWidget")->setCurrentIndex(2);
+    f.window.findChild<QAction *>(QStringLiteral("actionFindPart"))->trigger();
+    f.widget<QLineEdit>("lineEditFindPart")->setText(QStringLiteral("dmx"));
+    at(f, QStringLiteral("find part"));
+    f.widget("partFinder")->hide();
     f.widget<QTabWidget>("tabWidget")->setCurrentIndex(0);
     f.click("radioButtonStation");
     f.submitCatalog(QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH"));
