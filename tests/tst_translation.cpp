@@ -117,7 +117,7 @@ Texts textsOfAllStates()
 bool sameInFrench(const QString &text)
 {
     static const QRegularExpression shared(QStringLiteral(
-        "^(Ardenic Brindamar|tOrvex Tavlo|Kestrane 485|HXB 485|Rails|Rail &?[1-3]|"
+        "^(Ardenic Brindamar|tOrvex Tavlo|Kestrane 485|HXB 485|Rails|Rail &?[1-3]|Note|"
         "Rail [1-3], position [1-6]|Description|Document|Page 1|[0-9A-F]{2}|[^A-Za-z]*|ARSA .*|"
         "ARWSK .*|ARINS .*)$"));
     return shared.match(text).hasMatch();
