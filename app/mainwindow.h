@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
+#include "enclosure/documentprinter.h"
 #include "enclosure/picturefile.h"
 #include "files/configuration.h"
 #include "files/orderfile.h"
@@ -140,6 +141,10 @@ private:
     // The proposed path of a file written from the current configuration, in the documents
     // folder, named by the catalog number (or "Wallplate").
     QString proposedPath(const QString &suffix) const;
+    // The name of the document on show: its catalog number, "Wallplate" or the insert's number;
+    // the printout's title and the name its file is proposed under.
+    QString documentTitle() const;
+    DocumentPrinter::Printout shownPrintout() const;
 
     QMenu *recentMenu = nullptr;
     QString currentFile;

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pagesetup.h"
 #include "app/pictureviewer.h"
 #include "app/settings.h"
 #include "builder/wizardinputs.h"
@@ -177,8 +178,7 @@ void MainWindow::on_buttonPrint_clicked()
 
     // Printed from the document in memory, the one the document file holds, so a temporary folder
     // that could not be written does not blank the printout; written whole or not at all.
-    const QByteArray pdf = DocumentPrinter::pdf({ shownDocument(), pictureFile.fileName(),
-        rendering.picture, QLocale(), QDate::currentDate() });
+    const QByteArray pdf = DocumentPrinter::pdf(shownPrintout(), PageSetup::stored(QLocale()));
     if (!writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));

@@ -245,12 +245,23 @@ void MainWindow::updateWindowTitle()
 
 QString MainWindow::proposedPath(const QString &suffix) const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
+        + documentTitle() + suffix;
+}
+
+QString MainWindow::documentTitle() const
+{
     if (ui->radioButtonWallplate->isChecked())
-        return documents + QStringLiteral("/Wallplate") + suffix;
+        return QStringLiteral("Wallplate");
     if (ui->radioButtonInsert->isChecked())
-        return documents + QLatin1Char('/') + current.factoryInsert + suffix;
-    return documents + QLatin1Char('/') + assemblyCatalog + suffix;
+        return current.factoryInsert;
+    return assemblyCatalog;
+}
+
+DocumentPrinter::Printout MainWindow::shownPrintout() const
+{
+    return { shownDocument(), pictureFile.fileName(), rendering.picture, QLocale(),
+        QDate::currentDate(), documentTitle() };
 }
 
 QString MainWindow::billOfMaterialsTable(bool csv) const

@@ -1,16 +1,24 @@
 #include "enclosure/documentprinter.h"
 
+#include "app/settings.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCache>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+
+#include <cmath>
 
 namespace DocumentPrinter {
 
@@ -20,6 +28,9 @@ namespace {
 // beside the controls; the page's height follows from its paper.
 constexpr qreal pageWidth = 612;
 constexpr qreal footerHeight = 20;
+constexpr qreal pictureDotsPerInch = 300;
+// The pictures kept for documents that show them again: a few pictures' worth.
+constexpr qsizetype keptPictureBytes = 40 * 1024 * 1024;
 
 bool firstRowShaded(QTextTable *table)
 {
@@ -32,102 +43,56 @@ bool firstRowShaded(QTextTable *table)
     return true;
 }
 
-// The tables whose first row is shaded, in document order.
-QList<QTextTable *> headedTables(QTextFrame *frame)
+// A table whose first row is shaded gets that row as its header row, which the paged layout
+// repeats at the top of every page the table runs on.
+void repeatHeaderRows(QTextFrame *frame)
 {
-    QList<QTextTable *> tables;
     for (QTextFrame *child : frame->childFrames()) {
-        if (auto *table = qobject_cast<QTextTable *>(child); table && firstRowShaded(table))
-            tables.append(table);
-        tables += headedTables(child);
-    }
-    return tables;
-}
-
-int pageOf(const QTextDocument &document, const QTextTableCell &cell, qreal pageHeight)
-{
-    const QTextBlock block = cell.firstCursorPosition().block();
-    return int(document.documentLayout()->blockBoundingRect(block).top() / pageHeight);
-}
-
-qsizetype rowStart(const QString &html, qsizetype table, int row)
-{
-    qsizetype at = table;
-    for (int i = 0; i <= row && at >= 0; ++i)
-        at = html.indexOf(QLatin1String("<tr"), at + 1, Qt::CaseInsensitive);
-    return at;
-}
-
-// Where the HTML's table element that is the document's headed table `index` starts: the
-// tables whose cells of the first row all have a background.
-qsizetype headedTableStart(const QString &html, int index)
-{
-    for (qsizetype at = html.indexOf(QLatin1String("<table"), 0, Qt::CaseInsensitive); at >= 0;
-         at = html.indexOf(QLatin1String("<table"), at + 1, Qt::CaseInsensitive)) {
-        const qsizetype header = rowStart(html, at, 0);
-        const qsizetype headerEnd
-            = html.indexOf(QLatin1String("</tr>"), header, Qt::CaseInsensitive);
-        if (header < 0 || headerEnd < 0)
-            return -1;
-        const QString row = html.mid(header, headerEnd - header);
-        const qsizetype cells = row.count(QLatin1String("<td"), Qt::CaseInsensitive);
-        if (cells > 0 && row.count(QLatin1String("bgcolor"), Qt::CaseInsensitive) == cells
-            && index-- == 0)
-            return at;
-    }
-    return -1;
-}
-
-// Ends the table before its row `row` and goes on with a copy of the table, headed by its first
-// row, at the top of the next page.
-QString continuedOnNextPage(const QString &html, int tableIndex, int row)
-{
-    const qsizetype table = headedTableStart(html, tableIndex);
-    if (table < 0)
-        return QString();
-    const qsizetype tagEnd = html.indexOf(QLatin1Char('>'), table);
-    const qsizetype header = rowStart(html, table, 0);
-    const qsizetype headerEnd = html.indexOf(QLatin1String("</tr>"), header, Qt::CaseInsensitive);
-    const qsizetype split = rowStart(html, table, row);
-    if (tagEnd < 0 || header < 0 || headerEnd < 0 || split < 0)
-        return QString();
-    const QString continued = QStringLiteral("</table><p style='page-break-before: always; "
-                                             "margin: 0; font-size: 1px'></p><table")
-        + html.mid(table + 6, tagEnd - table - 6) + QLatin1Char('>')
-        + html.mid(header, headerEnd + 5 - header);
-    return html.left(split) + continued + html.mid(split);
-}
-
-// The paged layout moves a row that would cross a page's end whole onto the next page. A
-// bill of materials that goes on to another page is continued there under its header row.
-void layOutPages(QTextDocument &document, const QString &html, qreal pageHeight)
-{
-    // The letterhead leaves some rows unclosed, which nests the bill of materials in the
-    // letterhead's table cells; closed, the bill of materials is a table of its own that the
-    // paged layout breaks between rows.
-    QString pages = html;
-    pages.replace(QRegularExpression(QStringLiteral("<tr>(\\s*<tr>)+")), QStringLiteral("<tr>"));
-    pages.replace(
-        QRegularExpression(QStringLiteral("</tr>(\\s*)<td")), QStringLiteral("</tr>\\1<tr><td"));
-    // Each pass continues one table on the next page; a row taller than a page would be carried
-    // on for ever, so the passes are bounded.
-    for (int pass = 0; pass < 64; ++pass) {
-        document.setHtml(pages);
-        const QList<QTextTable *> tables = headedTables(document.rootFrame());
-        QString next;
-        for (int t = 0; t < tables.size() && next.isEmpty(); ++t) {
-            QTextTable *table = tables.at(t);
-            const int first = pageOf(document, table->cellAt(0, 0), pageHeight);
-            for (int row = 1; row < table->rows() && next.isEmpty(); ++row) {
-                if (pageOf(document, table->cellAt(row, 0), pageHeight) > first)
-                    next = continuedOnNextPage(pages, t, row);
-            }
+        if (auto *table = qobject_cast<QTextTable *>(child); table && firstRowShaded(table)) {
+            QTextTableFormat format = table->format();
+            format.setHeaderRowCount(1);
+            table->setFormat(format);
         }
-        if (next.isEmpty())
-            return;
-        pages = next;
+        repeatHeaderRows(child);
     }
-    document.setHtml(pages);
+}
+
+// The letterhead leaves some rows unclosed, which nests the bill of materials in a cell of the
+// title's table, and the paged layout repeats the header row of a top-level table only. Closed,
+// the bill of materials is a table of its own.
+QString closedRows(QString html)
+{
+    static const QRegularExpression repeatedRow(QStringLiteral("<tr>(\\s*<tr>)+"));
+    static const QRegularExpression cellOutsideRow(QStringLiteral("</tr>(\\s*)<td"));
+    html.replace(repeatedRow, QStringLiteral("<tr>"));
+    html.replace(cellOutsideRow, QStringLiteral("</tr>\\1<tr><td"));
+    return html;
+}
+
+// Every text in the one typeface, whatever family the HTML names.
+void setTypeface(QTextDocument &document)
+{
+    QFont font = document.defaultFont();
+    font.setFamilies({ QString::fromLatin1(typeface) });
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList { QString::fromLatin1(typeface) });
+    cursor.mergeCharFormat(format);
+}
+
+// The width the document gives its image `name`, in document units; 0 when it gives none.
+qreal imageWidth(const QTextDocument &document, const QString &name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat() && format.toImageFormat().name() == name)
+                return format.toImageFormat().width();
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -144,55 +109,145 @@ QPageSize pageSizeFor(const QLocale &locale)
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-struct Writer::State
+QString titleFor(const QString &catalog)
 {
-    State(QIODevice *device, const QLocale &locale, const QDate &printed)
-        : writer(device)
-        , date(QStringLiteral("Printed %1").arg(locale.toString(printed, QLocale::LongFormat)))
+    return catalog.isEmpty() ? QStringLiteral("Wallplate") : catalog;
+}
+
+QString creator()
+{
+    return QStringLiteral("Ardenic Brindamar ") + QString::fromLatin1(Settings::version);
+}
+
+void describe(QPdfWriter &writer, const QString &title)
+{
+    writer.setTitle(title);
+    writer.setCreator(creator());
+}
+
+// Images the documents name from the resources (the letterhead's logo) are loaded once and
+// shared by every document of the printout, so the PDF holds each once.
+class PrintedDocument : public QTextDocument
+{
+public:
+    explicit PrintedDocument(QHash<QUrl, QPixmap> &shared)
+        : shared(shared)
     {
-        writer.setPageSize(pageSizeFor(locale));
-        painter.begin(&writer);
     }
 
-    QPdfWriter writer;
-    QPainter painter;
-    QString date;
-    int pages = 0;
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type != QTextDocument::ImageResource)
+            return QTextDocument::loadResource(type, name);
+        auto found = shared.find(name);
+        if (found == shared.end()) {
+            const QString path = name.scheme() == QLatin1String("qrc")
+                ? QLatin1Char(':') + name.path()
+                : name.toLocalFile();
+            found = shared.insert(name, QPixmap(path));
+        }
+        // Ahead of any copy of its own the document keeps.
+        addResource(type, name, *found);
+        return *found;
+    }
+
+private:
+    QHash<QUrl, QPixmap> &shared;
 };
 
-Writer::Writer(QIODevice *device, const QLocale &locale, const QDate &printed)
+Document::Document() = default;
+Document::~Document() = default;
+
+int Document::pageCount() const
+{
+    return text->pageCount();
+}
+
+struct Writer::State
+{
+    State(QPagedPaintDevice *device, const QLocale &locale, const QDate &printed)
+        : device(device)
+        , date(QStringLiteral("Printed %1").arg(locale.toString(printed, QLocale::LongFormat)))
+        , pictures(keptPictureBytes)
+    {
+        painter.begin(device);
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        scale = device->width() / pageWidth;
+        bodyHeight = device->height() / scale - footerHeight;
+    }
+
+    QPagedPaintDevice *device;
+    QPainter painter;
+    QString date;
+    qreal scale = 1;
+    qreal bodyHeight = 0;
+    int pages = 0;
+    bool failed = false;
+    QHash<QUrl, QPixmap> resources;
+    QCache<QString, QPixmap> pictures;
+};
+
+Writer::Writer(QPagedPaintDevice *device, const QLocale &locale, const QDate &printed)
     : state(std::make_unique<State>(device, locale, printed))
 {
 }
 
 Writer::~Writer() = default;
 
-void Writer::add(const QString &html, const QString &pictureName, const QImage &picture)
+bool Writer::hasPicture(const QString &pictureKey) const
 {
-    add(html, pictureName, picture, false);
+    return state->pictures.contains(pictureKey);
 }
 
-void Writer::add(
-    const QString &html, const QString &pictureName, const QImage &picture, bool pageTotal)
+std::unique_ptr<Document> Writer::layOut(const QString &html, const QString &pictureName,
+    const QImage &picture, const QString &pictureKey)
 {
-    QTextDocument document;
-    if (!pictureName.isEmpty())
-        document.addResource(QTextDocument::ImageResource, QUrl(pictureName), picture);
-    QPdfWriter &writer = state->writer;
-    QPainter &painter = state->painter;
-    const qreal scale = writer.width() / pageWidth;
-    const qreal bodyHeight = writer.height() / scale - footerHeight;
-    document.setPageSize(QSizeF(pageWidth, bodyHeight));
-    layOutPages(document, html, bodyHeight);
-    const int pages = document.pageCount();
+    std::unique_ptr<Document> document(new Document);
+    document->text = std::make_unique<PrintedDocument>(state->resources);
+    QTextDocument &text = *document->text;
+    text.setUndoRedoEnabled(false);
+    text.setHtml(closedRows(html));
+    if (!pictureName.isEmpty()) {
+        const QPixmap *kept = pictureKey.isEmpty() ? nullptr : state->pictures.object(pictureKey);
+        QPixmap printed;
+        if (kept) {
+            printed = *kept;
+        } else {
+            // The printed width in inches, at the device's dots per document unit.
+            const qreal inches
+                = imageWidth(text, pictureName) * state->scale / state->device->logicalDpiX();
+            const int dots = int(std::ceil(inches * pictureDotsPerInch));
+            printed = QPixmap::fromImage(dots > 0 && picture.width() > dots
+                    ? picture.scaledToWidth(dots, Qt::SmoothTransformation)
+                    : picture);
+            if (!pictureKey.isEmpty()) {
+                const qsizetype bytes
+                    = qsizetype(printed.width()) * printed.height() * qMax(1, printed.depth() / 8);
+                state->pictures.insert(pictureKey, new QPixmap(printed), bytes);
+            }
+        }
+        text.addResource(QTextDocument::ImageResource, QUrl(pictureName), printed);
+    }
+    setTypeface(text);
+    repeatHeaderRows(text.rootFrame());
+    text.setPageSize(QSizeF(pageWidth, state->bodyHeight));
+    text.pageCount(); // lays it out
+    return document;
+}
 
-    QFont footerFont(QStringLiteral("Arial"));
+void Writer::print(const Document &document, int pageTotal)
+{
+    QPainter &painter = state->painter;
+    const QTextDocument &text = *document.text;
+    const qreal bodyHeight = state->bodyHeight;
+    QFont footerFont(QString::fromLatin1(typeface));
     footerFont.setPixelSize(8);
     painter.save();
-    painter.scale(scale, scale);
-    for (int page = 0; page < pages; ++page) {
-        if (state->pages++ > 0)
-            writer.newPage();
+    painter.scale(state->scale, state->scale);
+    for (int page = 0; page < text.pageCount(); ++page) {
+        if (state->pages++ > 0 && !state->device->newPage())
+            state->failed = true;
         const QRectF body(0, page * bodyHeight, pageWidth, bodyHeight);
         painter.save();
         painter.translate(0, -body.top());
@@ -200,7 +255,7 @@ void Writer::add(
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = body;
         context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
+        text.documentLayout()->draw(&painter, context);
         painter.restore();
 
         const QRectF footer(8, bodyHeight, pageWidth - 16, footerHeight);
@@ -208,26 +263,35 @@ void Writer::add(
         painter.setPen(Qt::black);
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, state->date);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-            pageTotal ? QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)
-                      : QStringLiteral("Page %1").arg(state->pages));
+            QStringLiteral("Page %1 of %2").arg(state->pages).arg(pageTotal));
     }
     painter.restore();
 }
 
 bool Writer::finish()
 {
-    return state->painter.end();
+    return state->painter.end() && !state->failed;
 }
 
-QByteArray pdf(const Printout &printout)
+bool print(QPagedPaintDevice *device, const Printout &printout)
+{
+    Writer writer(device, printout.locale, printout.printed);
+    const std::unique_ptr<Document> document
+        = writer.layOut(printout.html, printout.pictureName, printout.picture);
+    writer.print(*document, document->pageCount());
+    return writer.finish();
+}
+
+QByteArray pdf(const Printout &printout, const QPageLayout &page)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Writer writer(&buffer, printout.locale, printout.printed);
-    writer.add(printout.html, printout.pictureName, printout.picture, true);
-    writer.finish();
-    return bytes;
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(page.pageSize());
+    writer.setPageOrientation(page.orientation());
+    describe(writer, printout.title);
+    return print(&writer, printout) ? bytes : QByteArray();
 }
 
 } // namespace DocumentPrinter

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/pagesetup.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
@@ -252,9 +253,11 @@ void MainWindow::printOrder()
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
-    const QByteArray pdf = Order::orderPdf(configurationTables(), insertTables(), order.project(),
-        order.lines(), QLocale(), QDate::currentDate());
-    if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
+    const auto write = [&](QIODevice &device) {
+        return Order::writeOrderPdf(&device, configurationTables(), insertTables(), order.project(),
+            order.lines(), QLocale(), QDate::currentDate(), PageSetup::stored(QLocale()));
+    };
+    if (!writeFileAtomically(fileName, write))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
 }

@@ -4,8 +4,11 @@
 #include "order/orderdocument.h"
 #include "station/modularinsert.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
+#include <QPdfWriter>
+
+#include <algorithm>
 
 namespace Order {
 
@@ -88,23 +91,92 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
     return lines;
 }
 
-QByteArray orderPdf(const ConfigurationTables &configurationTables,
-    const ModularInsert::FactoryTables &insertTables, const QString &project,
-    const QList<Line> &lines, const QLocale &locale, const QDate &printed)
+namespace {
+
+// What tells a line's document and picture apart from another's: its assembly file, or the
+// factory insert's number.
+QString documentKey(const ConfigurationTables &tables, const Line &line)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    DocumentPrinter::Writer printer(&buffer, locale, printed);
-    printer.add(OrderDocument::summaryHtml(project, lines, consolidate(lines)), {}, {});
+    return line.configuration.mode == Configuration::Mode::Insert
+        ? QStringLiteral("insert ") + line.catalog
+        : assemblyText(tables, line);
+}
+
+} // namespace
+
+bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurationTables,
+    const ModularInsert::FactoryTables &insertTables, const QString &project,
+    const QList<Line> &lines, const QLocale &locale, const QDate &printed, const Progress &progress)
+{
+    DocumentPrinter::Writer printer(device, locale, printed);
+    const std::unique_ptr<DocumentPrinter::Document> summary
+        = printer.layOut(OrderDocument::summaryHtml(project, lines, consolidate(lines)));
     // Every line's picture comes from memory, under one name.
     const QString pictureName = QStringLiteral("order-line.png");
-    for (const Line &line : lines) {
-        const Printout printout
-            = Order::printout(configurationTables, insertTables, line, pictureName);
-        printer.add(printout.html, pictureName, printout.picture);
+
+    // Lines of the same configuration share their document and picture. Each document is laid
+    // out once first, to number the pages out of their total; the modes one after another, so
+    // that the part images of one mode are decoded once.
+    QStringList keys;
+    QList<qsizetype> firstLines;
+    QHash<QString, std::pair<QString, int>> documents; // html and page count
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        keys.append(documentKey(configurationTables, lines.at(n)));
+        if (!documents.contains(keys.last())) {
+            documents.insert(keys.last(), {});
+            firstLines.append(n);
+        }
     }
-    return printer.finish() ? pdf : QByteArray();
+    std::stable_sort(firstLines.begin(), firstLines.end(), [&lines](qsizetype a, qsizetype b) {
+        return lines.at(a).configuration.mode < lines.at(b).configuration.mode;
+    });
+    const int steps = int(firstLines.size() + lines.size());
+    int done = 0;
+    const auto goOn = [&] { return !progress || progress(++done, steps); };
+    for (qsizetype n : firstLines) {
+        const Printout printout
+            = Order::printout(configurationTables, insertTables, lines.at(n), pictureName);
+        const QString &key = keys.at(n);
+        documents[key] = { printout.html,
+            printer.layOut(printout.html, pictureName, printout.picture, key)->pageCount() };
+        if (!goOn())
+            return false;
+    }
+    int pageTotal = summary->pageCount();
+    for (const QString &key : keys)
+        pageTotal += documents.value(key).second;
+
+    printer.print(*summary, pageTotal);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &key = keys.at(n);
+        // A picture no longer kept is composed again.
+        const QImage picture = printer.hasPicture(key)
+            ? QImage()
+            : Order::printout(configurationTables, insertTables, lines.at(n), pictureName).picture;
+        printer.print(
+            *printer.layOut(documents.value(key).first, pictureName, picture, key), pageTotal);
+        if (!goOn())
+            return false;
+    }
+    return printer.finish();
+}
+
+QString orderTitle(const QString &project)
+{
+    return project.isEmpty() ? QStringLiteral("Order") : project;
+}
+
+bool writeOrderPdf(QIODevice *device, const ConfigurationTables &configurationTables,
+    const ModularInsert::FactoryTables &insertTables, const QString &project,
+    const QList<Line> &lines, const QLocale &locale, const QDate &printed, const QPageLayout &page,
+    const Progress &progress)
+{
+    QPdfWriter writer(device);
+    writer.setPageSize(page.pageSize());
+    writer.setPageOrientation(page.orientation());
+    DocumentPrinter::describe(writer, orderTitle(project));
+    return printOrder(
+        &writer, configurationTables, insertTables, project, lines, locale, printed, progress);
 }
 
 } // namespace Order
