@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,7 +17,9 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace DocumentPrinter {
 
@@ -41,32 +42,6 @@ bool firstRowShaded(QTextTable *table)
             return false;
     }
     return true;
-}
-
-// A table whose first row is shaded gets that row as its header row, which the paged layout
-// repeats at the top of every page the table runs on.
-void repeatHeaderRows(QTextFrame *frame)
-{
-    for (QTextFrame *child : frame->childFrames()) {
-        if (auto *table = qobject_cast<QTextTable *>(child); table && firstRowShaded(table)) {
-            QTextTableFormat format = table->format();
-            format.setHeaderRowCount(1);
-            table->setFormat(format);
-        }
-        repeatHeaderRows(child);
-    }
-}
-
-// The letterhead leaves some rows unclosed, which nests the bill of materials in a cell of the
-// title's table, and the paged layout repeats the header row of a top-level table only. Closed,
-// the bill of materials is a table of its own.
-QString closedRows(QString html)
-{
-    static const QRegularExpression repeatedRow(QStringLiteral("<tr>(\\s*<tr>)+"));
-    static const QRegularExpression cellOutsideRow(QStringLiteral("</tr>(\\s*)<td"));
-    html.replace(repeatedRow, QStringLiteral("<tr>"));
-    html.replace(cellOutsideRow, QStringLiteral("</tr>\\1<tr><td"));
-    return html;
 }
 
 // Every text in the one typeface, whatever family the HTML names.
@@ -95,7 +70,133 @@ qreal imageWidth(const QTextDocument &document, const QString &name)
     return 0;
 }
 
+// A stretch of the document that no page may end inside: a line of text or a picture, or a
+// row of a bill of materials (its first row, the header, with the row after it).
+struct Span
+{
+    qreal top, bottom;
+};
+
+// Where a table's rows begin, with the borders and padding above their text, and where it ends.
+QList<qreal> rowTops(const QAbstractTextDocumentLayout &layout, QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    QList<qreal> tops;
+    for (int row = 0; row < table->rows(); ++row) {
+        qreal top = std::numeric_limits<qreal>::max();
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextBlock block = table->cellAt(row, column).firstCursorPosition().block();
+            top = qMin(
+                top, layout.blockBoundingRect(block).top() - block.blockFormat().topMargin());
+        }
+        tops.append(top - format.cellPadding() - format.border());
+    }
+    tops.append(layout.frameBoundingRect(table).bottom());
+    return tops;
+}
+
+void collectTables(QTextFrame *frame, QList<QTextTable *> &tables)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child); table && firstRowShaded(table))
+            tables.append(table);
+        else
+            collectTables(child, tables);
+    }
+}
+
+bool insideOneOf(const QTextBlock &block, const QList<QTextTable *> &tables)
+{
+    for (QTextFrame *frame = QTextCursor(block).currentFrame(); frame;
+         frame = frame->parentFrame()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame); table && tables.contains(table))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+// The pages are cut from one layout of the whole document, between rows and lines: Qt's own
+// paged layout keeps a table's row whole only when no cell's first line fits on the page, and
+// splits a row whose description wraps. A page that a bill of materials runs on to starts with
+// that table's header row.
+struct Document::Page
+{
+    qreal top, bottom; // the stretch of the document on the page
+    qreal headerTop = 0, headerBottom = 0; // the header row drawn above it, if any
+};
+
+void Document::cutPages(qreal bodyHeight)
+{
+    const QAbstractTextDocumentLayout &layout = *text->documentLayout();
+    QList<QTextTable *> tables;
+    collectTables(text->rootFrame(), tables);
+    struct Table
+    {
+        qreal headerTop, headerBottom, bottom;
+    };
+    QList<Table> headed;
+    QList<Span> spans;
+    for (QTextTable *table : tables) {
+        const QList<qreal> tops = rowTops(layout, table);
+        headed.append({ tops.first(), tops.at(1), tops.last() });
+        spans.append({ tops.first(), tops.at(qMin<qsizetype>(2, tops.size() - 1)) });
+        for (qsizetype row = 2; row + 1 < tops.size(); ++row)
+            spans.append({ tops.at(row), tops.at(row + 1) });
+    }
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        if (insideOneOf(block, tables))
+            continue;
+        const qreal top = layout.blockBoundingRect(block).top();
+        const QTextLayout *lines = block.layout();
+        for (int n = 0; n < lines->lineCount(); ++n) {
+            const QTextLine line = lines->lineAt(n);
+            spans.append({ top + line.y(), top + line.y() + line.height() });
+        }
+    }
+    // Joined where they overlap: a page may end between two of them only.
+    std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.top < b.top; });
+    QList<Span> joined;
+    for (const Span &span : spans) {
+        if (!joined.isEmpty() && span.top < joined.last().bottom)
+            joined.last().bottom = qMax(joined.last().bottom, span.bottom);
+        else
+            joined.append(span);
+    }
+
+    const qreal end = layout.documentSize().height();
+    pages.clear();
+    Page page { 0, 0 };
+    qsizetype next = 0; // the first joined span not wholly on earlier pages
+    for (;;) {
+        // Pages after the first start below the document's margin, as the first does.
+        const qreal margin = page.top > 0 ? text->documentMargin() : 0;
+        const qreal limit = page.top + bodyHeight - margin - (page.headerBottom - page.headerTop);
+        if (limit >= end) {
+            page.bottom = end;
+            pages.append(page);
+            return;
+        }
+        while (next < joined.size() && joined.at(next).bottom <= limit)
+            ++next;
+        // The page ends before the stretch that crosses its end, unless that stretch began the
+        // page (taller than a page, it is cut where the page ends).
+        page.bottom
+            = next < joined.size() && joined.at(next).top < limit && joined.at(next).top > page.top
+            ? joined.at(next).top
+            : limit;
+        pages.append(page);
+        Page following { page.bottom, 0 };
+        for (const Table &table : headed) {
+            if (following.top >= table.headerBottom && following.top < table.bottom) {
+                following.headerTop = table.headerTop;
+                following.headerBottom = table.headerBottom;
+            }
+        }
+        page = following;
+    }
+}
 
 QPageSize pageSizeFor(const QLocale &locale)
 {
@@ -161,7 +262,7 @@ Document::~Document() = default;
 
 int Document::pageCount() const
 {
-    return text->pageCount();
+    return int(pages.size());
 }
 
 struct Writer::State
@@ -207,7 +308,7 @@ std::unique_ptr<Document> Writer::layOut(const QString &html, const QString &pic
     document->text = std::make_unique<PrintedDocument>(state->resources);
     QTextDocument &text = *document->text;
     text.setUndoRedoEnabled(false);
-    text.setHtml(closedRows(html));
+    text.setHtml(html);
     if (!pictureName.isEmpty()) {
         const QPixmap *kept = pictureKey.isEmpty() ? nullptr : state->pictures.object(pictureKey);
         QPixmap printed;
@@ -230,9 +331,8 @@ std::unique_ptr<Document> Writer::layOut(const QString &html, const QString &pic
         text.addResource(QTextDocument::ImageResource, QUrl(pictureName), printed);
     }
     setTypeface(text);
-    repeatHeaderRows(text.rootFrame());
-    text.setPageSize(QSizeF(pageWidth, state->bodyHeight));
-    text.pageCount(); // lays it out
+    text.setTextWidth(pageWidth);
+    document->cutPages(state->bodyHeight);
     return document;
 }
 
@@ -245,18 +345,24 @@ void Writer::print(const Document &document, int pageTotal)
     footerFont.setPixelSize(8);
     painter.save();
     painter.scale(state->scale, state->scale);
-    for (int page = 0; page < text.pageCount(); ++page) {
+    for (const Document::Page &page : document.pages) {
         if (state->pages++ > 0 && !state->device->newPage())
             state->failed = true;
-        const QRectF body(0, page * bodyHeight, pageWidth, bodyHeight);
-        painter.save();
-        painter.translate(0, -body.top());
-        painter.setClipRect(body);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = body;
         context.palette.setColor(QPalette::Text, Qt::black);
-        text.documentLayout()->draw(&painter, context);
-        painter.restore();
+        qreal y = page.top > 0 ? text.documentMargin() : 0;
+        for (const auto &[top, bottom] :
+            { std::pair(page.headerTop, page.headerBottom), std::pair(page.top, page.bottom) }) {
+            if (bottom <= top)
+                continue;
+            painter.save();
+            painter.translate(0, y - top);
+            context.clip = QRectF(0, top, pageWidth, bottom - top);
+            painter.setClipRect(context.clip);
+            text.documentLayout()->draw(&painter, context);
+            painter.restore();
+            y += bottom - top;
+        }
 
         const QRectF footer(8, bodyHeight, pageWidth - 16, footerHeight);
         painter.setFont(footerFont);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QImage>
+#include <QList>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -61,7 +62,10 @@ public:
 private:
     friend class Writer;
     Document();
+    void cutPages(qreal bodyHeight);
+    struct Page;
     std::unique_ptr<QTextDocument> text;
+    QList<Page> pages;
 };
 
 // Several documents printed one after another on one device, each starting on a new page; the
