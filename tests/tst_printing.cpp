@@ -1,6 +1,6 @@
 // Printouts on paper and in PDF files: one pagination for both, the order's summary rows whole
 // on their pages, the order printout stopped half way.
-#include "files/configuration.h"
+#include "configuration/configuration.h"
 #include "files/savefile.h"
 #include "order/orderlines.h"
 #include "station/modularinsert.h"
