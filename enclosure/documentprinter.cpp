@@ -4,18 +4,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QCache>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextObjectInterface>
 #include <QTextTable>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +28,6 @@ namespace {
 constexpr qreal pageWidth = 612;
 constexpr qreal footerHeight = 20;
 constexpr qreal pictureDotsPerInch = 300;
-// The pictures kept for documents that show them again: a few pictures' worth.
-constexpr qsizetype keptPictureBytes = 40 * 1024 * 1024;
 
 bool firstRowShaded(QTextTable *table)
 {
@@ -226,39 +222,73 @@ void describe(QPdfWriter &writer, const QString &title)
     writer.setCreator(creator());
 }
 
-// Images the documents name from the resources (the letterhead's logo) are loaded once and
-// shared by every document of the printout, so the PDF holds each once.
-class PrintedDocument : public QTextDocument
+// Draws a printed document's images: its picture, and those it names from the resources (the
+// letterhead's logo), which are loaded once for the whole printout. The PDF writer embeds an
+// image once however often it is drawn, as long as it is the same image, so every document
+// showing one of these shares it.
+class ImageHandler : public QObject, public QTextObjectInterface
 {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
 public:
-    explicit PrintedDocument(QHash<QUrl, QPixmap> &shared)
-        : shared(shared)
+    ImageHandler(QHash<QString, QImage> &resources, QString pictureName, QImage picture)
+        : resources(resources)
+        , pictureName(std::move(pictureName))
+        , picture(std::move(picture))
     {
     }
 
-protected:
-    QVariant loadResource(int type, const QUrl &name) override
+    QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
     {
-        if (type != QTextDocument::ImageResource)
-            return QTextDocument::loadResource(type, name);
-        auto found = shared.find(name);
-        if (found == shared.end()) {
-            const QString path = name.scheme() == QLatin1String("qrc")
-                ? QLatin1Char(':') + name.path()
-                : name.toLocalFile();
-            found = shared.insert(name, QPixmap(path));
-        }
-        // Ahead of any copy of its own the document keeps.
-        addResource(type, name, *found);
+        // As Qt's own image handler sizes an image the HTML gives one side of, or neither.
+        const QTextImageFormat image = format.toImageFormat();
+        const QSizeF natural = imageNamed(image.name()).size();
+        const bool width = image.hasProperty(QTextFormat::ImageWidth);
+        const bool height = image.hasProperty(QTextFormat::ImageHeight);
+        if (natural.isEmpty() || (width && height))
+            return QSizeF(width ? image.width() : 0, height ? image.height() : 0);
+        if (width)
+            return QSizeF(
+                image.width(), qRound(image.width() * natural.height() / natural.width()));
+        if (height)
+            return QSizeF(
+                qRound(image.height() * natural.width() / natural.height()), image.height());
+        return natural;
+    }
+
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
+        const QTextFormat &format) override
+    {
+        const QImage image = imageNamed(format.toImageFormat().name());
+        if (!image.isNull())
+            painter->drawImage(rect, image);
+    }
+
+    QImage imageNamed(const QString &name)
+    {
+        if (name == pictureName)
+            return picture;
+        auto found = resources.find(name);
+        if (found == resources.end())
+            found = resources.insert(
+                name, name.startsWith(QLatin1String(":/")) ? QImage(name) : QImage());
         return *found;
     }
 
 private:
-    QHash<QUrl, QPixmap> &shared;
+    QHash<QString, QImage> &resources;
+    const QString pictureName;
+    const QImage picture;
 };
 
 Document::Document() = default;
 Document::~Document() = default;
+
+qsizetype Document::pictureBytes() const
+{
+    return pictureSize;
+}
 
 int Document::pageCount() const
 {
@@ -270,7 +300,6 @@ struct Writer::State
     State(QPagedPaintDevice *device, const QLocale &locale, const QDate &printed)
         : device(device)
         , date(QStringLiteral("Printed %1").arg(locale.toString(printed, QLocale::LongFormat)))
-        , pictures(keptPictureBytes)
     {
         painter.begin(device);
         painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -285,8 +314,7 @@ struct Writer::State
     qreal bodyHeight = 0;
     int pages = 0;
     bool failed = false;
-    QHash<QUrl, QPixmap> resources;
-    QCache<QString, QPixmap> pictures;
+    QHash<QString, QImage> resources;
 };
 
 Writer::Writer(QPagedPaintDevice *device, const QLocale &locale, const QDate &printed)
@@ -296,40 +324,28 @@ Writer::Writer(QPagedPaintDevice *device, const QLocale &locale, const QDate &pr
 
 Writer::~Writer() = default;
 
-bool Writer::hasPicture(const QString &pictureKey) const
-{
-    return state->pictures.contains(pictureKey);
-}
-
-std::unique_ptr<Document> Writer::layOut(const QString &html, const QString &pictureName,
-    const QImage &picture, const QString &pictureKey)
+std::unique_ptr<Document> Writer::layOut(
+    const QString &html, const QString &pictureName, const QImage &picture)
 {
     std::unique_ptr<Document> document(new Document);
-    document->text = std::make_unique<PrintedDocument>(state->resources);
+    document->text = std::make_unique<QTextDocument>();
     QTextDocument &text = *document->text;
     text.setUndoRedoEnabled(false);
     text.setHtml(html);
-    if (!pictureName.isEmpty()) {
-        const QPixmap *kept = pictureKey.isEmpty() ? nullptr : state->pictures.object(pictureKey);
-        QPixmap printed;
-        if (kept) {
-            printed = *kept;
-        } else {
-            // The printed width in inches, at the device's dots per document unit.
-            const qreal inches
-                = imageWidth(text, pictureName) * state->scale / state->device->logicalDpiX();
-            const int dots = int(std::ceil(inches * pictureDotsPerInch));
-            printed = QPixmap::fromImage(dots > 0 && picture.width() > dots
-                    ? picture.scaledToWidth(dots, Qt::SmoothTransformation)
-                    : picture);
-            if (!pictureKey.isEmpty()) {
-                const qsizetype bytes
-                    = qsizetype(printed.width()) * printed.height() * qMax(1, printed.depth() / 8);
-                state->pictures.insert(pictureKey, new QPixmap(printed), bytes);
-            }
-        }
-        text.addResource(QTextDocument::ImageResource, QUrl(pictureName), printed);
-    }
+    // The printed width in inches, at the device's dots per document unit.
+    const qreal inches
+        = imageWidth(text, pictureName) * state->scale / state->device->logicalDpiX();
+    const int dots = int(std::ceil(inches * pictureDotsPerInch));
+    QImage printed = dots > 0 && picture.width() > dots
+        ? picture.scaledToWidth(dots, Qt::SmoothTransformation)
+        : picture;
+    // Three bytes a pixel where there is no alpha channel, to keep more pictures in memory.
+    if (!printed.isNull() && !printed.hasAlphaChannel()
+        && printed.format() != QImage::Format_RGB888)
+        printed.convertTo(QImage::Format_RGB888);
+    document->pictureSize = printed.sizeInBytes();
+    document->images = std::make_unique<ImageHandler>(state->resources, pictureName, printed);
+    text.documentLayout()->registerHandler(QTextFormat::ImageObject, document->images.get());
     setTypeface(text);
     text.setTextWidth(pageWidth);
     document->cutPages(state->bodyHeight);
@@ -401,3 +417,5 @@ QByteArray pdf(const Printout &printout, const QPageLayout &page)
 }
 
 } // namespace DocumentPrinter
+
+#include "documentprinter.moc"

@@ -13,6 +13,7 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
+class QObject;
 class QTextDocument;
 
 // The printout of a document, on paper or in a PDF: the document's HTML and its picture, both in
@@ -58,14 +59,18 @@ class Document
 public:
     ~Document();
     int pageCount() const;
+    // The memory its picture takes.
+    qsizetype pictureBytes() const;
 
 private:
     friend class Writer;
     Document();
     void cutPages(qreal bodyHeight);
     struct Page;
-    std::unique_ptr<QTextDocument> text;
     QList<Page> pages;
+    qsizetype pictureSize = 0;
+    std::unique_ptr<QObject> images; // draws the document's images
+    std::unique_ptr<QTextDocument> text;
 };
 
 // Several documents printed one after another on one device, each starting on a new page; the
@@ -77,12 +82,9 @@ public:
     ~Writer();
 
     // Lays a document out. Its picture is embedded losslessly, no larger than its printed size
-    // at 300 dots an inch. A picture laid out under a `pictureKey` is kept for a while: a later
-    // document with the same key gets the very same image, which the printout then holds once,
-    // and needs no `picture` as long as hasPicture() says so.
-    std::unique_ptr<Document> layOut(const QString &html, const QString &pictureName = {},
-        const QImage &picture = {}, const QString &pictureKey = {});
-    bool hasPicture(const QString &pictureKey) const;
+    // at 300 dots an inch. A document printed again embeds its picture once for both.
+    std::unique_ptr<Document> layOut(
+        const QString &html, const QString &pictureName = {}, const QImage &picture = {});
 
     // Prints a document on pages of its own, numbered on from those printed before, out of
     // `pageTotal` pages in all.

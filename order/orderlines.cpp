@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Order {
 
@@ -104,6 +105,53 @@ QString documentKey(const ConfigurationTables &tables, const Line &line)
 
 } // namespace
 
+// The documents printed already that lines further down show again, with their pictures, up
+// to `keptBytes` of pictures: when they do not all fit, the one shown again last is let go (and
+// laid out and its picture printed anew when it comes).
+class KeptDocuments
+{
+public:
+    std::unique_ptr<DocumentPrinter::Document> take(const QString &key)
+    {
+        auto found = kept.find(key);
+        if (found == kept.end())
+            return nullptr;
+        std::unique_ptr<DocumentPrinter::Document> document = std::move(found->second.document);
+        kept.erase(found);
+        return document;
+    }
+
+    void keep(
+        const QString &key, std::unique_ptr<DocumentPrinter::Document> document, qsizetype nextUse)
+    {
+        kept[key] = { std::move(document), nextUse };
+        while (bytes() > keptBytes) {
+            auto latest = kept.begin();
+            for (auto it = kept.begin(); it != kept.end(); ++it) {
+                if (it->second.nextUse > latest->second.nextUse)
+                    latest = it;
+            }
+            kept.erase(latest);
+        }
+    }
+
+private:
+    static constexpr qsizetype keptBytes = 32 * 1000 * 1000;
+    struct Kept
+    {
+        std::unique_ptr<DocumentPrinter::Document> document;
+        qsizetype nextUse;
+    };
+    qsizetype bytes() const
+    {
+        qsizetype sum = 0;
+        for (const auto &[key, k] : kept)
+            sum += k.document->pictureBytes();
+        return sum;
+    }
+    std::unordered_map<QString, Kept> kept;
+};
+
 bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const QString &project,
     const QList<Line> &lines, const QLocale &locale, const QDate &printed, const Progress &progress)
@@ -136,9 +184,8 @@ bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurat
     for (qsizetype n : firstLines) {
         const Printout printout
             = Order::printout(configurationTables, insertTables, lines.at(n), pictureName);
-        const QString &key = keys.at(n);
-        documents[key] = { printout.html,
-            printer.layOut(printout.html, pictureName, printout.picture, key)->pageCount() };
+        documents[keys.at(n)] = { printout.html,
+            printer.layOut(printout.html, pictureName, printout.picture)->pageCount() };
         if (!goOn())
             return false;
     }
@@ -146,15 +193,27 @@ bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurat
     for (const QString &key : keys)
         pageTotal += documents.value(key).second;
 
+    // Where each line's document shows next, for the pictures kept.
+    QList<qsizetype> nextUse(lines.size(), -1);
+    QHash<QString, qsizetype> later;
+    for (qsizetype n = lines.size() - 1; n >= 0; --n) {
+        nextUse[n] = later.value(keys.at(n), -1);
+        later.insert(keys.at(n), n);
+    }
+    KeptDocuments kept;
     printer.print(*summary, pageTotal);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &key = keys.at(n);
-        // A picture no longer kept is composed again.
-        const QImage picture = printer.hasPicture(key)
-            ? QImage()
-            : Order::printout(configurationTables, insertTables, lines.at(n), pictureName).picture;
-        printer.print(
-            *printer.layOut(documents.value(key).first, pictureName, picture, key), pageTotal);
+        std::unique_ptr<DocumentPrinter::Document> document = kept.take(key);
+        if (!document) {
+            const QImage picture
+                = Order::printout(configurationTables, insertTables, lines.at(n), pictureName)
+                      .picture;
+            document = printer.layOut(documents.value(key).first, pictureName, picture);
+        }
+        printer.print(*document, pageTotal);
+        if (nextUse.at(n) >= 0)
+            kept.keep(key, std::move(document), nextUse.at(n));
         if (!goOn())
             return false;
     }
