@@ -1,6 +1,6 @@
 #include "enclosure/documentprinter.h"
 
-#include "app/settings.h"
+#include "configuration/settings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
