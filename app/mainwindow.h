@@ -81,6 +81,10 @@ private:
     void insertFromCatalog(const QString &catalog);
     void showFactoryInsert(const QString &catalog);
     void printDocument();
+    // The document on show on paper, in the print preview, and the paper printouts take.
+    void printOnPaper();
+    void previewPrint();
+    void setUpPages();
     void clearAll();
     void rebuild();
     void showEnclosureButtons();

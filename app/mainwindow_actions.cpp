@@ -12,6 +12,8 @@
 #include "enclosure/documentprinter.h"
 #include "files/savefile.h"
 
+#include <QPrinter>
+
 // The user's choice of a mode: the station page's lists are filled for it first.
 void MainWindow::chooseMode(Configuration::Mode mode)
 {
@@ -128,6 +130,36 @@ void MainWindow::printDocument()
     if (!writeFileAtomically(fileName, pdf))
         dialogs->warning(
             this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
+}
+
+void MainWindow::printOnPaper()
+{
+    const DocumentPrinter::Printout printout = shownPrintout();
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, printout.title);
+    if (!dialogs->print(this, printer))
+        return;
+    if (!DocumentPrinter::print(&printer, printout))
+        dialogs->warning(this, tr("Print Error"), tr("The document could not be printed."));
+}
+
+void MainWindow::previewPrint()
+{
+    const DocumentPrinter::Printout printout = shownPrintout();
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, printout.title);
+    dialogs->preview(this, printer, [this, &printout](QPrinter *shown) {
+        if (!DocumentPrinter::print(shown, printout))
+            dialogs->warning(this, tr("Print Error"), tr("The document could not be printed."));
+    });
+}
+
+void MainWindow::setUpPages()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, QString());
+    if (dialogs->pageSetup(this, printer))
+        PageSetup::store(printer.pageLayout());
 }
 
 void MainWindow::clearAll()

@@ -2,6 +2,7 @@
 
 #include "enclosure/documentprinter.h"
 
+#include <QPrinter>
 #include <QSettings>
 
 namespace PageSetup {
@@ -41,6 +42,15 @@ void store(const QPageLayout &layout)
     out.setValue(orientationKey,
         layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                        : QStringLiteral("portrait"));
+}
+
+void setUp(QPrinter &printer, const QString &title)
+{
+    const QPageLayout layout = stored(QLocale());
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    printer.setDocName(title);
+    printer.setCreator(DocumentPrinter::creator());
 }
 
 } // namespace PageSetup

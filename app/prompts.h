@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 // Every message box and file dialog of the program goes through one Prompts object, so tests
@@ -34,6 +39,16 @@ public:
         QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
     virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 
+    // The print dialog for `printer`; true when the user chose to print.
+    virtual bool print(QWidget *parent, QPrinter &printer);
+    // Page Setup for `printer`'s paper and orientation; true when the user accepted.
+    virtual bool pageSetup(QWidget *parent, QPrinter &printer);
+    // The print preview of what `paint` prints on `printer`, which may also print from it.
+    virtual void preview(
+        QWidget *parent, QPrinter &printer, const std::function<void(QPrinter *)> &paint);
+    // The progress of a long write, shown once it has taken half a second, with Cancel.
+    virtual std::unique_ptr<QProgressDialog> progress(QWidget *parent, const QString &label);
+
 protected:
     // The save dialog as the user answered it. Qt's own dialog adds the suffix itself and asks
     // before replacing; a native one may do neither, which saveFileName makes up for.
@@ -60,6 +75,9 @@ public:
         return {};
     }
     QString existingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
+    bool print(QWidget *, QPrinter &) override { return false; }
+    bool pageSetup(QWidget *, QPrinter &) override { return false; }
+    void preview(QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) override { }
 
 protected:
     QString chooseSaveFileName(
