@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QHash>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -109,6 +110,24 @@ bool insideOneOf(const QTextBlock &block, const QList<QTextTable *> &tables)
             return true;
     }
     return false;
+}
+
+// Whether a picture stored without loss takes at most twice what the PDF writer's JPEG takes:
+// so for the drawings of the enclosures and wall stations, whose text and lines JPEG blurs, not
+// for pictures of photographed parts. Measured with a faster deflate than the writer's, which
+// errs towards JPEG.
+bool losslessFits(const QImage &picture)
+{
+    if (picture.isNull())
+        return true;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const qsizetype deflated = qCompress(rgb.constBits(), rgb.sizeInBytes(), 1).size();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(94);
+    return !writer.write(rgb) || deflated <= 2 * jpeg.size();
 }
 
 } // namespace
@@ -232,10 +251,12 @@ class ImageHandler : public QObject, public QTextObjectInterface
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    ImageHandler(QHash<QString, QImage> &resources, QString pictureName, QImage picture)
+    ImageHandler(
+        QHash<QString, QImage> &resources, QString pictureName, QImage picture, bool lossless)
         : resources(resources)
         , pictureName(std::move(pictureName))
         , picture(std::move(picture))
+        , pictureLossless(lossless)
     {
     }
 
@@ -260,9 +281,15 @@ public:
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
         const QTextFormat &format) override
     {
-        const QImage image = imageNamed(format.toImageFormat().name());
-        if (!image.isNull())
-            painter->drawImage(rect, image);
+        const QString name = format.toImageFormat().name();
+        const QImage image = imageNamed(name);
+        if (image.isNull())
+            return;
+        painter->save();
+        painter->setRenderHint(
+            QPainter::LosslessImageRendering, name != pictureName || pictureLossless);
+        painter->drawImage(rect, image);
+        painter->restore();
     }
 
     QImage imageNamed(const QString &name)
@@ -280,6 +307,7 @@ private:
     QHash<QString, QImage> &resources;
     const QString pictureName;
     const QImage picture;
+    const bool pictureLossless;
 };
 
 Document::Document() = default;
@@ -344,7 +372,8 @@ std::unique_ptr<Document> Writer::layOut(
         && printed.format() != QImage::Format_RGB888)
         printed.convertTo(QImage::Format_RGB888);
     document->pictureSize = printed.sizeInBytes();
-    document->images = std::make_unique<ImageHandler>(state->resources, pictureName, printed);
+    document->images = std::make_unique<ImageHandler>(
+        state->resources, pictureName, printed, losslessFits(printed));
     text.documentLayout()->registerHandler(QTextFormat::ImageObject, document->images.get());
     setTypeface(text);
     text.setTextWidth(pageWidth);

@@ -81,8 +81,9 @@ public:
     explicit Writer(QPagedPaintDevice *device, const QLocale &locale, const QDate &printed);
     ~Writer();
 
-    // Lays a document out. Its picture is embedded losslessly, no larger than its printed size
-    // at 300 dots an inch. A document printed again embeds its picture once for both.
+    // Lays a document out. Its picture is embedded no larger than its printed size at 300 dots
+    // an inch, losslessly where that takes at most twice the space of JPEG. A document printed
+    // again embeds its picture once for both.
     std::unique_ptr<Document> layOut(
         const QString &html, const QString &pictureName = {}, const QImage &picture = {});
 

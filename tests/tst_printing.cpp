@@ -212,17 +212,24 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("title");
+        // A picture is stored without loss unless that takes more than twice the space of JPEG,
+        // as the photographed inserts of this wallplate do.
+        QTest::addColumn<QString>("encoding");
         QTest::newRow("enclosure") << "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"
-                                   << "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2";
+                                   << "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"
+                                   << "image";
         QTest::newRow("wallplate") << "ARINS RJ45 PD WH"
-                                   << "Wallplate";
-        QTest::newRow("wall station kit") << "ARWSK HPOE G2 1S1 2B3 BL"
-                                          << "ARWSK HPOE G2 1S1 2B3 BL";
+                                   << "Wallplate"
+                                   << "jpeg";
+        QTest::newRow("wall station kit") << "ARWSK H485 G6 1S1 2B1 3B2 4B3 5B4 6S1 BL"
+                                          << "ARWSK H485 G6 1S1 2B1 3B2 4B3 5B4 6S1 BL"
+                                          << "image";
     }
     void pdfTitleCreatorAndTypeface()
     {
         QFETCH(QString, number);
         QFETCH(QString, title);
+        QFETCH(QString, encoding);
         WindowFixture f;
         f.submitCatalog(number);
         QTemporaryDir dir;
@@ -240,8 +247,12 @@ private slots:
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts)
             QVERIFY2(font.startsWith("LiberationSans"), qPrintable(font));
-        // The picture is stored without loss.
-        QVERIFY(!run("pdfimages", { "-list", pdf }).contains(" jpeg "));
+        // The logo without loss, then the picture.
+        const QString images = run("pdfimages", { "-list", pdf });
+        QVERIFY2(images.contains(QRegularExpression(
+                     "image +684 +120 +rgb +3 +8 +image .*\\n.*\\n.* image +\\d+ +\\d+ +rgb +3 +8 +"
+                     + encoding + " ")),
+            qPrintable(images));
     }
 
     // Cancel in the order printout's progress dialog leaves no file, and an earlier one as it
