@@ -114,20 +114,24 @@ bool insideOneOf(const QTextBlock &block, const QList<QTextTable *> &tables)
 
 // Whether a picture stored without loss takes at most twice what the PDF writer's JPEG takes:
 // so for the drawings of the enclosures and wall stations, whose text and lines JPEG blurs, not
-// for pictures of photographed parts. Measured with a faster deflate than the writer's, which
-// errs towards JPEG.
+// for pictures of photographed parts. Measured on the pixels as they are, with a faster deflate
+// than the writer's, both of which err towards JPEG.
 bool losslessFits(const QImage &picture)
 {
     if (picture.isNull())
         return true;
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    const qsizetype deflated = qCompress(rgb.constBits(), rgb.sizeInBytes(), 1).size();
+    // In bands, so that no second copy of the picture is held.
+    qsizetype deflated = 0;
+    for (int y = 0; y < picture.height(); y += 64) {
+        const int rows = qMin(64, picture.height() - y);
+        deflated += qCompress(picture.constScanLine(y), picture.bytesPerLine() * rows, 1).size();
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(94);
-    return !writer.write(rgb) || deflated <= 2 * jpeg.size();
+    return !writer.write(picture) || deflated <= 2 * jpeg.size();
 }
 
 } // namespace
@@ -367,10 +371,6 @@ std::unique_ptr<Document> Writer::layOut(
     QImage printed = dots > 0 && picture.width() > dots
         ? picture.scaledToWidth(dots, Qt::SmoothTransformation)
         : picture;
-    // Three bytes a pixel where there is no alpha channel, to keep more pictures in memory.
-    if (!printed.isNull() && !printed.hasAlphaChannel()
-        && printed.format() != QImage::Format_RGB888)
-        printed.convertTo(QImage::Format_RGB888);
     document->pictureSize = printed.sizeInBytes();
     document->images = std::make_unique<ImageHandler>(
         state->resources, pictureName, printed, losslessFits(printed));
