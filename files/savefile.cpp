@@ -1,6 +1,9 @@
 #include "files/savefile.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <cstdio>
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)
 {
@@ -20,4 +23,10 @@ bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice
         return false;
     }
     return file.commit();
+}
+
+bool moveOver(const QString &written, const QString &path)
+{
+    return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData())
+        == 0;
 }

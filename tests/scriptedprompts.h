@@ -43,6 +43,8 @@ public:
     std::optional<QPageLayout> pageSetupAnswer;
     QStringList printDialogs; // "print", "page setup", "preview", "progress LABEL"
     int previewPages = -1; // the pages the last preview showed
+    // Progress dialogs shown at once, not after half a second, so that a test can press Cancel.
+    bool progressAtOnce = false;
 
     void warning(QWidget *, const QString &title, const QString &text) override
     {
@@ -119,9 +121,9 @@ public:
     std::unique_ptr<QProgressDialog> progress(QWidget *parent, const QString &label) override
     {
         printDialogs.append(QStringLiteral("progress ") + label);
-        // Shown at once, so that a test can press its Cancel.
         std::unique_ptr<QProgressDialog> dialog = Prompts::progress(parent, label);
-        dialog->setMinimumDuration(0);
+        if (progressAtOnce)
+            dialog->setMinimumDuration(0);
         return dialog;
     }
 

@@ -266,6 +266,7 @@ private slots:
         const QString pdf = dir.filePath("order.pdf");
         writeBytes(pdf, "earlier");
         f.prompts->fileAnswers = { pdf };
+        f.prompts->progressAtOnce = true;
         // Pressed once the dialog shows, while the pages are made.
         QTimer::singleShot(0, [] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
