@@ -16,6 +16,7 @@
 class DocumentPane;
 class EnclosurePage;
 class OrderMenu;
+class PartFinder;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
@@ -90,6 +91,8 @@ private:
     void showEnclosureButtons();
 
     void createMenus();
+    // Find Part over the page of the mode on show.
+    void findPart();
     void addButtonAction(
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
     void fillRecentMenu();
@@ -102,7 +105,7 @@ private:
     bool isModified() const;
     void setCurrentFile(const QString &path);
     void updateWindowTitle();
-    QString proposedPath(const QString &suffix) const;
+    QString proposedName(const QString &suffix) const;
     // The name of the document on show: its catalog number, "Wallplate" or the insert's number;
     // the printout's title and the name its file is proposed under.
     QString documentTitle() const;
@@ -137,6 +140,7 @@ private:
     Ui::MainWindow *ui = nullptr;
     EnclosurePage *enclosurePage = nullptr;
     StationPage *stationPage = nullptr;
+    PartFinder *partFinder = nullptr; // made when first asked for
     WizardPage *wizardPage = nullptr;
     QMenuBar *helpMenuBar = nullptr;
     QMenu *recentMenu = nullptr;
