@@ -235,10 +235,6 @@ Chaque commande a sa propre aide (--help).</translation>
         <source>Page %1 of %2</source>
         <translation>Page %1 de %2</translation>
     </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Page %1</translation>
-    </message>
 </context>
 <context>
     <name>EnclosureModel</name>
@@ -1162,6 +1158,30 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>Find &amp;Part…</source>
         <translation>Trouver une &amp;pièce…</translation>
     </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Erreur d’impression</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Le document n’a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up…</source>
+        <translation>&amp;Mise en page…</translation>
+    </message>
+    <message>
+        <source>Exporting the assemblies...</source>
+        <translation>Exportation des assemblages…</translation>
+    </message>
 </context>
 <context>
     <name>ModularInsert</name>
@@ -1413,6 +1433,26 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>The CSV file &quot;%1&quot; could not be written.</source>
         <translation>Le fichier CSV « %1 » n’a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>Print O&amp;rder...</source>
+        <translation>Imp&amp;rimer la commande…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Aperç&amp;u avant impression…</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Erreur d’impression</translation>
+    </message>
+    <message>
+        <source>The order could not be printed.</source>
+        <translation>La commande n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>Printing the order...</source>
+        <translation>Impression de la commande…</translation>
+    </message>
 </context>
 <context>
     <name>OrderModel</name>
@@ -1519,6 +1559,10 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
