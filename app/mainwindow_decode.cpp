@@ -37,6 +37,8 @@ void MainWindow::station_from_catalog(const QString &catalog)
     const Decoded &decoded = std::get<Decoded>(result);
     current.station = decoded.configuration.station;
     showStationPage();
+    for (int p = 1; p <= 6; ++p)
+        functionEdit(p)->setText(current.station.function(p));
     if (decoded.warning)
         dialogs->warning(this, decoded.warning->title, decoded.warning->text);
     rebuild();

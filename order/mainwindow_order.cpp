@@ -212,11 +212,8 @@ void MainWindow::saveOrder()
         QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
-    const ConfigurationTables tables = configurationTables();
-    OrderFile file;
-    file.project = orderWindow.order().project();
-    for (const Order::Line &line : orderWindow.order().lines())
-        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(tables, line) });
+    const OrderFile file = Order::orderFile(
+        configurationTables(), orderWindow.order().project(), orderWindow.order().lines());
     if (!writeFileAtomically(fileName, file.toJson()))
         dialogs->warning(this, tr("File Error"),
             tr("The order file \"%1\" could not be written.").arg(fileName));

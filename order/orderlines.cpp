@@ -1,6 +1,9 @@
 #include "order/orderlines.h"
 
+#include "decode/catalogcheck.h"
 #include "enclosure/documentprinter.h"
+#include "order/linecheck.h"
+#include "order/linedescription.h"
 #include "order/orderdocument.h"
 #include "station/modularinsert.h"
 
@@ -9,7 +12,8 @@
 
 namespace Order {
 
-Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration)
+Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration,
+    const QStringList &leftOut)
 {
     Line line;
     line.configuration = configuration;
@@ -25,8 +29,8 @@ Line configurationLine(const ConfigurationTables &tables, const Configuration &c
             configuration.station.bomLines(tables.station, blackOnly))
             line.parts.append({ part.catalog, part.description, 1 });
     }
-    // Line 1 is the enclosure or the faceplate.
-    line.description = line.parts.value(0).description;
+    line.description = lineDescription(tables, configuration);
+    line.attention = attention(tables, configuration, leftOut);
     return line;
 }
 
@@ -51,6 +55,16 @@ QString assemblyText(const ConfigurationTables &tables, const Line &line)
     return toAssemblyFile(tables, line.configuration).toText();
 }
 
+OrderFile orderFile(
+    const ConfigurationTables &tables, const QString &project, const QList<Line> &lines)
+{
+    OrderFile file;
+    file.project = project;
+    for (const Line &line : lines)
+        file.lines.append({ line.quantity, line.catalog, assemblyText(tables, line) });
+    return file;
+}
+
 Printout printout(const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const Line &line, const QString &pictureName)
 {
@@ -71,16 +85,34 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
     for (qsizetype n = 0; n < file.lines.size(); ++n) {
         const OrderFile::Line &stored = file.lines.at(n);
         // The reader has read every assembly file once already.
-        std::optional<Line> line = stored.assemblyText.isEmpty()
-            ? insertLine(insertTables, stored.catalog)
-            : configurationLine(configurationTables,
-                restoredFromFile(
-                    {}, configurationTables, *AssemblyFile::fromText(stored.assemblyText)));
-        if (!line) {
-            error = QCoreApplication::translate("MainWindow",
-                "Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
-                        .arg(QString::number(n + 1), fileName);
-            return std::nullopt;
+        QStringList leftOut;
+        std::optional<Line> line;
+        if (!stored.assemblyText.isEmpty()) {
+            line = configurationLine(configurationTables,
+                restoredFromFile({}, configurationTables,
+                    *AssemblyFile::fromText(stored.assemblyText), &leftOut),
+                leftOut);
+        } else if (stored.catalog.startsWith(QLatin1String("ARINS "))) {
+            line = insertLine(insertTables, stored.catalog);
+            if (!line) {
+                error = QCoreApplication::translate("MainWindow",
+                    "Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
+                            .arg(QString::number(n + 1), fileName);
+                return std::nullopt;
+            }
+        } else {
+            // A number alone, as a script writes it: restored as the catalog field decodes it.
+            const CatalogCheck check = checkCatalogText(stored.catalog, configurationTables);
+            if (!check.valid) {
+                error = QCoreApplication::translate("MainWindow",
+                    "Line %1 of the order file \"%2\" has the catalog number \"%3\" and no "
+                    "assembly file, and the number cannot be decoded: %4")
+                            .arg(QString::number(n + 1), fileName, stored.catalog, check.message);
+                return std::nullopt;
+            }
+            Configuration configuration = check.configuration;
+            configuration.location = file.project;
+            line = configurationLine(configurationTables, configuration);
         }
         line->quantity = stored.quantity;
         lines.append(*line);

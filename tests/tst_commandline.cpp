@@ -69,8 +69,15 @@ QString windowAnswer(WindowFixture &f, const QString &text, const QString &saveP
         if (message.kind == QLatin1String("warning"))
             return QStringLiteral("ERROR\t") + message.text;
     }
-    if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked())
+    if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked()) {
+        // The document's load line says when the supplies cannot carry the components.
+        static const QRegularExpression overloaded(QStringLiteral("Load [^\n]*, over capacity"));
+        const QRegularExpressionMatch load
+            = overloaded.match(f.widget<QTextBrowser>("textBrowser")->toPlainText());
+        if (f.widget<QAbstractButton>("radioButtonEnclosure")->isChecked() && load.hasMatch())
+            return QStringLiteral("WARNING\t") + f.catalogField() + u'\t' + load.captured();
         return QStringLiteral("OK\t") + f.catalogField();
+    }
     // Save on the configurator's tab (on the Wizard tab it saves the wizard).
     f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
     f.prompts->fileAnswers = { savePath };
@@ -304,6 +311,19 @@ private slots:
             << QByteArray("ARWSK KPOE G1 1B2 BL\nARWSK KPOE G1 1B2\n") << 1
             << QByteArray("1\tOK\tARWSK KPOE G1 1B2 BL\n"
                           "2\tERROR\tNo valid Wall Station Kit catalog detected.\n");
+        // A valid number whose supplies cannot carry its components needs a look.
+        QTest::newRow("over capacity")
+            << QByteArray("ARSA 100W 24VDC SML HOR 1SW12 2DCDC5\narsa-50w-24vdc-sml-hor-1sw12-2dcdc5\n")
+            << 1
+            << QByteArray("1\tOK\tARSA 100W 24VDC SML HOR 1SW12 2DCDC5\n"
+                          "2\tWARNING\tARSA 50W 24VDC SML HOR 1SW12 2DCDC5\t"
+                          "Load 87 W of 50 W, 174 %, over capacity\n");
+        QTest::newRow("components without supply")
+            << QByteArray("ARSA SML HOR 1GWK\n") << 1
+            << QByteArray("1\tWARNING\tARSA  SML HOR 1GWK\tLoad 6 W of 0 W, over capacity\n");
+        QTest::newRow("supply only, as the field shows it")
+            << QByteArray("ARSA 50W 24VDC SML HOR\n") << 0
+            << QByteArray("1\tOK\tARSA 50W 24VDC SML HOR \n");
         QTest::newRow("nothing to check")
             << QByteArray("\n  # only a comment\r\n\n") << 0 << QByteArray();
         QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
@@ -451,7 +471,7 @@ private slots:
         QTest::newRow("factory insert") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << true;
         QTest::newRow("factory, same connector twice")
             << "ARINS XLR3M 2XLR3M CSC5 2CSC5 BL" << true;
-        QTest::newRow("assembly in factory mode") << "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5" << true;
+        QTest::newRow("assembly in factory mode") << "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5" << true;
     }
     void bomAsTheWindowBuildsIt()
     {
@@ -477,6 +497,21 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(jsonBom(run.out), shown);
+    }
+
+    // An overloaded number still gets its bill; its load is told on standard error.
+    void bomWarnsOfOverload()
+    {
+        const QString overloaded = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const Run within = brindamar({ "bom", "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5" });
+        const Run run = brindamar({ "bom", "ARWSK KPOE G1 1B2 BL", overloaded });
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err,
+            QByteArray("brindamar: bom: \"ARSA 50W 24VDC SML HOR 1SW12 2DCDC5\": Load 87 W of "
+                       "50 W, 174 %, over capacity\n"));
+        QVERIFY(run.out.contains("ARSW DIN 12P"));
+        QVERIFY(run.out.contains("ARFP G1 BL"));
+        QCOMPARE(within.err, QByteArray());
     }
 
     // Several numbers, one list: each part once, with the sum of its quantities.
