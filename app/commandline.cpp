@@ -244,7 +244,9 @@ int bom(const QStringList &arguments)
         // The bill is still printed: the number is valid, what it orders needs a look.
         if (!shown->warning.isEmpty())
             write(stderr,
-                QStringLiteral("brindamar: %1: \"%2\": %3\n").arg(name, text, shown->warning).toUtf8());
+                QStringLiteral("brindamar: %1: \"%2\": %3\n")
+                    .arg(name, text, shown->warning)
+                    .toUtf8());
         BomFormat::Bom bom { shown->number, {} };
         if (shown->factoryBom) {
             for (const ModularInsert::BomLine &line : shown->factoryBom->lines)

@@ -105,8 +105,8 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
 {
     const QStringList words = number.split(u' ');
     if (words.size() >= 6 && isOrientation(words.at(4))) {
-        AssemblyPlan full = plan(words.at(1) + u' ' + words.at(2),
-            words.at(3) + u' ' + words.at(4), words.mid(5), enclosures, supplies, components);
+        AssemblyPlan full = plan(words.at(1) + u' ' + words.at(2), words.at(3) + u' ' + words.at(4),
+            words.mid(5), enclosures, supplies, components);
         if (full.valid)
             return full;
     }

@@ -24,7 +24,8 @@ CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &ta
         return { true, configuration.enclosure.assemblyNumber(tables.enclosure), QString(),
             configuration, Order::overload(tables, configuration).value_or(QString()) };
     if (configuration.mode == Configuration::Mode::Station)
-        return { true, configuration.station.kitNumber(tables.station), QString(), configuration, {} };
+        return { true, configuration.station.kitNumber(tables.station), QString(), configuration,
+            {} };
     bool blackOnly = false;
     const QList<StationBom::Line> lines = configuration.station.bomLines(tables.station, blackOnly);
     if (blackOnly)

@@ -4,7 +4,8 @@
 
 namespace Order {
 
-std::optional<QString> overload(const ConfigurationTables &tables, const Configuration &configuration)
+std::optional<QString> overload(
+    const ConfigurationTables &tables, const Configuration &configuration)
 {
     if (configuration.mode != Configuration::Mode::Enclosure
         || configuration.enclosure.enclosure() == 0)

@@ -48,7 +48,8 @@ QString supplyText(const DinPowerSupplyTable &supplies, int row)
 
 QString enclosureDescription(const EnclosureTables &tables, const EnclosureModel &enclosure)
 {
-    const auto [size, rails] = sizeAndRails(tables.enclosures.description.value(enclosure.enclosure()));
+    const auto [size, rails]
+        = sizeAndRails(tables.enclosures.description.value(enclosure.enclosure()));
     QStringList supplies;
     for (int k = 1; k <= 8; ++k) {
         if (const int row = enclosure.supply(k).row; row > 0)
@@ -68,9 +69,11 @@ QString enclosureDescription(const EnclosureTables &tables, const EnclosureModel
     if (!supplies.isEmpty())
         parts.append(supplies.join(QStringLiteral(" + ")));
     if (components > 0)
-        parts.append(counted(components, QT_TRANSLATE_NOOP("Order", "1 component"), QT_TRANSLATE_NOOP("Order", "%1 components")));
+        parts.append(counted(components, QT_TRANSLATE_NOOP("Order", "1 component"),
+            QT_TRANSLATE_NOOP("Order", "%1 components")));
     if (doors > 0)
-        parts.append(counted(doors, QT_TRANSLATE_NOOP("Order", "1 door component"), QT_TRANSLATE_NOOP("Order", "%1 door components")));
+        parts.append(counted(doors, QT_TRANSLATE_NOOP("Order", "1 door component"),
+            QT_TRANSLATE_NOOP("Order", "%1 door components")));
     const bool factory = !enclosure.noFactoryAssembly(tables);
     QString text = factory ? tr("Enclosure assembly, %1, %2").arg(size, rails)
                            : tr("Enclosure, %1, %2 (sizing only)").arg(size, rails);
@@ -97,18 +100,22 @@ QString stationDescription(const StationTables &tables, const StationModel &stat
         }
         return tr("Wallplate, %1-gang, %2: %3")
             .arg(QString::number(gangs), colorText(StationBom::wallplateColor(station.color())),
-                counted(gangs, QT_TRANSLATE_NOOP("Order", "1 insert"), QT_TRANSLATE_NOOP("Order", "%1 inserts")) + QStringLiteral(" (%1)").arg(inserts.join(QStringLiteral(", "))));
+                counted(gangs, QT_TRANSLATE_NOOP("Order", "1 insert"),
+                    QT_TRANSLATE_NOOP("Order", "%1 inserts"))
+                    + QStringLiteral(" (%1)").arg(inserts.join(QStringLiteral(", "))));
     }
     QList<int> indexes;
     for (int p = 1; p <= 6; ++p)
         indexes.append(station.insert(p));
     const QList<int> rows = StationBom::kitRows(tables.components, station.faceplate(), indexes);
-    QString text = tr("Wall station kit, %1-gang, %2: %3 master")
-                       .arg(QString::number(gangs),
-                           colorText(StationBom::stationColor(station.color())),
-                           tables.components.network.value(rows.value(1)));
+    QString text
+        = tr("Wall station kit, %1-gang, %2: %3 master")
+              .arg(QString::number(gangs), colorText(StationBom::stationColor(station.color())),
+                  tables.components.network.value(rows.value(1)));
     if (gangs > 1)
-        text += QStringLiteral(", ") + counted(gangs - 1, QT_TRANSLATE_NOOP("Order", "1 local"), QT_TRANSLATE_NOOP("Order", "%1 locals"));
+        text += QStringLiteral(", ")
+            + counted(gangs - 1, QT_TRANSLATE_NOOP("Order", "1 local"),
+                QT_TRANSLATE_NOOP("Order", "%1 locals"));
     return text;
 }
 

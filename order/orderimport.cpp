@@ -2,8 +2,8 @@
 
 #include "decode/catalogcheck.h"
 #include "decode/catalogfield.h"
-#include "order/orderlines.h"
 #include "order/order.h"
+#include "order/orderlines.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -25,7 +25,8 @@ QString unquoted(QString field)
 {
     field = field.trimmed();
     if (field.size() >= 2 && field.startsWith(u'"') && field.endsWith(u'"'))
-        field = field.mid(1, field.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        field
+            = field.mid(1, field.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return field.trimmed();
 }
 
@@ -66,7 +67,8 @@ Parsed parse(const QString &text)
 {
     Parsed parsed;
     bool first = true;
-    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+    const QStringList lines = QString(text)
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                   .split(QRegularExpression(QStringLiteral("[\r\n]")));
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const int row = int(n + 1);
@@ -74,9 +76,10 @@ Parsed parse(const QString &text)
         if (fields.isEmpty())
             continue;
         // A header names its columns in words: a row with a figure or a number in it is data.
-        const bool header = first && std::none_of(fields.begin(), fields.end(), [](const QString &f) {
-            return namesNumber(f) || f.contains(QRegularExpression(QStringLiteral("\\d")));
-        });
+        const bool header
+            = first && std::none_of(fields.begin(), fields.end(), [](const QString &f) {
+                  return namesNumber(f) || f.contains(QRegularExpression(QStringLiteral("\\d")));
+              });
         first = false;
         if (header)
             continue;
@@ -103,7 +106,8 @@ Parsed parse(const QString &text)
         if (!isNumber || !Order::isQuantity(pieces)) {
             parsed.refused.append({ row,
                 tr("The quantity is not a whole number from %1 to %2.")
-                    .arg(QString::number(Order::minQuantity), QString::number(Order::maxQuantity)) });
+                    .arg(QString::number(Order::minQuantity),
+                        QString::number(Order::maxQuantity)) });
             continue;
         }
         parsed.rows.append({ row, pieces, number });
@@ -115,7 +119,8 @@ QString refusalMessage(const QList<Refusal> &refused, int shown)
 {
     QStringList lines;
     for (qsizetype k = 0; k < refused.size() && k < shown; ++k)
-        lines.append(tr("Row %1: %2").arg(QString::number(refused.at(k).row), refused.at(k).reason));
+        lines.append(
+            tr("Row %1: %2").arg(QString::number(refused.at(k).row), refused.at(k).reason));
     if (refused.size() > shown)
         lines.append(tr("and %1 more").arg(refused.size() - shown));
     return lines.join(u'\n');

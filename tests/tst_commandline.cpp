@@ -313,7 +313,8 @@ private slots:
                           "2\tERROR\tNo valid Wall Station Kit catalog detected.\n");
         // A valid number whose supplies cannot carry its components needs a look.
         QTest::newRow("over capacity")
-            << QByteArray("ARSA 100W 24VDC SML HOR 1SW12 2DCDC5\narsa-50w-24vdc-sml-hor-1sw12-2dcdc5\n")
+            << QByteArray(
+                   "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5\narsa-50w-24vdc-sml-hor-1sw12-2dcdc5\n")
             << 1
             << QByteArray("1\tOK\tARSA 100W 24VDC SML HOR 1SW12 2DCDC5\n"
                           "2\tWARNING\tARSA 50W 24VDC SML HOR 1SW12 2DCDC5\t"
@@ -321,9 +322,8 @@ private slots:
         QTest::newRow("components without supply")
             << QByteArray("ARSA SML HOR 1GWK\n") << 1
             << QByteArray("1\tWARNING\tARSA  SML HOR 1GWK\tLoad 6 W of 0 W, over capacity\n");
-        QTest::newRow("supply only, as the field shows it")
-            << QByteArray("ARSA 50W 24VDC SML HOR\n") << 0
-            << QByteArray("1\tOK\tARSA 50W 24VDC SML HOR \n");
+        QTest::newRow("supply only, as the field shows it") << QByteArray(
+            "ARSA 50W 24VDC SML HOR\n") << 0 << QByteArray("1\tOK\tARSA 50W 24VDC SML HOR \n");
         QTest::newRow("nothing to check")
             << QByteArray("\n  # only a comment\r\n\n") << 0 << QByteArray();
         QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
