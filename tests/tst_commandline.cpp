@@ -426,6 +426,16 @@ private slots:
                    OrderFile::read(fixtures + "/orders/line2_bad_assembly.asao", error);
                    return error;
                }();
+        QTest::newRow("order, import without output")
+            << QStringList { "order", "--import", "-" } << QByteArray("1,ARINS RJ45 PD\n")
+            << QStringLiteral("brindamar: order: no output file given (-o ORDER.asao)");
+        QTest::newRow("order, import and an order file")
+            << QStringList { "order", "x.asao", "--import", "-", "-o", "y.asao" } << QByteArray()
+            << QStringLiteral("brindamar: order: --import takes no order file, --bom or --pdf");
+        QTest::newRow("order, import of nothing")
+            << QStringList { "order", "--import", "-", "-o", fixtures + "/none.asao" }
+            << QByteArray("Quantity,Catalog\n\n")
+            << QStringLiteral("brindamar: order: \"-\" holds no catalog number");
         QTest::newRow("wizard, no folder")
             << QStringList { "wizard", fixtures + "/wizard_one_line_short.asaw" } << QByteArray()
             << QStringLiteral("brindamar: wizard: no export folder given (--export DIR)");
@@ -647,6 +657,43 @@ private slots:
         QCOMPARE(both.exitCode, 0);
         QCOMPARE(both.out, fileBytes(csv));
         QCOMPARE(pdfText(cliPdf), pdfText(printed));
+    }
+
+    // A list becomes the order file of its lines; a list with a refused row writes nothing and
+    // names every refused row.
+    void orderImport()
+    {
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("quote.csv"));
+        const QString target = folder.filePath(QStringLiteral("quote.asao"));
+        writeBytes(list,
+            "Quantity,Catalog Number\r\n2,arsa-100w-24vdc-med-hor-1gwk\r\n"
+            "\"ARWSK KPOE G3 1B2 2S1 3B4 WH\",12\r\nARINS RJ45 PD WH\r\n");
+        const Run run = brindamar({ "order", "--import", list, "-o", target });
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QString error;
+        const std::optional<OrderFile> file = OrderFile::read(target, error);
+        QVERIFY2(file, qPrintable(error));
+        QCOMPARE(file->lines.size(), 3);
+        QCOMPARE(file->lines.at(0).quantity, 2);
+        QCOMPARE(file->lines.at(0).catalog, "ARSA 100W 24VDC MED HOR 1GWK");
+        QCOMPARE(file->lines.at(1).quantity, 12);
+        QCOMPARE(file->lines.at(2).catalog, "Wallplate");
+        // It reads back as an order.
+        const Run bom = brindamar({ "order", target, "--bom" });
+        QCOMPARE(bom.exitCode, 0);
+        QVERIFY(bom.out.contains("ARWSI KPOE B2 WH\t12\t"));
+
+        const QByteArray before = fileBytes(target);
+        const Run refused = brindamar({ "order", "--import", "-", "-o", target },
+            "2;ARSA 100W 24VDC MED HOR 1GWK\n0;ARINS RJ45 PD\nARWSK KPOE G1 1B2\n");
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.err,
+            QByteArray("brindamar: order: \"-\", row 2: The quantity is not a whole number from 1 "
+                       "to 9999.\nbrindamar: order: \"-\", row 3: No valid Wall Station Kit "
+                       "catalog detected.\n"));
+        QCOMPARE(fileBytes(target), before);
     }
 
     // A number that is not valid writes no file and names the number.

@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(f.said().size(), 1); // factory mode's own message
         QCOMPARE(f.lineRows(),
             QStringList({ "1|" + medium
-                    + "|DIN System Enclosure, Medium 10\" x 23\" x 4.5\", Horizontal Rails",
-                "1|" + kit + "|Wall Station Faceplate, 3-Gang, White",
-                "1|Wallplate|Wall Station Faceplate, 1-Gang, White",
+                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
+                "1|" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals",
+                "1|Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)",
                 "1|" + insert
                     + "|Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black" }));
         QCOMPARE(f.lines()->headerData(3, Qt::Vertical).toInt(), 4);
@@ -329,7 +329,7 @@ private slots:
         f.submitCatalog(QStringLiteral("ARWSK KPOE G1 1B2 BL"));
         f.trigger("actionUpdateOrderLine");
         QCOMPARE(f.lineRows().at(1),
-            QStringLiteral("5|ARWSK KPOE G1 1B2 BL|Wall Station Faceplate, 1-Gang, Black"));
+            QStringLiteral("5|ARWSK KPOE G1 1B2 BL|Wall station kit, 1-gang, Black: KPOE master"));
         f.trigger("actionRemoveOrderLine");
         QCOMPARE(catalogs(), QStringList({ medium, small }));
         QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 1);
@@ -370,8 +370,8 @@ private slots:
         const QString first = page(1);
         for (const QString &row : { QStringLiteral("Project: Hall <B>"),
                  "1 1 " + medium
-                     + " DIN System Enclosure, Medium 10\" x 23\" x 4.5\", Horizontal Rails",
-                 "2 12 " + kit + " Wall Station Faceplate, 3-Gang, White",
+                     + " Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
+                 "2 12 " + kit + " Wall station kit, 3-gang, White: KPOE master, 2 locals",
                  "3 1 " + insert
                      + " Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black",
                  QStringLiteral("ARFP G3 WH 12 Wall Station Faceplate, 3-Gang, White 2"),
@@ -433,8 +433,7 @@ private slots:
             QCOMPARE(f.prompts->titles(), QStringList { "Factory Mode" });
         }
         QCOMPARE(saved.size(), 5);
-        QVERIFY(
-            saved.at(3).startsWith("1|Wallplate|Wall Station Faceplate, 1-Gang, Stainless Steel"));
+        QVERIFY(saved.at(3).startsWith("1|Wallplate|Wallplate, 1-gang, Stainless Steel: 1 insert"));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.contains("\"Küche\",") || bytes.contains("\"K\\u00fcche\","));
 
