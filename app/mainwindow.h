@@ -296,6 +296,11 @@ private:
     void showOrderWindow();
     void addToOrder();
     void addWizardAssembliesToOrder();
+    // Import Lines and Paste Lines: a list of quantities and numbers added in one step, or
+    // nothing and one message naming the refused rows.
+    void importOrderLines();
+    void pasteOrderLines();
+    void addImportedLines(const QString &title, const QString &text, const QString &empty);
     void updateOrderLine();
     void showOrderLine(int row);
     void saveOrder();
@@ -308,7 +313,8 @@ private:
     QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
             *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
             *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
-            *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
+            *exportOrderBomAction = nullptr, *showOrderAction = nullptr,
+            *importLinesAction = nullptr, *pasteLinesAction = nullptr;
     QPushButton *wizardAddToOrder = nullptr;
 
     // ---- serial/: the converter window ----

@@ -6,12 +6,15 @@
 #include "enclosure/documentprinter.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
+#include "files/textfile.h"
 #include "files/wizardexport.h"
 #include "order/orderdocument.h"
+#include "order/orderimport.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QLocale>
@@ -56,6 +59,12 @@ void MainWindow::buildOrderMenu()
     addToOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     updateLineAction
         = action("actionUpdateOrderLine", tr("&Update Line"), &MainWindow::updateOrderLine);
+    importLinesAction
+        = action("actionImportOrderLines", tr("&Import Lines..."), &MainWindow::importOrderLines);
+    importLinesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    pasteLinesAction
+        = action("actionPasteOrderLines", tr("Paste &Lines"), &MainWindow::pasteOrderLines);
+    pasteLinesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
         [this] { orderWindow.removeLine(orderWindow.currentRow()); });
     moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
@@ -75,10 +84,11 @@ void MainWindow::buildOrderMenu()
     showOrderAction = action("actionShowOrder", tr("S&how Order"), &MainWindow::showOrderWindow);
     showOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
-    orderWindow.addButtons(
-        { addToOrderAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+    orderWindow.addButtons({ addToOrderAction, importLinesAction, pasteLinesAction,
+                               updateLineAction, removeLineAction, moveUpAction, moveDownAction },
         { copyOrderBomAction, exportOrderBomAction, printOrderAction, saveOrderAction,
             openOrderAction });
+    orderWindow.showPictures(configurationTables());
     connect(&orderWindow, &FormOrder::orderChanged, this, &MainWindow::updateOrderActions);
     connect(&orderWindow, &FormOrder::lineChosen, this, &MainWindow::showOrderLine);
 
@@ -173,6 +183,46 @@ void MainWindow::addWizardAssembliesToOrder()
     }
     orderWindow.proposeProject(current.location);
     orderWindow.appendLines(lines);
+    showOrderWindow();
+}
+
+void MainWindow::importOrderLines()
+{
+    const QString fileName = dialogs->openFileName(this, tr("Import Lines"), documentsFolder(),
+        tr("Lists of quantities and catalog numbers (*.csv *.txt *.tsv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString text = readChosenFile(fileName);
+    if (text.isEmpty() && QFileInfo(fileName).size() != 0) {
+        dialogs->warning(this, tr("File Error"),
+            tr("The file \"%1\" could not be read: Brindamar reads ordinary files of up to 4 MB.")
+                .arg(fileName));
+        return;
+    }
+    addImportedLines(
+        tr("Import Lines"), text, tr("The file \"%1\" holds no catalog number.").arg(fileName));
+}
+
+void MainWindow::pasteOrderLines()
+{
+    addImportedLines(tr("Paste Lines"), QGuiApplication::clipboard()->text(),
+        tr("The clipboard holds no catalog number."));
+}
+
+void MainWindow::addImportedLines(const QString &title, const QString &text, const QString &empty)
+{
+    QList<OrderImport::Refusal> refused;
+    const std::optional<QList<Order::Line>> lines
+        = OrderImport::lines(configurationTables(), text, current.location, refused);
+    if (!lines) {
+        dialogs->warning(this, title,
+            refused.isEmpty() ? empty
+                              : tr("No line was added. These rows were refused:") + u'\n'
+                    + OrderImport::refusalMessage(refused));
+        return;
+    }
+    orderWindow.proposeProject(current.location);
+    orderWindow.appendLines(*lines);
     showOrderWindow();
 }
 

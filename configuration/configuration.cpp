@@ -15,7 +15,9 @@ int stationEntryIndex(const QStringList &entries, const QString &catalog)
     return 0;
 }
 
-QImage composedPicture(const ConfigurationTables &tables, const Configuration &configuration)
+} // namespace
+
+QImage picture(const ConfigurationTables &tables, const Configuration &configuration)
 {
     switch (configuration.mode) {
     case Configuration::Mode::Enclosure:
@@ -31,11 +33,13 @@ QImage composedPicture(const ConfigurationTables &tables, const Configuration &c
     return {};
 }
 
+namespace {
+
 QImage renderedPicture(
     const ConfigurationTables &tables, const Configuration &configuration, PictureCache *cache)
 {
     if (!cache)
-        return composedPicture(tables, configuration);
+        return picture(tables, configuration);
     QStringList inputs = pictureInputs(tables, configuration);
     if (inputs.isEmpty())
         return {};
@@ -45,7 +49,7 @@ QImage renderedPicture(
     if (cache->release)
         cache->release();
     recycleCanvas(std::exchange(cache->picture, QImage()));
-    cache->picture = composedPicture(tables, configuration);
+    cache->picture = picture(tables, configuration);
     return cache->picture;
 }
 

@@ -77,6 +77,9 @@ struct PictureCache
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
     const QString &pictureFileName, PictureCache *cache = nullptr);
 
+// The picture alone, as render() composes it without a cache; empty where it has none.
+QImage picture(const ConfigurationTables &tables, const Configuration &configuration);
+
 // The catalog numbers of a bill of materials, line 1 first.
 QStringList bomCatalogs(const QList<std::pair<QString, QString>> &bom);
 

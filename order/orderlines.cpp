@@ -4,11 +4,13 @@
 #include "enclosure/documentprinter.h"
 #include "order/linecheck.h"
 #include "order/linedescription.h"
+#include "order/linethumbnails.h"
 #include "order/orderdocument.h"
 #include "station/modularinsert.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 
 namespace Order {
 
@@ -128,7 +130,26 @@ QByteArray orderPdf(const ConfigurationTables &configurationTables,
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     DocumentPrinter::Writer printer(&buffer, locale, printed);
-    printer.add(OrderDocument::summaryHtml(project, lines, consolidate(lines)), {}, {});
+    // The first page's pictures travel inside its HTML, so it needs no names of its own.
+    LineThumbnails thumbnails(configurationTables);
+    QHash<qint64, QString> sources; // lines of one picture share it
+    QStringList pictures;
+    for (const Line &line : lines) {
+        const QImage picture = thumbnails.of(line);
+        auto source = sources.find(picture.cacheKey());
+        if (source == sources.end()) {
+            QByteArray png;
+            QBuffer pngBuffer(&png);
+            const bool encoded = !picture.isNull() && pngBuffer.open(QIODevice::WriteOnly)
+                && picture.save(&pngBuffer, "PNG");
+            source = sources.insert(picture.cacheKey(),
+                encoded
+                    ? QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())
+                    : QString());
+        }
+        pictures.append(*source);
+    }
+    printer.add(OrderDocument::summaryHtml(project, lines, pictures, consolidate(lines)), {}, {});
     // Every line's picture comes from memory, under one name.
     const QString pictureName = QStringLiteral("order-line.png");
     for (const Line &line : lines) {

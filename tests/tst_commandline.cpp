@@ -680,6 +680,16 @@ private slots:
         QCOMPARE(file->lines.at(0).catalog, "ARSA 100W 24VDC MED HOR 1GWK");
         QCOMPARE(file->lines.at(1).quantity, 12);
         QCOMPARE(file->lines.at(2).catalog, "Wallplate");
+        // The window's Import Lines and Save Order write the same file.
+        WindowFixture f;
+        auto trigger = [&](const char *name) {
+            f.window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        const QString saved = folder.filePath(QStringLiteral("window.asao"));
+        f.prompts->fileAnswers = { list, saved };
+        trigger("actionImportOrderLines");
+        trigger("actionSaveOrder");
+        QCOMPARE(fileBytes(saved), fileBytes(target));
         // It reads back as an order.
         const Run bom = brindamar({ "order", target, "--bom" });
         QCOMPARE(bom.exitCode, 0);
