@@ -195,15 +195,21 @@ AssemblyFile assemblyFileData(const ConfigurationTables &tables, const Configura
     return file;
 }
 
+QString catalogLine(const ConfigurationTables &tables, const Configuration &configuration)
+{
+    if (configuration.mode == Configuration::Mode::Enclosure)
+        return configuration.enclosure.assemblyNumber(tables.enclosure);
+    if (configuration.mode == Configuration::Mode::Station)
+        return configuration.station.kitNumber(tables.station);
+    if (configuration.mode == Configuration::Mode::Wallplate)
+        return QStringLiteral("Wallplate");
+    return QString();
+}
+
 AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration)
 {
     AssemblyFile file = assemblyFileData(tables, configuration);
-    if (configuration.mode == Configuration::Mode::Enclosure)
-        file.catalogLine = configuration.enclosure.assemblyNumber(tables.enclosure);
-    else if (configuration.mode == Configuration::Mode::Station)
-        file.catalogLine = configuration.station.kitNumber(tables.station);
-    else if (configuration.mode == Configuration::Mode::Wallplate)
-        file.catalogLine = QStringLiteral("Wallplate");
+    file.catalogLine = catalogLine(tables, configuration);
     bool blackOnly = false;
     file.bomCatalogs = bomCatalogs(bomLines(tables, configuration, blackOnly));
     return file;

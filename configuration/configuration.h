@@ -92,6 +92,9 @@ QList<std::pair<QString, QString>> bomLines(
 AssemblyFile assemblyFileData(
     const ConfigurationTables &tables, const Configuration &configuration);
 
+// The assembly file's catalog line: the assembly or kit number, "Wallplate" for a wallplate.
+QString catalogLine(const ConfigurationTables &tables, const Configuration &configuration);
+
 // The whole assembly file of a configuration: the summary (the catalog number, or "Wallplate",
 // and the bill of materials' catalog numbers) and the data section.
 AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration);

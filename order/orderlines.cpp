@@ -19,7 +19,7 @@ Line configurationLine(const ConfigurationTables &tables, const Configuration &c
 {
     Line line;
     line.configuration = configuration;
-    line.catalog = toAssemblyFile(tables, configuration).catalogLine;
+    line.catalog = catalogLine(tables, configuration);
     // The bill of materials as the document lists it, without composing the picture.
     if (configuration.mode == Configuration::Mode::Enclosure) {
         for (const auto &[partNumber, description] :
