@@ -8,6 +8,7 @@
 #include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
 #include "files/bomformat.h"
+#include "files/bomtable.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
@@ -21,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -119,6 +123,23 @@ QString readInput(const QString &path, QByteArray &data)
     return QString();
 }
 
+// One answer of the checker ("<line>\tOK\t<number>", "<line>\tWARNING\t<number>\t<warning>"
+// or "<line>\tERROR\t<message>") as the JSON output lists it: a number with a warning is
+// valid and carries the warning.
+QJsonObject checkResultJson(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    const bool warned = fields.value(1) == "WARNING";
+    const bool valid = fields.value(1) == "OK" || warned;
+    QJsonObject result { { QStringLiteral("line"), fields.value(0).toLongLong() },
+        { QStringLiteral("valid"), valid },
+        { valid ? BomTable::jsonKey(BomTable::Column::Assembly) : QStringLiteral("message"),
+            QString::fromUtf8(warned ? fields.value(2) : fields.mid(2).join('\t')) } };
+    if (warned)
+        result.insert(QStringLiteral("warning"), QString::fromUtf8(fields.value(3)));
+    return result;
+}
+
 int check(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -132,12 +153,20 @@ int check(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (the default) or json."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
+    parser.addOption(format);
     const QString name = QStringLiteral("check");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
         return *done;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(name + QStringLiteral(": one file at most"));
+    const bool json = parser.value(format) == QLatin1String("json");
+    if (!json && parser.value(format) != QLatin1String("text"))
+        return fail(name
+            + QStringLiteral(": unknown format \"%1\"; text or json").arg(parser.value(format)));
 
     const QString path = files.value(0, QStringLiteral("-"));
     QByteArray input;
@@ -149,8 +178,20 @@ int check(const QStringList &arguments)
     const std::optional<Catalogs> tables = catalogs();
     if (!tables)
         return 2;
+    QJsonArray results;
     const bool allValid = CatalogCheckInput::checkLines(
-        *text, configurationTables(*tables), [](const QByteArray &line) { write(stdout, line); });
+        *text, configurationTables(*tables), [json, &results](const QByteArray &line) {
+            if (json)
+                results.append(checkResultJson(line));
+            else
+                write(stdout, line);
+        });
+    if (json)
+        write(stdout,
+            QJsonDocument(
+                QJsonObject { { QStringLiteral("format"), QStringLiteral("brindamar-check") },
+                    { QStringLiteral("version"), 1 }, { QStringLiteral("assemblies"), results } })
+                .toJson());
     return allValid ? 0 : 1;
 }
 
@@ -211,8 +252,9 @@ int bom(const QStringList &arguments)
         "error, and its bill printed.\n"
         "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
     parser.addPositionalArgument(QStringLiteral("numbers"),
-        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument."),
-        QStringLiteral("NUMBER..."));
+        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
+                       "from standard input, one per line, as check does."),
+        QStringLiteral("NUMBER...|-"));
     const QCommandLineOption format(QStringLiteral("format"),
         QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
@@ -228,7 +270,22 @@ int bom(const QStringList &arguments)
         return fail(name
             + QStringLiteral(": unknown format \"%1\"; text, csv or json")
                   .arg(parser.value(format)));
-    if (parser.positionalArguments().isEmpty())
+    QStringList numbers = parser.positionalArguments();
+    if (numbers.count(QStringLiteral("-")) > 1)
+        return fail(name + QStringLiteral(": standard input (-) can be read once"));
+    if (const qsizetype from = numbers.indexOf(QStringLiteral("-")); from >= 0) {
+        QByteArray input;
+        if (const QString error = readInput(QStringLiteral("-"), input); !error.isEmpty())
+            return fail(name + QStringLiteral(": ") + error);
+        const std::optional<QString> text = CatalogCheckInput::text(input);
+        if (!text)
+            return fail(name + QStringLiteral(": \"-\" is not UTF-8 text"));
+        numbers.remove(from);
+        const QStringList read = CatalogCheckInput::numbers(*text);
+        for (qsizetype n = 0; n < read.size(); ++n)
+            numbers.insert(from + n, read.at(n));
+    }
+    if (numbers.isEmpty())
         return fail(name + QStringLiteral(": no catalog number given"));
     if (parser.isSet(factory) && !factoryCodeRight(parser))
         return fail(name + QStringLiteral(": wrong factory access code"));
@@ -237,7 +294,7 @@ int bom(const QStringList &arguments)
         return 2;
 
     QList<BomFormat::Bom> boms;
-    for (const QString &text : parser.positionalArguments()) {
+    for (const QString &text : std::as_const(numbers)) {
         const std::optional<Shown> shown = show(*tables, text, parser.isSet(factory), name);
         if (!shown)
             return 1;
@@ -452,16 +509,17 @@ int order(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
         "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
-        "Export Order BOM (csv) give it; --pdf writes the order as Print Order (PDF) does. "
-        "--import LIST -o ORDER.asao writes a list of \"quantity, catalog number\" rows as an "
-        "order file, each refused row named on standard error.\n"
+        "Export Order BOM (csv) give it, or as JSON with each line's own bill; --pdf writes the "
+        "order as Print Order (PDF) does. --import LIST -o ORDER.asao writes a list of "
+        "\"quantity, catalog number\" rows as an order file, each refused row named on "
+        "standard error.\n"
         "Exit code: 0 done, 1 a row of the list is refused, 2 a usage or file error."));
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("The order file."), QStringLiteral("FILE.asao"));
     const QCommandLineOption bom(
         QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default) or csv."), QStringLiteral("FORMAT"),
+        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
@@ -482,10 +540,11 @@ int order(const QStringList &arguments)
         return fail(name + QStringLiteral(": give one order file"));
     if (!parser.isSet(bom) && !parser.isSet(pdf))
         return fail(name + QStringLiteral(": nothing to do; --bom, --pdf FILE or both"));
-    const bool csv = parser.value(format) == QLatin1String("csv");
-    if (!csv && parser.value(format) != QLatin1String("text"))
+    const std::optional<BomFormat::Format> chosen = BomFormat::formatNamed(parser.value(format));
+    if (!chosen)
         return fail(name
-            + QStringLiteral(": unknown format \"%1\"; text or csv").arg(parser.value(format)));
+            + QStringLiteral(": unknown format \"%1\"; text, csv or json")
+                  .arg(parser.value(format)));
     if (parser.isSet(pdf)) {
         if (const QString problem = outputProblem(parser.value(pdf)); !problem.isEmpty())
             return fail(name + QStringLiteral(": ") + problem);
@@ -517,8 +576,17 @@ int order(const QStringList &arguments)
     }
     if (parser.isSet(bom)) {
         const QList<Order::TotalPart> parts = Order::consolidate(*lines);
-        write(stdout,
-            csv ? Order::bomCsv(parts).toUtf8() : (Order::bomTabText(parts) + "\r\n").toUtf8());
+        switch (*chosen) {
+        case BomFormat::Format::Text:
+            write(stdout, (Order::bomTabText(parts) + "\r\n").toUtf8());
+            break;
+        case BomFormat::Format::Csv:
+            write(stdout, Order::bomCsv(parts).toUtf8());
+            break;
+        case BomFormat::Format::Json:
+            write(stdout, Order::bomJson(file->project, *lines));
+            break;
+        }
     }
     return 0;
 }
@@ -532,11 +600,11 @@ int runCommand(const QStringList &arguments)
         "Without arguments, or with a file, it opens its window. With a command it runs "
         "without a window:\n"
         "  check [FILE|-]                 checks catalog numbers, one per line\n"
-        "  bom NUMBER...                  prints their bills of materials\n"
+        "  bom NUMBER...|-                prints their bills of materials\n"
         "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
         "  pdf --file ASSEMBLY.asa -o FILE\n"
         "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
-        "  order FILE.asao --bom [--format csv] [--pdf FILE]\n"
+        "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
         "                                 an order's bill of materials and printout\n"
         "  order --import LIST -o ORDER.asao\n"
         "                                 a list of quantities and numbers as an order\n"

@@ -48,6 +48,12 @@ QString oneLine(QString text)
     return text;
 }
 
+// A line of the input, white space trimmed, that holds a number: not blank, not a comment.
+bool holdsNumber(QStringView line)
+{
+    return !line.isEmpty() && !line.startsWith(u'#');
+}
+
 } // namespace
 
 std::optional<QString> text(const QByteArray &input)
@@ -72,7 +78,7 @@ bool checkLines(const QString &text, const ConfigurationTables &tables,
             end = text.size();
         const QStringView content = QStringView(text).sliced(start, end - start).trimmed();
         start = end + 1;
-        if (content.isEmpty() || content.startsWith(u'#'))
+        if (!holdsNumber(content))
             continue;
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
         allOk = allOk && check.valid && check.warning.isEmpty();
@@ -87,6 +93,17 @@ bool checkLines(const QString &text, const ConfigurationTables &tables,
         emitLine(answer + '\n');
     }
     return allOk;
+}
+
+QStringList numbers(const QString &text)
+{
+    QStringList numbers;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (holdsNumber(line))
+            numbers.append(line.toString());
+    }
+    return numbers;
 }
 
 } // namespace CatalogCheckInput

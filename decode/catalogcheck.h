@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -42,5 +43,8 @@ std::optional<QString> text(const QByteArray &input);
 // "<line>\tERROR\t<message>\n", lines counted from 1. True when every number was OK.
 bool checkLines(const QString &text, const ConfigurationTables &tables,
     const std::function<void(const QByteArray &)> &emitLine);
+
+// The numbers of the text, each line that holds one, trimmed, in their order.
+QStringList numbers(const QString &text);
 
 } // namespace CatalogCheckInput
