@@ -67,9 +67,9 @@ Parsed parse(const QString &text)
 {
     Parsed parsed;
     bool first = true;
-    const QStringList lines = QString(text)
-                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                  .split(QRegularExpression(QStringLiteral("[\r\n]")));
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    const QStringList lines
+        = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(lineEnd);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const int row = int(n + 1);
         const QStringList fields = fieldsOf(lines.at(n));
@@ -78,7 +78,8 @@ Parsed parse(const QString &text)
         // A header names its columns in words: a row with a figure or a number in it is data.
         const bool header
             = first && std::none_of(fields.begin(), fields.end(), [](const QString &f) {
-                  return namesNumber(f) || f.contains(QRegularExpression(QStringLiteral("\\d")));
+                  static const QRegularExpression figure(QStringLiteral("\\d"));
+                  return namesNumber(f) || f.contains(figure);
               });
         first = false;
         if (header)
