@@ -263,7 +263,12 @@ private slots:
     {
         QStringList tooWide;
         visitWindow([&tooWide](WindowFixture &f, const QString &state) {
-            QList<QWidget *> windows { &f.window, f.converter() };
+            // The window and those it opened: the order window, the converter, the viewer.
+            QList<QWidget *> windows { &f.window };
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top != &f.window && !top->inherits("QMenu") && !top->inherits("PartFinder"))
+                    windows.append(top);
+            }
             for (QWidget *window : windows) {
                 if (!window->isVisible())
                     continue;

@@ -67,12 +67,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines starting with # are skipped. Prints for each number its line, OK and the number as the configurator builds it, or its line, ERROR and the message the window shows.
-Exit code: 0 all valid, 1 some not valid, 2 a usage or file error.</source>
-        <translation>Vérifie des numéros de catalogue (ARSA, ARWSK, ARINS), un par ligne; les lignes vides et celles qui commencent par # sont sautées. Affiche pour chaque numéro sa ligne, OK et le numéro tel que le configurateur le construit, ou sa ligne, ERROR et le message que montre la fenêtre (en anglais, pour les scripts).
-Code de sortie : 0 tous valides, 1 certains non valides, 2 une erreur d’utilisation ou de fichier.</translation>
-    </message>
-    <message>
         <source>The numbers to check; standard input when it is - or not given.</source>
         <translation>Les numéros à vérifier; l’entrée standard si c’est - ou s’il est omis.</translation>
     </message>
@@ -83,12 +77,6 @@ Code de sortie : 0 tous valides, 1 certains non valides, 2 une erreur d’utili
     <message>
         <source>The factory access code: an ARINS number then gives the insert&apos;s factory bill of materials, as in the window&apos;s factory mode.</source>
         <translation>Le code d’accès usine : un numéro ARINS donne alors la nomenclature d’usine du module, comme le mode usine de la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Prints the bill of materials of each catalog number as the window builds it, one part per line with its quantity; with --merge one list of all parts, equal parts summed.
-Exit code: 0 done, 1 a number is not valid, 2 a usage error.</source>
-        <translation>Affiche la nomenclature de chaque numéro de catalogue telle que la fenêtre la construit, une pièce par ligne avec sa quantité; avec --merge, une seule liste de toutes les pièces, les pièces identiques additionnées.
-Code de sortie : 0 terminé, 1 un numéro non valide, 2 une erreur d’utilisation.</translation>
     </message>
     <message>
         <source>Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them from standard input, one per line, as check does.</source>
@@ -135,18 +123,42 @@ Code de sortie : 0 écrit, 2 une erreur d’utilisation ou de fichier.</transla
         <translation>Le dossier où vont les fichiers d’assemblage.</translation>
     </message>
     <message>
-        <source>Reads an order file (.asao) as the window&apos;s Open Order reads it. --bom prints the order&apos;s consolidated bill of materials, as Copy Order BOM (text, tab-separated) or Export Order BOM (csv) give it, or as JSON with each line&apos;s own bill; --pdf writes the order as Print Order (PDF) does.
-Exit code: 0 done, 2 a usage or file error.</source>
-        <translation>Lit un fichier de commande (.asao) comme le fait Ouvrir une commande dans la fenêtre. --bom affiche la nomenclature consolidée de la commande, comme la donnent Copier la nomenclature de la commande (texte séparé par des tabulations) ou Exporter la nomenclature de la commande (csv), ou en JSON avec la nomenclature de chaque ligne; --pdf écrit la commande comme Imprimer la commande (PDF).
-Code de sortie : 0 terminé, 2 une erreur d’utilisation ou de fichier.</translation>
-    </message>
-    <message>
         <source>The order file.</source>
         <translation>Le fichier de commande.</translation>
     </message>
     <message>
         <source>Print the consolidated bill of materials.</source>
         <translation>Afficher la nomenclature consolidée.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>La commande à exécuter.</translation>
+    </message>
+    <message>
+        <source>Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines starting with # are skipped. Prints for each number its line, OK and the number as the configurator builds it; its line, WARNING, the number and why what it orders needs a look (supplies over capacity); or its line, ERROR and the message the window shows.
+Exit code: 0 all OK, 1 some not valid or with a warning, 2 a usage or file error.</source>
+        <translation>Vérifie des numéros de catalogue (ARSA, ARWSK, ARINS), un par ligne; les lignes vides et celles qui commencent par # sont sautées. Affiche pour chaque numéro sa ligne, OK et le numéro tel que le configurateur le construit; sa ligne, WARNING, le numéro et ce qui mérite un examen dans ce qu’il commande (blocs d’alimentation en surcharge); ou sa ligne, ERROR et le message que montre la fenêtre (en anglais, pour les scripts).
+Code de sortie : 0 tout est OK, 1 certains non valides ou avec un avertissement, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>Prints the bill of materials of each catalog number as the window builds it, one part per line with its quantity; with --merge one list of all parts, equal parts summed. A number whose supplies are loaded over capacity is named with its load on standard error, and its bill printed.
+Exit code: 0 done, 1 a number is not valid, 2 a usage error.</source>
+        <translation>Affiche la nomenclature de chaque numéro de catalogue telle que la fenêtre la construit, une pièce par ligne avec sa quantité; avec --merge, une seule liste de toutes les pièces, les pièces identiques additionnées. Un numéro dont les blocs d’alimentation sont en surcharge est nommé avec sa charge sur la sortie d’erreur, et sa nomenclature est affichée.
+Code de sortie : 0 terminé, 1 un numéro non valide, 2 une erreur d’utilisation.</translation>
+    </message>
+    <message>
+        <source>Reads an order file (.asao) as the window&apos;s Open Order reads it. --bom prints the order&apos;s consolidated bill of materials, as Copy Order BOM (text, tab-separated) or Export Order BOM (csv) give it, or as JSON with each line&apos;s own bill; --pdf writes the order as Print Order (PDF) does. --import LIST -o ORDER.asao writes a list of &quot;quantity, catalog number&quot; rows as an order file, each refused row named on standard error.
+Exit code: 0 done, 1 a row of the list is refused, 2 a usage or file error.</source>
+        <translation>Lit un fichier de commande (.asao) comme le fait Ouvrir une commande dans la fenêtre. --bom affiche la nomenclature consolidée de la commande, comme la donnent Copier la nomenclature de la commande (texte séparé par des tabulations) ou Exporter la nomenclature de la commande (csv), ou en JSON avec la nomenclature de chaque ligne; --pdf écrit la commande comme Imprimer la commande (PDF). --import LIST -o ORDER.asao écrit une liste de rangées « quantité, numéro de catalogue » en fichier de commande, chaque rangée refusée nommée sur la sortie d’erreur.
+Code de sortie : 0 terminé, 1 une rangée de la liste est refusée, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>A list of &quot;quantity, catalog number&quot; rows (text or CSV) to write as the order file -o names, as Import Lines does; nothing is written when a row is refused.</source>
+        <translation>Une liste de rangées « quantité, numéro de catalogue » (texte ou CSV) à écrire dans le fichier de commande que nomme -o, comme le fait Importer des lignes; rien n’est écrit si une rangée est refusée.</translation>
+    </message>
+    <message>
+        <source>The order file --import writes.</source>
+        <translation>Le fichier de commande qu’écrit --import.</translation>
     </message>
     <message>
         <source>Ardenic Brindamar, the configurator of Ardenic assemblies.
@@ -158,6 +170,8 @@ Without arguments, or with a file, it opens its window. With a command it runs w
   wizard FILE.asaw --export DIR  exports the wizard&apos;s assemblies as files
   order FILE.asao --bom [--format csv|json] [--pdf FILE]
                                  an order&apos;s bill of materials and printout
+  order --import LIST -o ORDER.asao
+                                 a list of quantities and numbers as an order
 Each command has its own --help.</source>
         <translation>Ardenic Brindamar, le configurateur des assemblages Ardenic.
 Sans argument, ou avec un fichier, il ouvre sa fenêtre. Avec une commande, il s’exécute sans fenêtre :
@@ -168,11 +182,9 @@ Sans argument, ou avec un fichier, il ouvre sa fenêtre. Avec une commande, il s
   wizard FILE.asaw --export DIR  exporte les assemblages de l’assistant en fichiers
   order FILE.asao --bom [--format csv|json] [--pdf FILE]
                                  la nomenclature et l’impression d’une commande
+  order --import LIST -o ORDER.asao
+                                 une liste de quantités et de numéros en commande
 Chaque commande a sa propre aide (--help).</translation>
-    </message>
-    <message>
-        <source>The command to run.</source>
-        <translation>La commande à exécuter.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +348,14 @@ Chaque commande a sa propre aide (--help).</translation>
         <source>Quantity is %1 to %2</source>
         <translation>La quantité va de %1 à %2</translation>
     </message>
+    <message>
+        <source>1 line needs attention</source>
+        <translation>1 ligne demande votre attention</translation>
+    </message>
+    <message>
+        <source>%1 lines need attention</source>
+        <translation>%1 lignes demandent votre attention</translation>
+    </message>
 </context>
 <context>
     <name>FormSerialConverter</name>
@@ -398,6 +418,29 @@ Chaque commande a sa propre aide (--help).</translation>
     <message>
         <source>Copy the MAC address</source>
         <translation>Copier l’adresse MAC</translation>
+    </message>
+</context>
+<context>
+    <name>LineDescription</name>
+    <message>
+        <source>Enclosure assembly, %1, %2</source>
+        <translation>Assemblage de boîtier, %1, %2</translation>
+    </message>
+    <message>
+        <source>Enclosure, %1, %2 (sizing only)</source>
+        <translation>Boîtier, %1, %2 (dimensionnement seulement)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vierge</translation>
+    </message>
+    <message>
+        <source>Wallplate, %1-gang, %2: %3</source>
+        <translation>Plaque murale, %1 él., %2 : %3</translation>
+    </message>
+    <message>
+        <source>Wall station kit, %1-gang, %2: %3 master</source>
+        <translation>Trousse de poste mural, %1 él., %2 : %3 maître</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1225,14 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>Exporting the assemblies...</source>
         <translation>Exportation des assemblages…</translation>
     </message>
+    <message>
+        <source>Line %1 of the order file &quot;%2&quot; has the catalog number &quot;%3&quot; and no assembly file, and the number cannot be decoded: %4</source>
+        <translation>La ligne %1 du fichier de commande « %2 » porte le numéro de catalogue « %3 » sans fichier d’assemblage, et ce numéro ne peut pas être décodé : %4</translation>
+    </message>
+    <message>
+        <source>No line was added. These rows were refused:</source>
+        <translation>Aucune ligne n’a été ajoutée. Ces rangées ont été refusées :</translation>
+    </message>
 </context>
 <context>
     <name>ModularInsert</name>
@@ -1220,6 +1271,45 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Quantity          Per:</source>
         <translation>Quantité par unité :</translation>
+    </message>
+</context>
+<context>
+    <name>Order</name>
+    <message>
+        <source>Left out when its file was read: %1.</source>
+        <translation>Omis à la lecture de son fichier : %1.</translation>
+    </message>
+    <message>
+        <source>1 component</source>
+        <translation>1 composant</translation>
+    </message>
+    <message>
+        <source>%1 components</source>
+        <translation>%1 composants</translation>
+    </message>
+    <message>
+        <source>1 door component</source>
+        <translation>1 composant de porte</translation>
+    </message>
+    <message>
+        <source>%1 door components</source>
+        <translation>%1 composants de porte</translation>
+    </message>
+    <message>
+        <source>1 insert</source>
+        <translation>1 module</translation>
+    </message>
+    <message>
+        <source>%1 inserts</source>
+        <translation>%1 modules</translation>
+    </message>
+    <message>
+        <source>1 local</source>
+        <translation>1 module local</translation>
+    </message>
+    <message>
+        <source>%1 locals</source>
+        <translation>%1 modules locaux</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1369,18 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>Lines</source>
         <translation>Lignes</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>1 line needs attention</source>
+        <translation>1 ligne demande votre attention</translation>
+    </message>
+    <message>
+        <source>%1 lines need attention</source>
+        <translation>%1 lignes demandent votre attention</translation>
+    </message>
 </context>
 <context>
     <name>OrderFile</name>
@@ -1323,12 +1425,39 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>La ligne %1 du fichier de commande « %2 » indique un numéro de catalogue qui n’est pas celui de son fichier d’assemblage.</translation>
     </message>
     <message>
-        <source>Line %1 of the order file &quot;%2&quot; holds no assembly file.</source>
-        <translation>La ligne %1 du fichier de commande « %2 » ne contient aucun fichier d’assemblage.</translation>
-    </message>
-    <message>
         <source>The order file &quot;%1&quot; could not be opened.</source>
         <translation>Le fichier de commande « %1 » n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the order file &quot;%2&quot; holds neither a catalog number nor an assembly file.</source>
+        <translation>La ligne %1 du fichier de commande « %2 » ne contient ni numéro de catalogue ni fichier d’assemblage.</translation>
+    </message>
+</context>
+<context>
+    <name>OrderImport</name>
+    <message>
+        <source>It is not a quantity and a catalog number.</source>
+        <translation>Ce n’est pas une quantité suivie d’un numéro de catalogue.</translation>
+    </message>
+    <message>
+        <source>It has no quantity.</source>
+        <translation>Elle n’a pas de quantité.</translation>
+    </message>
+    <message>
+        <source>It has no catalog number.</source>
+        <translation>Elle n’a pas de numéro de catalogue.</translation>
+    </message>
+    <message>
+        <source>The quantity is not a whole number from %1 to %2.</source>
+        <translation>La quantité n’est pas un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Rangée %1 : %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1582,38 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>Printing the order...</source>
         <translation>Impression de la commande…</translation>
     </message>
+    <message>
+        <source>&amp;Import Lines...</source>
+        <translation>&amp;Importer des lignes…</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Lines</source>
+        <translation>Co&amp;ller des lignes</translation>
+    </message>
+    <message>
+        <source>Import Lines</source>
+        <translation>Importer des lignes</translation>
+    </message>
+    <message>
+        <source>Lists of quantities and catalog numbers (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Listes de quantités et de numéros de catalogue (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: Brindamar reads ordinary files of up to 4 MB.</source>
+        <translation>Le fichier « %1 » n’a pas pu être lu : Brindamar lit les fichiers ordinaires d’au plus 4 Mo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no catalog number.</source>
+        <translation>Le fichier « %1 » ne contient aucun numéro de catalogue.</translation>
+    </message>
+    <message>
+        <source>Paste Lines</source>
+        <translation>Coller des lignes</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no catalog number.</source>
+        <translation>Le presse-papiers ne contient aucun numéro de catalogue.</translation>
+    </message>
 </context>
 <context>
     <name>OrderModel</name>
@@ -1467,6 +1628,10 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
