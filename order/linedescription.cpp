@@ -12,7 +12,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(LineDescription)
+    Q_DECLARE_TR_FUNCTIONS(Order)
 };
 
 // A count with its noun, one or many: "1 component", "3 components".

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -129,6 +130,29 @@ const char *const englishDocumentLabels[]
           "Description:", "Function:", "Pre-Assembled Catalog:", "Factory Assembly Not Available",
           "Modular Insert", "Item ID:", "Name:", "Quantity", "Wall Station Kit", "Load ", "Rails" };
 
+// Looks texts up as the program's translation does and notes those of the program's own
+// contexts (not Qt's) that it does not hold: a text shown under another context than the one
+// it was translated in, or one that never reaches the translation.
+class MissedLookups : public QTranslator
+{
+public:
+    QTranslator french;
+    mutable QStringList missed;
+
+    QString translate(
+        const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        const QString found = french.translate(context, source, disambiguation, n);
+        const bool qtOwn = context[0] == 'Q' && QChar::fromLatin1(context[1]).isUpper();
+        const QString entry
+            = QString::fromUtf8(context) + QStringLiteral(": ") + QString::fromUtf8(source);
+        if (found.isEmpty() && !qtOwn && !missed.contains(entry))
+            missed.append(entry);
+        return found;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QString runProgram(
     const QStringList &arguments, const QString &language, const QByteArray &input = {})
 {
@@ -154,6 +178,7 @@ class TestTranslation : public QObject
     Q_OBJECT
 
     Texts english;
+    MissedLookups lookups;
 
 private slots:
     void initTestCase()
@@ -171,6 +196,8 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QVERIFY(Translations::install(*qApp));
         QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+        QVERIFY(lookups.french.load(QStringLiteral(":/i18n/brindamar_fr_CA.qm")));
+        QCoreApplication::installTranslator(&lookups);
     }
 
     // Every text the window, its menus, the order window, the converter, the picture viewer
@@ -347,6 +374,14 @@ private slots:
                      QStringLiteral("Afficher l’aide sur les options de la ligne de commande.")),
             qPrintable(help));
         QVERIFY(help.endsWith(QStringLiteral("exit 0")));
+    }
+
+    // Every text the window looked up in the states above is in the translation under the
+    // context it is looked up in.
+    void noTextMissesItsTranslation()
+    {
+        textsOfAllStates();
+        QVERIFY2(lookups.missed.isEmpty(), qPrintable(lookups.missed.join(u'\n')));
     }
 
     // What scripts read is the same in every locale: the command line's results, messages

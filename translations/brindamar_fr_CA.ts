@@ -421,29 +421,6 @@ Chaque commande a sa propre aide (--help).</translation>
     </message>
 </context>
 <context>
-    <name>LineDescription</name>
-    <message>
-        <source>Enclosure assembly, %1, %2</source>
-        <translation>Assemblage de boîtier, %1, %2</translation>
-    </message>
-    <message>
-        <source>Enclosure, %1, %2 (sizing only)</source>
-        <translation>Boîtier, %1, %2 (dimensionnement seulement)</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vierge</translation>
-    </message>
-    <message>
-        <source>Wallplate, %1-gang, %2: %3</source>
-        <translation>Plaque murale, %1 él., %2 : %3</translation>
-    </message>
-    <message>
-        <source>Wall station kit, %1-gang, %2: %3 master</source>
-        <translation>Trousse de poste mural, %1 él., %2 : %3 maître</translation>
-    </message>
-</context>
-<context>
     <name>ListSearch</name>
     <message numerus="yes">
         <source>Search: %1 (%2 of %n entries)</source>
@@ -1310,6 +1287,26 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>%1 locals</source>
         <translation>%1 modules locaux</translation>
+    </message>
+    <message>
+        <source>Enclosure assembly, %1, %2</source>
+        <translation>Assemblage de boîtier, %1, %2</translation>
+    </message>
+    <message>
+        <source>Enclosure, %1, %2 (sizing only)</source>
+        <translation>Boîtier, %1, %2 (dimensionnement seulement)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vierge</translation>
+    </message>
+    <message>
+        <source>Wallplate, %1-gang, %2: %3</source>
+        <translation>Plaque murale, %1 él., %2 : %3</translation>
+    </message>
+    <message>
+        <source>Wall station kit, %1-gang, %2: %3 master</source>
+        <translation>Trousse de poste mural, %1 él., %2 : %3 maître</translation>
     </message>
 </context>
 <context>
