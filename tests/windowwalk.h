@@ -6,7 +6,9 @@
 #include "tests/windowfixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
@@ -90,6 +92,10 @@ inline void visitWindow(const std::function<void(WindowFixture &, const QString 
     f.window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
     f.window.findChild<QAction *>(QStringLiteral("actionCopyOrderBom"))->trigger();
     f.window.findChild<QAction *>(QStringLiteral("actionAbout"))->trigger();
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing to order"));
+    f.window.findChild<QAction *>(QStringLiteral("actionPasteOrderLines"))->trigger();
+    QGuiApplication::clipboard()->setText(QStringLiteral("2, ARWSK KPOE G3 1B2 2S1 3B4 WH\nfour"));
+    f.window.findChild<QAction *>(QStringLiteral("actionPasteOrderLines"))->trigger();
     at(f, QStringLiteral("messages"));
 }
 
