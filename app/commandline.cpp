@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cstdio>
 
@@ -33,8 +34,8 @@ const QStringList subcommands
     = QStringList { QStringLiteral("check"), QStringLiteral("bom"), QStringLiteral("wizard") }
     + paintingSubcommands;
 
-// Larger input is no list of catalog numbers; refusing it keeps the memory bounded.
-constexpr qint64 maxInputSize = 64 * 1024 * 1024;
+// More threads than this checking numbers would only wait on each other.
+constexpr int maxThreads = 256;
 
 void write(FILE *stream, const QByteArray &bytes)
 {
@@ -101,54 +102,64 @@ QString openInput(QFile &file, const QString &path)
         : QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
 }
 
-// The whole content of a named file or of standard input; the reason when it cannot be read.
-QString readInput(const QString &path, QByteArray &data)
-{
-    QFile file;
-    if (const QString error = openInput(file, path); !error.isEmpty())
-        return error;
-    while (data.size() <= maxInputSize) {
-        const QByteArray chunk = file.read(1024 * 1024);
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-    }
-    if (data.size() > maxInputSize)
-        return QStringLiteral("\"%1\" is larger than %2 MB").arg(path).arg(maxInputSize >> 20);
-    return QString();
-}
-
 int check(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines "
         "starting with # are skipped. Prints for each number its line, OK and the number as "
-        "the configurator builds it, or its line, ERROR and the message the window shows.\n"
+        "the configurator builds it, or its line, ERROR and the message the window shows; the "
+        "answers come in input order as the lines are read.\n"
         "Exit code: 0 all valid, 1 some not valid, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
+    const QCommandLineOption threadsOption(QStringLiteral("threads"),
+        QStringLiteral("How many threads check numbers at once (default: one per core)."),
+        QStringLiteral("N"));
+    parser.addOption(threadsOption);
     const QString name = QStringLiteral("check");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
         return *done;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(name + QStringLiteral(": one file at most"));
+    int threads = QThread::idealThreadCount();
+    if (parser.isSet(threadsOption)) {
+        bool number = false;
+        threads = parser.value(threadsOption).toInt(&number);
+        if (!number || threads < 1 || threads > maxThreads)
+            return fail(name
+                + QStringLiteral(": --threads takes a number from 1 to %1, not \"%2\"")
+                      .arg(maxThreads)
+                      .arg(parser.value(threadsOption)));
+    }
 
     const QString path = files.value(0, QStringLiteral("-"));
-    QByteArray input;
-    if (const QString error = readInput(path, input); !error.isEmpty())
+    QFile file;
+    if (const QString error = openInput(file, path); !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
-    const std::optional<QString> text = CatalogCheckInput::text(input);
-    if (!text)
-        return fail(name + QStringLiteral(": \"%1\" is not UTF-8 text").arg(path));
     const std::optional<Catalogs> tables = catalogs();
     if (!tables)
         return 2;
-    const bool allValid = CatalogCheckInput::checkLines(
-        *text, configurationTables(*tables), [](const QByteArray &line) { write(stdout, line); });
-    return allValid ? 0 : 1;
+    const CatalogCheckInput::Outcome outcome = CatalogCheckInput::checkStream(
+        file.handle(), configurationTables(*tables), threads, [](const QByteArray &answers) {
+            write(stdout, answers);
+            // Answers are told as they are found, also to a pipe.
+            std::fflush(stdout);
+        });
+    if (outcome.notTextLine > 0)
+        return fail(name
+            + QStringLiteral(": \"%1\" is not UTF-8 text (line %2)")
+                  .arg(path)
+                  .arg(outcome.notTextLine));
+    if (outcome.tooLongLine > 0)
+        return fail(name
+            + QStringLiteral(": \"%1\": line %2 is longer than %3 MB")
+                  .arg(path)
+                  .arg(outcome.tooLongLine)
+                  .arg(CatalogCheckInput::maxLineSize >> 20));
+    return outcome.allValid ? 0 : 1;
 }
 
 // The factory option: the access code the catalog field takes, typed the same way.

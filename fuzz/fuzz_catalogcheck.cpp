@@ -1,7 +1,7 @@
-// The checker's reader on arbitrary input: text or not, every line answered in the one
-// format with one of the window's messages, and every number it answers with checked again
-// gives the same number (the numbers the catalog field refuses on sight aside: one without a
-// supply holds two blanks, one without components ends in a blank).
+// The checker's reader on arbitrary input: text or not, every line before the first that is no
+// text answered in the one format with one of the window's messages, and every number it answers
+// with checked again gives the same number (the numbers the catalog field refuses on sight aside:
+// one without a supply holds two blanks, one without components ends in a blank).
 #include "decode/catalogcheck.h"
 #include "tests/compiledcatalogs.h"
 
@@ -33,33 +33,34 @@ const QStringList messages { QStringLiteral("No valid assembly catalog detected.
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::optional<QString> text = CatalogCheckInput::text(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    if (!text)
-        return 0;
+    const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     static const QRegularExpression format(
         QStringLiteral("^([1-9][0-9]*)\\t(OK|ERROR)\\t([^\\t\\n]*)\\n$"));
+    const CatalogCheckInput::Answers answers = CatalogCheckInput::answer(input, 1, tables());
+    // The answers stop before the first line that is no text, and only there.
+    require(answers.notTextLine == 0 || answers.notTextLine <= input.count('\n') + 1);
     qint64 previous = 0;
     bool allValid = true;
-    const bool reported
-        = CatalogCheckInput::checkLines(*text, tables(), [&](const QByteArray &line) {
-              const QRegularExpressionMatch match = format.match(QString::fromUtf8(line));
-              require(match.hasMatch());
-              const qint64 number = match.captured(1).toLongLong();
-              require(number > previous);
-              previous = number;
-              const QString answer = match.captured(3);
-              if (match.captured(2) == QLatin1String("ERROR")) {
-                  allValid = false;
-                  require(messages.contains(answer)
-                      || answer.startsWith(QLatin1String("Unknown codes left out: ")));
-                  return;
-              }
-              if (answer.contains(QLatin1String("  ")) || answer.endsWith(u' '))
-                  return;
-              const CatalogCheck again = checkCatalogText(answer, tables());
-              require(again.valid && again.number == answer);
-          });
-    require(reported == allValid);
+    for (const QByteArray &line : answers.text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QRegularExpressionMatch match = format.match(QString::fromUtf8(line + '\n'));
+        require(match.hasMatch());
+        const qint64 number = match.captured(1).toLongLong();
+        require(number > previous && (answers.notTextLine == 0 || number < answers.notTextLine));
+        previous = number;
+        const QString answer = match.captured(3);
+        if (match.captured(2) == QLatin1String("ERROR")) {
+            allValid = false;
+            require(messages.contains(answer)
+                || answer.startsWith(QLatin1String("Unknown codes left out: ")));
+            continue;
+        }
+        if (answer.contains(QLatin1String("  ")) || answer.endsWith(u' '))
+            continue;
+        const CatalogCheck again = checkCatalogText(answer, tables());
+        require(again.valid && again.number == answer);
+    }
+    require(answers.allValid == allValid);
     return 0;
 }
