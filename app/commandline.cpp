@@ -6,6 +6,7 @@
 #include "decode/catalogcheck.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
+#include "decode/slices.h"
 #include "enclosure/documentprinter.h"
 #include "files/bomformat.h"
 #include "files/orderfile.h"
@@ -186,26 +187,50 @@ struct Shown
     std::optional<ModularInsert::FactoryBom> factoryBom;
 };
 
-std::optional<Shown> show(
-    const Catalogs &catalogs, const QString &text, bool factory, const QString &subcommand)
+// The message refusing a number, as the subcommands tell it after the number.
+using Refusal = QString;
+
+std::variant<Shown, Refusal> show(const Catalogs &catalogs, const QString &text, bool factory)
 {
     const QString number = CatalogField::normalize(text);
     if (factory && CatalogField::prefix(number) == QLatin1String("ARINS")) {
         std::optional<ModularInsert::FactoryBom> bom
             = ModularInsert::factoryBom(ModularInsert::factoryTables(catalogs), number);
-        if (!bom) {
-            fail(subcommand
-                + QStringLiteral(": \"%1\": No valid insert catalog detected.").arg(text));
-            return std::nullopt;
-        }
+        if (!bom)
+            return QStringLiteral("No valid insert catalog detected.");
         return Shown { bom->catalog, Configuration(), std::move(bom) };
     }
     const CatalogCheck check = checkCatalogText(text, configurationTables(catalogs));
-    if (!check.valid) {
-        fail(subcommand + QStringLiteral(": \"%1\": ").arg(text) + check.message);
-        return std::nullopt;
-    }
+    if (!check.valid)
+        return check.message;
     return Shown { check.number, check.configuration, std::nullopt };
+}
+
+int refused(const QString &subcommand, const QString &text, const Refusal &refusal)
+{
+    fail(subcommand + QStringLiteral(": \"%1\": ").arg(text) + refusal);
+    return 1;
+}
+
+// A number's bill of materials as `bom` prints it, or the message refusing the number.
+std::variant<BomFormat::Bom, Refusal> bomOf(
+    const Catalogs &catalogs, const QString &text, bool factory)
+{
+    std::variant<Shown, Refusal> result = show(catalogs, text, factory);
+    if (const Refusal *refusal = std::get_if<Refusal>(&result))
+        return *refusal;
+    const Shown &shown = std::get<Shown>(result);
+    BomFormat::Bom bom { shown.number, {} };
+    if (shown.factoryBom) {
+        for (const ModularInsert::BomLine &line : shown.factoryBom->lines)
+            bom.items.append({ line.itemId, line.name, line.quantity });
+    } else {
+        bool blackOnly = false;
+        for (const auto &[catalog, description] :
+            bomLines(configurationTables(catalogs), shown.configuration, blackOnly))
+            bom.items.append({ catalog, description, 1 });
+    }
+    return bom;
 }
 
 int bom(const QStringList &arguments)
@@ -241,22 +266,16 @@ int bom(const QStringList &arguments)
     if (!tables)
         return 2;
 
+    // Many numbers are decoded on every core; a thread is worth its start from a few hundred.
+    const QStringList texts = parser.positionalArguments();
+    QList<std::variant<BomFormat::Bom, Refusal>> results(texts.size());
+    forEachInSlices(texts.size(), qMin(QThread::idealThreadCount(), int(texts.size() / 256) + 1),
+        [&](qsizetype i) { results[i] = bomOf(*tables, texts.at(i), parser.isSet(factory)); });
     QList<BomFormat::Bom> boms;
-    for (const QString &text : parser.positionalArguments()) {
-        const std::optional<Shown> shown = show(*tables, text, parser.isSet(factory), name);
-        if (!shown)
-            return 1;
-        BomFormat::Bom bom { shown->number, {} };
-        if (shown->factoryBom) {
-            for (const ModularInsert::BomLine &line : shown->factoryBom->lines)
-                bom.items.append({ line.itemId, line.name, line.quantity });
-        } else {
-            bool blackOnly = false;
-            for (const auto &[catalog, description] :
-                bomLines(configurationTables(*tables), shown->configuration, blackOnly))
-                bom.items.append({ catalog, description, 1 });
-        }
-        boms.append(bom);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (const Refusal *refusal = std::get_if<Refusal>(&results.at(i)))
+            return refused(name, texts.at(i), *refusal);
+        boms.append(std::get<BomFormat::Bom>(results.at(i)));
     }
     write(stdout, BomFormat::render(boms, *chosen, parser.isSet(merge)));
     return 0;
@@ -321,10 +340,11 @@ int pdf(const QStringList &arguments)
         shown.configuration
             = restoredFromFile(Configuration(), configurationTables(*tables), *read);
     } else {
-        std::optional<Shown> decoded = show(*tables, numbers.first(), parser.isSet(factory), name);
-        if (!decoded)
-            return 1;
-        shown = std::move(*decoded);
+        std::variant<Shown, Refusal> decoded
+            = show(*tables, numbers.first(), parser.isSet(factory));
+        if (const Refusal *refusal = std::get_if<Refusal>(&decoded))
+            return refused(name, numbers.first(), *refusal);
+        shown = std::move(std::get<Shown>(decoded));
     }
 
     // The document names its picture; the printout takes the picture from memory.

@@ -127,6 +127,27 @@ int main(int argc, char **argv)
     std::printf("%-44s %8.0f ms   speed-up %5.2f of %d%s\n", allWhat.constData(), all,
         one.first / all, cores, all > 2000 ? "   over 2 s" : "");
 
+    // A long list merged, its numbers decoded on every core, against checking the same numbers
+    // on one thread.
+    QStringList bomNumbers;
+    for (int i = 0; bomNumbers.size() < 3000; ++i) {
+        if (i % std::size(numbers) != 4 && i % std::size(numbers) != 11) // the bad ones
+            bomNumbers.append(QString::fromLatin1(numbers[i % std::size(numbers)]));
+    }
+    const QString bomPath = dir.filePath(QStringLiteral("bom.txt"));
+    QFile bomFile(bomPath);
+    if (!bomFile.open(QIODevice::WriteOnly) || bomFile.write(bomNumbers.join(u'\n').toUtf8()) <= 0)
+        return 1;
+    bomFile.close();
+    report("brindamar bom --merge, 3 000 numbers",
+        measure(9,
+            run(BRINDAMAR_EXECUTABLE,
+                QStringList { QStringLiteral("bom"), QStringLiteral("--merge") } + bomNumbers),
+            run(BRINDAMAR_EXECUTABLE,
+                { QStringLiteral("check"), QStringLiteral("--threads"), QStringLiteral("1"),
+                    bomPath })),
+        "check of the same, 1 thread");
+
     const QString number = QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2");
     const QString oneNumber = dir.filePath(QStringLiteral("one.txt"));
     QFile oneFile(oneNumber);

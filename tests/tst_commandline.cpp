@@ -593,6 +593,43 @@ private slots:
         QCOMPARE(lines.size(), 6); // header, enclosure, supply, switch, DC-DC, and the last end
     }
 
+    // Many numbers are decoded on several threads: the merged list is that of the numbers one
+    // by one, and of two bad numbers the first given is the one told.
+    void bomOfManyNumbers()
+    {
+        const QStringList few { "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5",
+            "ARWSK KPOE G3 1B2 2S1 3B4 WH", "ARINS RJ45 PD WH" };
+        QStringList many;
+        for (int i = 0; i < 1500; ++i)
+            many.append(few.at(i % few.size()));
+        const Run merged = brindamar(QStringList { "bom", "--merge" } + many);
+        QCOMPARE(merged.err, QByteArray());
+        QCOMPARE(merged.exitCode, 0);
+        // Each part 500 times what the three numbers have of it.
+        const Run once = brindamar(QStringList { "bom", "--merge", "--format", "json" } + few);
+        const Run all = brindamar(QStringList { "bom", "--merge", "--format", "json" } + many);
+        const QJsonArray onceParts
+            = QJsonDocument::fromJson(once.out).object().value("lines").toArray();
+        const QJsonArray allParts
+            = QJsonDocument::fromJson(all.out).object().value("lines").toArray();
+        QVERIFY(!onceParts.isEmpty());
+        QCOMPARE(allParts.size(), onceParts.size());
+        for (qsizetype i = 0; i < onceParts.size(); ++i) {
+            QJsonObject times = onceParts.at(i).toObject();
+            times.insert("quantity", times.value("quantity").toInt() * 500);
+            QCOMPARE(allParts.at(i).toObject(), times);
+        }
+
+        many[1100] = "ARWSK KPOE G0 1B2 BL";
+        many[1300] = "ARSA 99W";
+        const Run bad = brindamar(QStringList { "bom" } + many);
+        QCOMPARE(bad.out, QByteArray());
+        QCOMPARE(bad.err,
+            QByteArray("brindamar: bom: \"ARWSK KPOE G0 1B2 BL\": No valid Wall Station Kit "
+                       "catalog detected.\n"));
+        QCOMPARE(bad.exitCode, 1);
+    }
+
     // The PDF holds what the window's Print (PDF) prints for the same number or file.
     void pdfAsTheWindowPrintsIt_data()
     {
