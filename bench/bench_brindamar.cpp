@@ -34,6 +34,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -260,6 +261,207 @@ void fillLargeEnclosure(MainWindow &window)
     choose(numbered("comboBoxDoorBottom_", 1), int(tables.doors.type.indexOf(u"Touchscreen")));
 }
 
+// ---- clicks ----
+
+// The clicks a user makes, each changing what the user changes, timed from the slot to the
+// view painted against their floor: the same picture painted once, the same document laid out
+// with the picture and the logo in memory in a view of the same size on screen, and one paint.
+// Under callgrind (bench/callgrind-clicks.sh) each click and each floor is counted apart
+// instead: the counts are zeroed before and dumped after it, under the row's name.
+struct Clicks
+{
+    Clicks(MainWindow &window, int runs)
+        : window(window)
+        , runs(runs)
+    {
+    }
+    MainWindow &window;
+    int runs;
+    QTextBrowser bare; // the floor's view
+};
+
+bool counting()
+{
+    return RUNNING_ON_VALGRIND;
+}
+
+void counted(const QByteArray &name, const std::function<void()> &work)
+{
+    CALLGRIND_ZERO_STATS;
+    work();
+    CALLGRIND_DUMP_STATS_AT(name.constData());
+}
+
+// What the window does after its view is painted (the temporary files), let finish outside
+// the figures.
+void settle(MainWindow &window)
+{
+    QCoreApplication::processEvents();
+    window.waitForTemporaryFiles();
+    QCoreApplication::processEvents();
+}
+
+// A click between two states in turn: `click(state)` puts the window into state 0 or 1, the way
+// a user does; its floor is the same visible work for the state it leads to.
+void clickRow(Clicks &c, const char *what, const std::function<void(int)> &click, double frameMs,
+    double ratioGoal = 1.3)
+{
+    QTextBrowser *view = widget<QTextBrowser>(c.window, QStringLiteral("textBrowser"));
+    const auto painted = [&](int state) {
+        click(state);
+        view->viewport()->repaint();
+    };
+    std::function<void()> floors[2];
+    for (int state : { 0, 1 }) {
+        painted(state);
+        settle(c.window);
+        floors[state] = clickFloor(c.window, c.bare);
+    }
+    int state = 1;
+    if (counting()) {
+        for (int i = 0; i < c.runs; ++i) {
+            state = 1 - state;
+            counted(QByteArray(what) + "|click", [&] { painted(state); });
+            settle(c.window);
+            counted(QByteArray(what) + "|floor", floors[state]);
+        }
+        return;
+    }
+    std::vector<double> work, floor;
+    for (int i = 0; i < c.runs; ++i) {
+        state = 1 - state;
+        work.push_back(millisecondsOf([&] { painted(state); }));
+        settle(c.window);
+        floor.push_back(millisecondsOf(floors[state]));
+    }
+    reportClick(
+        what, { median(work), median(floor) }, "picture + layout + paint", frameMs, ratioGoal);
+}
+
+// The last position of the enclosure page's rails that holds a part.
+QComboBox *lastRailPart(const MainWindow &window)
+{
+    QComboBox *last = nullptr;
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p) {
+            auto *combo
+                = window.findChild<QComboBox *>(QStringLiteral("comboBoxRail%1_%2").arg(r).arg(p));
+            if (combo && !combo->isHidden() && combo->currentIndex() > 0)
+                last = combo;
+        }
+    }
+    return last;
+}
+
+// Another entry the combo box offers besides the one chosen.
+int otherOffered(QComboBox *combo)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    for (int row = 1; row < combo->count(); ++row) {
+        if (row != combo->currentIndex() && (!model || model->item(row)->isEnabled()))
+            return row;
+    }
+    return combo->currentIndex();
+}
+
+// A row that turns one combo box between the entry it holds and another it offers.
+void toggleRow(Clicks &c, const char *what, QComboBox *combo, double frameMs)
+{
+    const int parts[2] = { combo->currentIndex(), otherOffered(combo) };
+    clickRow(
+        c, what, [&](int state) { choose(combo, parts[state]); }, frameMs);
+}
+
+void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
+{
+    MainWindow &window = c.window;
+    auto combo = [&](const char *name) {
+        return window.findChild<QComboBox *>(QString::fromLatin1(name));
+    };
+    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
+
+    fillLargeEnclosure(window);
+    settle(window);
+    // Leaving the project field as it was rebuilds everything but the picture, which has not
+    // changed.
+    if (!counting())
+        reportClick("project field left as it was, large enclosure",
+            measure(
+                c.runs,
+                [&] {
+                    rebuildPage(window);
+                    view->viewport()->repaint();
+                },
+                clickFloor(window, c.bare)),
+            "picture + layout + paint", 25, 1.3);
+    toggleRow(c, "a door part changed, large enclosure", combo("comboBoxDoorTop_2"), 25);
+    toggleRow(c, "a rail part changed, large enclosure", lastRailPart(window), 25);
+
+    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
+    const QString mediumNumbers[2] = {
+        QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"),
+        QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4NXP4 5NXP2"),
+    };
+    catalogField->setText(mediumNumbers[0]);
+    press(window, "buttonAssemblyFromCatalog");
+    settle(window);
+    toggleRow(c, "a rail part changed, medium enclosure", lastRailPart(window), 16);
+    clickRow(
+        c, "a new number decoded, medium enclosure",
+        [&](int state) {
+            catalogField->setText(mediumNumbers[state]);
+            press(window, "buttonAssemblyFromCatalog");
+        },
+        16);
+
+    // Two files of the medium enclosure, one rail part apart.
+    const QString files[2] = { dir.filePath(QStringLiteral("bench-a.asa")),
+        dir.filePath(QStringLiteral("bench-b.asa")) };
+    showTab(window, 1);
+    for (int k = 0; k < 2; ++k) {
+        catalogField->setText(mediumNumbers[k]);
+        press(window, "buttonAssemblyFromCatalog");
+        prompts.saveAnswer = files[k];
+        press(window, "buttonSave");
+    }
+    prompts.saveAnswer.clear();
+    clickRow(
+        c, "another assembly file opened",
+        [&](int state) {
+            prompts.openAnswer = files[state];
+            press(window, "buttonOpen");
+        },
+        16);
+
+    // The wizard rebuilds its whole system and shows the first assembly.
+    showTab(window, 0);
+    for (QSpinBox *spin :
+        widget(window, QStringLiteral("tab_wizard"))->findChildren<QSpinBox *>()) {
+        const QSignalBlocker quiet(spin);
+        spin->setValue(24);
+    }
+    rebuildWizard(window);
+    auto *poe = widget<QSpinBox>(window, QStringLiteral("spinBox_wizard_poeports"));
+    const QByteArray wizardWhat = "a wizard count changed, "
+        + QByteArray::number(
+            widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"))->count())
+        + " assemblies";
+    clickRow(
+        c, wizardWhat.constData(), [&](int state) { poe->setValue(24 + state); }, 16);
+
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
+    choose(combo("comboBoxStationFaceplate"), 5);
+    settle(window);
+    toggleRow(c, "a station insert changed, six gangs", combo("comboBoxStationInsert_2"), 16);
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
+    choose(combo("comboBoxStationFaceplate"), 5);
+    for (int p = 1; p <= 6; ++p)
+        choose(window.findChild<QComboBox *>(QStringLiteral("comboBoxStationInsert_%1").arg(p)),
+            20 + 30 * p);
+    settle(window);
+    toggleRow(c, "a wallplate insert changed, six gangs", combo("comboBoxStationInsert_3"), 16);
+}
+
 // ---- orders ----
 
 QTableView *orderView(const char *name)
@@ -479,9 +681,27 @@ int runSessionChild(int argc, char **argv)
     return 0;
 }
 
+const char clicksArgument[] = "--clicks";
+
+// The clicks alone, as bench/callgrind-clicks.sh counts them.
+int runClicksChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    auto *prompts = new BenchPrompts;
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
+    window.show();
+    QCoreApplication::processEvents();
+    Clicks clicks { window, qMax(3, qEnvironmentVariableIntValue("BRINDAMAR_CLICK_RUNS")) };
+    runClicks(clicks, *prompts, dir);
+    return 0;
+}
+
 int runChild(int argc, char **argv)
 {
     const QByteArray argument = argv[1];
+    if (argument == clicksArgument)
+        return runClicksChild(argc, argv);
     if (argument == startupWindowArgument || argument == startupBareArgument)
         return runStartupChild(argc, argv, argument == startupWindowArgument);
     if (argument == sessionArgument)
@@ -600,52 +820,14 @@ int main(int argc, char **argv)
     MainWindow window { std::unique_ptr<Prompts>(prompts) };
     window.show();
     QCoreApplication::processEvents();
+    Clicks clicks { window, runs };
+    runClicks(clicks, *prompts, dir);
 
-    fillLargeEnclosure(window);
-    auto combo = [&](const char *name) {
-        return window.findChild<QComboBox *>(QString::fromLatin1(name));
-    };
-    // A click is timed from its slot to the document view painted.
-    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
-    const auto rebuild = [&] {
-        rebuildPage(window);
-        view->viewport()->repaint();
-    };
-    QTextBrowser bare;
-    const char *const clickFloorName = "picture + layout + paint";
-    rebuild();
-    reportClick("enclosure rebuild, large, fully loaded",
-        measure(runs, rebuild, clickFloor(window, bare)), clickFloorName, 25, 1.5);
-    // A click that changes the picture: the second door insert turns from one part to another
-    // and back, so every click composes and writes the picture anew.
-    QComboBox *door2 = combo("comboBoxDoorTop_2");
-    const int doorParts[2] = { door2->currentIndex(), door2->currentIndex() == 1 ? 2 : 1 };
-    int doorTurn = 0;
-    reportClick("door part changed, large enclosure",
-        measure(
-            runs,
-            [&] {
-                choose(door2, doorParts[++doorTurn % 2]);
-                view->viewport()->repaint();
-            },
-            clickFloor(window, bare)),
-        clickFloorName, 25, 1.5);
-
-    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
-    catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"))
+        ->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
     press(window, "buttonAssemblyFromCatalog");
-    reportClick("enclosure rebuild, medium", measure(runs, rebuild, clickFloor(window, bare)),
-        clickFloorName, 16, 1.5);
-    reportClick("decoding a pasted assembly number",
-        measure(
-            runs,
-            [&] {
-                press(window, "buttonAssemblyFromCatalog");
-                view->viewport()->repaint();
-            },
-            rebuild),
-        "one enclosure rebuild", 16, 1.3);
-
+    settle(window);
     prompts->saveAnswer = dir.filePath(QStringLiteral("bench.pdf"));
     report("printing the document to PDF",
         measure(
@@ -653,75 +835,11 @@ int main(int argc, char **argv)
         "Qt's print of it, picture in memory");
     prompts->saveAnswer.clear();
 
-    const QString asa = dir.filePath(QStringLiteral("bench.asa"));
     showTab(window, 1);
-    prompts->saveAnswer = asa;
+    prompts->saveAnswer = dir.filePath(QStringLiteral("bench.asa"));
     reportPlain(
         "saving an assembly file", measure(runs, [&] { press(window, "buttonSave"); }).work);
     prompts->saveAnswer.clear();
-    prompts->openAnswer = asa;
-    reportClick("opening an assembly file",
-        measure(
-            runs,
-            [&] {
-                press(window, "buttonOpen");
-                view->viewport()->repaint();
-            },
-            rebuild),
-        "one enclosure rebuild", 16, 1.3);
-
-    // The wizard rebuilds its whole system and shows the first assembly.
-    for (QSpinBox *spin :
-        widget(window, QStringLiteral("tab_wizard"))->findChildren<QSpinBox *>()) {
-        const QSignalBlocker quiet(spin);
-        spin->setValue(24);
-    }
-    rebuildWizard(window);
-    const QByteArray wizardWhat = "wizard rebuild, "
-        + QByteArray::number(
-            widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"))->count())
-        + " assemblies";
-    reportClick(wizardWhat.constData(),
-        measure(
-            runs,
-            [&] {
-                rebuildWizard(window);
-                view->viewport()->repaint();
-            },
-            rebuild),
-        "one enclosure rebuild", 16, 1.3);
-
-    window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
-    choose(combo("comboBoxStationFaceplate"), 5);
-    const auto stationRebuild = [&] {
-        rebuildPage(window);
-        view->viewport()->repaint();
-    };
-    reportClick("wall station rebuild, six gangs",
-        measure(runs, stationRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
-    QComboBox *insert2 = combo("comboBoxStationInsert_2");
-    const int insertParts[2] = { insert2->currentIndex(), insert2->currentIndex() == 0 ? 1 : 0 };
-    int insertTurn = 0;
-    reportClick("station insert changed, six gangs",
-        measure(
-            runs,
-            [&] {
-                choose(insert2, insertParts[++insertTurn % 2]);
-                view->viewport()->repaint();
-            },
-            clickFloor(window, bare)),
-        clickFloorName, 16, 1.5);
-    window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
-    choose(combo("comboBoxStationFaceplate"), 5);
-    for (int p = 1; p <= 6; ++p)
-        choose(window.findChild<QComboBox *>(QStringLiteral("comboBoxStationInsert_%1").arg(p)),
-            20 + 30 * p);
-    const auto wallplateRebuild = [&] {
-        rebuildPage(window);
-        view->viewport()->repaint();
-    };
-    reportClick("wallplate rebuild, six gangs",
-        measure(runs, wallplateRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
 
     benchOrders(window, *prompts, dir, runs);
     return 0;
