@@ -9,6 +9,7 @@
 #include "decode/slices.h"
 #include "enclosure/documentprinter.h"
 #include "files/bomformat.h"
+#include "files/bomtable.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
@@ -21,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 #include <cstdio>
@@ -34,6 +38,9 @@ const QStringList paintingSubcommands { QStringLiteral("pdf"), QStringLiteral("o
 const QStringList subcommands
     = QStringList { QStringLiteral("check"), QStringLiteral("bom"), QStringLiteral("wizard") }
     + paintingSubcommands;
+
+// Larger input is no list of catalog numbers; refusing it keeps the memory bounded.
+constexpr qint64 maxInputSize = 64 * 1024 * 1024;
 
 // More threads than this checking numbers would only wait on each other.
 constexpr int maxThreads = 256;
@@ -103,6 +110,36 @@ QString openInput(QFile &file, const QString &path)
         : QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
 }
 
+// The whole content of a named file or of standard input; the reason when it cannot be read.
+QString readInput(const QString &path, QByteArray &data)
+{
+    QFile file;
+    if (const QString error = openInput(file, path); !error.isEmpty())
+        return error;
+    while (data.size() <= maxInputSize) {
+        const QByteArray chunk = file.read(1024 * 1024);
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+    }
+    if (data.size() > maxInputSize)
+        return QStringLiteral("\"%1\" is larger than %2 MB").arg(path).arg(maxInputSize >> 20);
+    return QString();
+}
+
+// One answer of the checker ("<line>\tOK\t<number>" or "<line>\tERROR\t<message>") as the
+// JSON output lists it.
+QJsonObject checkResultJson(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    const bool valid = fields.value(1) == "OK";
+    const QString value = QString::fromUtf8(fields.mid(2).join('\t'));
+    return QJsonObject { { QStringLiteral("line"), fields.value(0).toLongLong() },
+        { QStringLiteral("valid"), valid },
+        { valid ? BomTable::jsonKey(BomTable::Column::Assembly) : QStringLiteral("message"),
+            value } };
+}
+
 int check(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -115,16 +152,23 @@ int check(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (the default) or json."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
     const QCommandLineOption threadsOption(QStringLiteral("threads"),
         QStringLiteral("How many threads check numbers at once (default: one per core)."),
         QStringLiteral("N"));
-    parser.addOption(threadsOption);
+    parser.addOptions({ format, threadsOption });
     const QString name = QStringLiteral("check");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
         return *done;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(name + QStringLiteral(": one file at most"));
+    const bool json = parser.value(format) == QLatin1String("json");
+    if (!json && parser.value(format) != QLatin1String("text"))
+        return fail(name
+            + QStringLiteral(": unknown format \"%1\"; text or json").arg(parser.value(format)));
     int threads = QThread::idealThreadCount();
     if (parser.isSet(threadsOption)) {
         bool number = false;
@@ -143,11 +187,20 @@ int check(const QStringList &arguments)
     const std::optional<Catalogs> tables = catalogs();
     if (!tables)
         return 2;
-    const CatalogCheckInput::Outcome outcome = CatalogCheckInput::checkStream(
-        file.handle(), configurationTables(*tables), threads, [](const QByteArray &answers) {
-            write(stdout, answers);
-            // Answers are told as they are found, also to a pipe.
-            std::fflush(stdout);
+    // Text answers are told as they are found, also to a pipe; JSON is one document, told once
+    // every line is answered.
+    QJsonArray results;
+    const CatalogCheckInput::Outcome outcome = CatalogCheckInput::checkStream(file.handle(),
+        configurationTables(*tables), threads, [json, &results](const QByteArray &answers) {
+            if (!json) {
+                write(stdout, answers);
+                std::fflush(stdout);
+                return;
+            }
+            for (const QByteArray &line : answers.split('\n')) {
+                if (!line.isEmpty())
+                    results.append(checkResultJson(line));
+            }
         });
     if (outcome.notTextLine > 0)
         return fail(name
@@ -160,6 +213,12 @@ int check(const QStringList &arguments)
                   .arg(path)
                   .arg(outcome.tooLongLine)
                   .arg(CatalogCheckInput::maxLineSize >> 20));
+    if (json)
+        write(stdout,
+            QJsonDocument(
+                QJsonObject { { QStringLiteral("format"), QStringLiteral("brindamar-check") },
+                    { QStringLiteral("version"), 1 }, { QStringLiteral("assemblies"), results } })
+                .toJson());
     return outcome.allValid ? 0 : 1;
 }
 
@@ -241,8 +300,9 @@ int bom(const QStringList &arguments)
         "per line with its quantity; with --merge one list of all parts, equal parts summed.\n"
         "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
     parser.addPositionalArgument(QStringLiteral("numbers"),
-        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument."),
-        QStringLiteral("NUMBER..."));
+        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
+                       "from standard input, one per line, as check does."),
+        QStringLiteral("NUMBER...|-"));
     const QCommandLineOption format(QStringLiteral("format"),
         QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
@@ -258,7 +318,22 @@ int bom(const QStringList &arguments)
         return fail(name
             + QStringLiteral(": unknown format \"%1\"; text, csv or json")
                   .arg(parser.value(format)));
-    if (parser.positionalArguments().isEmpty())
+    QStringList numbers = parser.positionalArguments();
+    if (numbers.count(QStringLiteral("-")) > 1)
+        return fail(name + QStringLiteral(": standard input (-) can be read once"));
+    if (const qsizetype from = numbers.indexOf(QStringLiteral("-")); from >= 0) {
+        QByteArray input;
+        if (const QString error = readInput(QStringLiteral("-"), input); !error.isEmpty())
+            return fail(name + QStringLiteral(": ") + error);
+        const std::optional<QString> text = CatalogCheckInput::text(input);
+        if (!text)
+            return fail(name + QStringLiteral(": \"-\" is not UTF-8 text"));
+        numbers.remove(from);
+        const QStringList read = CatalogCheckInput::numbers(*text);
+        for (qsizetype n = 0; n < read.size(); ++n)
+            numbers.insert(from + n, read.at(n));
+    }
+    if (numbers.isEmpty())
         return fail(name + QStringLiteral(": no catalog number given"));
     if (parser.isSet(factory) && !factoryCodeRight(parser))
         return fail(name + QStringLiteral(": wrong factory access code"));
@@ -267,14 +342,14 @@ int bom(const QStringList &arguments)
         return 2;
 
     // Many numbers are decoded on every core; a thread is worth its start from a few hundred.
-    const QStringList texts = parser.positionalArguments();
-    QList<std::variant<BomFormat::Bom, Refusal>> results(texts.size());
-    forEachInSlices(texts.size(), qMin(QThread::idealThreadCount(), int(texts.size() / 256) + 1),
-        [&](qsizetype i) { results[i] = bomOf(*tables, texts.at(i), parser.isSet(factory)); });
+    QList<std::variant<BomFormat::Bom, Refusal>> results(numbers.size());
+    forEachInSlices(numbers.size(),
+        qMin(QThread::idealThreadCount(), int(numbers.size() / 256) + 1),
+        [&](qsizetype i) { results[i] = bomOf(*tables, numbers.at(i), parser.isSet(factory)); });
     QList<BomFormat::Bom> boms;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
         if (const Refusal *refusal = std::get_if<Refusal>(&results.at(i)))
-            return refused(name, texts.at(i), *refusal);
+            return refused(name, numbers.at(i), *refusal);
         boms.append(std::get<BomFormat::Bom>(results.at(i)));
     }
     write(stdout, BomFormat::render(boms, *chosen, parser.isSet(merge)));
@@ -431,14 +506,15 @@ int order(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
         "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
-        "Export Order BOM (csv) give it; --pdf writes the order as Print Order (PDF) does.\n"
+        "Export Order BOM (csv) give it, or as JSON with each line's own bill; --pdf writes the "
+        "order as Print Order (PDF) does.\n"
         "Exit code: 0 done, 2 a usage or file error."));
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("The order file."), QStringLiteral("FILE.asao"));
     const QCommandLineOption bom(
         QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default) or csv."), QStringLiteral("FORMAT"),
+        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
@@ -450,10 +526,11 @@ int order(const QStringList &arguments)
         return fail(name + QStringLiteral(": give one order file"));
     if (!parser.isSet(bom) && !parser.isSet(pdf))
         return fail(name + QStringLiteral(": nothing to do; --bom, --pdf FILE or both"));
-    const bool csv = parser.value(format) == QLatin1String("csv");
-    if (!csv && parser.value(format) != QLatin1String("text"))
+    const std::optional<BomFormat::Format> chosen = BomFormat::formatNamed(parser.value(format));
+    if (!chosen)
         return fail(name
-            + QStringLiteral(": unknown format \"%1\"; text or csv").arg(parser.value(format)));
+            + QStringLiteral(": unknown format \"%1\"; text, csv or json")
+                  .arg(parser.value(format)));
     if (parser.isSet(pdf)) {
         if (const QString problem = outputProblem(parser.value(pdf)); !problem.isEmpty())
             return fail(name + QStringLiteral(": ") + problem);
@@ -485,8 +562,17 @@ int order(const QStringList &arguments)
     }
     if (parser.isSet(bom)) {
         const QList<Order::TotalPart> parts = Order::consolidate(*lines);
-        write(stdout,
-            csv ? Order::bomCsv(parts).toUtf8() : (Order::bomTabText(parts) + "\r\n").toUtf8());
+        switch (*chosen) {
+        case BomFormat::Format::Text:
+            write(stdout, (Order::bomTabText(parts) + "\r\n").toUtf8());
+            break;
+        case BomFormat::Format::Csv:
+            write(stdout, Order::bomCsv(parts).toUtf8());
+            break;
+        case BomFormat::Format::Json:
+            write(stdout, Order::bomJson(file->project, *lines));
+            break;
+        }
     }
     return 0;
 }
@@ -500,11 +586,11 @@ int runCommand(const QStringList &arguments)
         "Without arguments, or with a file, it opens its window. With a command it runs "
         "without a window:\n"
         "  check [FILE|-]                 checks catalog numbers, one per line\n"
-        "  bom NUMBER...                  prints their bills of materials\n"
+        "  bom NUMBER...|-                prints their bills of materials\n"
         "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
         "  pdf --file ASSEMBLY.asa -o FILE\n"
         "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
-        "  order FILE.asao --bom [--format csv] [--pdf FILE]\n"
+        "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
         "                                 an order's bill of materials and printout\n"
         "Each command has its own --help."));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),

@@ -54,7 +54,35 @@ QString oneLine(QString text)
     return text;
 }
 
+// A line of the input, white space trimmed, that holds a number: not blank, not a comment.
+bool holdsNumber(QStringView line)
+{
+    return !line.isEmpty() && !line.startsWith(u'#');
+}
+
 } // namespace
+
+std::optional<QString> text(const QByteArray &input)
+{
+    if (input.contains('\0'))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString decoded = decoder(input);
+    if (decoder.hasError())
+        return std::nullopt;
+    return decoded;
+}
+
+QStringList numbers(const QString &text)
+{
+    QStringList numbers;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (holdsNumber(line))
+            numbers.append(line.toString());
+    }
+    return numbers;
+}
 
 Answers answer(QByteArrayView lines, qint64 firstLine, const ConfigurationTables &tables)
 {
@@ -77,7 +105,7 @@ Answers answer(QByteArrayView lines, qint64 firstLine, const ConfigurationTables
             break;
         }
         const QStringView content = QStringView(text).trimmed();
-        if (content.isEmpty() || content.startsWith(u'#'))
+        if (!holdsNumber(content))
             continue;
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
         answers.allValid = answers.allValid && check.valid;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,13 @@ CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &ta
 // character other than white space is "#" are skipped. A line holding a NUL byte or bytes that
 // are not UTF-8 is no text.
 namespace CatalogCheckInput {
+
+// The whole input's text (a byte order mark at its start dropped), or nothing when it is no
+// text; for readers that take their input whole.
+std::optional<QString> text(const QByteArray &input);
+
+// The numbers of the text, each line that holds one, trimmed, in their order.
+QStringList numbers(const QString &text);
 
 // The answers to a run of lines, "<line>\tOK\t<number>\n" or "<line>\tERROR\t<message>\n" for
 // each number, lines counted from 1.

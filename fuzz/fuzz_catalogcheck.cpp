@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The answers stop before the first line that is no text, and only there.
     require(answers.notTextLine == 0 || answers.notTextLine <= input.count('\n') + 1);
     qint64 previous = 0;
+    qsizetype answered = 0;
     bool allValid = true;
     for (const QByteArray &line : answers.text.split('\n')) {
         if (line.isEmpty())
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qint64 number = match.captured(1).toLongLong();
         require(number > previous && (answers.notTextLine == 0 || number < answers.notTextLine));
         previous = number;
+        ++answered;
         const QString answer = match.captured(3);
         if (match.captured(2) == QLatin1String("ERROR")) {
             allValid = false;
@@ -62,5 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(again.valid && again.number == answer);
     }
     require(answers.allValid == allValid);
+    // bom - reads the numbers of a text input by the checker's rule: one for each answer.
+    if (const std::optional<QString> text = CatalogCheckInput::text(input.toByteArray());
+        text && answers.notTextLine == 0) {
+        const QStringList numbers = CatalogCheckInput::numbers(*text);
+        require(numbers.size() == answered);
+        for (const QString &number : numbers)
+            require(!number.isEmpty() && number == number.trimmed() && !number.startsWith(u'#'));
+    }
     return 0;
 }
