@@ -24,8 +24,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QUrl>
 
 #include <algorithm>
@@ -372,6 +376,98 @@ void toggleRow(Clicks &c, const char *what, QComboBox *combo, double frameMs)
         c, what, [&](int state) { choose(combo, parts[state]); }, frameMs);
 }
 
+// Whether updating the view's document in place would pay: the document of one state laid out,
+// then only the blocks whose text differs in the other state's document replaced and the
+// picture handed over again, against laying the other state's document out whole. Both views
+// are then grabbed to tell whether they show the same pixels.
+void measureInPlaceUpdate(Clicks &c, QComboBox *combo)
+{
+    MainWindow &window = c.window;
+    const int parts[2] = { combo->currentIndex(), otherOffered(combo) };
+    QString names[2];
+    Rendering renderings[2];
+    for (int state : { 0, 1 }) {
+        choose(combo, parts[state]);
+        settle(window);
+        renderings[state] = shown(window, &names[state]);
+    }
+    const QString logoName = QStringLiteral(":/ArdenicLogo.png");
+    const QPixmap logo(logoName);
+    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
+    QTextBrowser inPlace;
+    inPlace.resize(view->size());
+    inPlace.setVerticalScrollBarPolicy(
+        view->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    inPlace.show();
+    const auto fill = [&](QTextBrowser &browser, int state) {
+        browser.setHtml(QString());
+        browser.document()->addResource(QTextDocument::ImageResource, QUrl(names[state]),
+            QPixmap::fromImage(renderings[state].picture));
+        browser.document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
+        browser.setHtml(renderings[state].document);
+        browser.viewport()->repaint();
+    };
+    // The changed blocks of the other state's document are copied over. That document is parsed
+    // beforehand, as if the changed rows came without HTML: what is left is the least an update
+    // in place can cost.
+    QTextDocument parsed[2];
+    for (int state : { 0, 1 })
+        parsed[state].setHtml(renderings[state].document);
+    const auto update = [&](int state) {
+        const QTextDocument &next = parsed[state];
+        QTextDocument *shownDocument = inPlace.document();
+        shownDocument->addResource(QTextDocument::ImageResource, QUrl(names[state]),
+            QPixmap::fromImage(renderings[state].picture));
+        QTextBlock to = shownDocument->begin();
+        for (QTextBlock from = next.begin(); from.isValid() && to.isValid();
+             from = from.next(), to = to.next()) {
+            if (from.text() == to.text())
+                continue;
+            QTextCursor source(from);
+            source.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCursor target(to);
+            target.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            target.insertFragment(source.selection());
+        }
+        // The picture's character is laid out again with the new pixels.
+        for (QTextBlock block = shownDocument->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat()
+                    && it.fragment().charFormat().toImageFormat().name() == names[state])
+                    shownDocument->markContentsDirty(it.fragment().position(), 1);
+            }
+        }
+        inPlace.viewport()->repaint();
+    };
+    fill(inPlace, 0);
+    QTextBrowser &whole = c.bare;
+    whole.resize(view->size());
+    whole.setVerticalScrollBarPolicy(inPlace.verticalScrollBarPolicy());
+    whole.show();
+    QCoreApplication::processEvents();
+    int state = 0;
+    const char *what = "view updated in place, a door part";
+    if (counting()) {
+        for (int i = 0; i < c.runs; ++i) {
+            state = 1 - state;
+            counted(QByteArray(what) + "|click", [&] { update(state); });
+            counted(QByteArray(what) + "|floor", [&] { fill(whole, state); });
+        }
+        return;
+    }
+    std::vector<double> work, floor;
+    for (int i = 0; i < c.runs; ++i) {
+        state = 1 - state;
+        work.push_back(millisecondsOf([&] { update(state); }));
+        floor.push_back(millisecondsOf([&] { fill(whole, state); }));
+    }
+    const bool samePixels
+        = inPlace.viewport()->grab().toImage() == whole.viewport()->grab().toImage();
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f   %s\n", what, median(work),
+        "the whole document laid out", median(floor), median(work) / median(floor),
+        samePixels ? "same pixels" : "pixels differ");
+}
+
 void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
 {
     MainWindow &window = c.window;
@@ -395,6 +491,7 @@ void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
                 clickFloor(window, c.bare)),
             "picture + layout + paint", 25, 1.3);
     toggleRow(c, "a door part changed, large enclosure", combo("comboBoxDoorTop_2"), 25);
+    measureInPlaceUpdate(c, combo("comboBoxDoorTop_2"));
     toggleRow(c, "a rail part changed, large enclosure", lastRailPart(window), 25);
 
     QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
@@ -550,6 +647,7 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
 
 const char startupWindowArgument[] = "--startup-window";
 const char startupBareArgument[] = "--startup-bare";
+const char startupEmptyArgument[] = "--startup-empty";
 
 // Says "painted" on standard output once the watched window's first paint is done: the paint
 // of the whole widget tree runs in one go, so a call queued from its first paint event runs
@@ -577,18 +675,19 @@ private:
     bool painted = false;
 };
 
-// The child's side of the start-up figure: opens the program's window, or a bare one with the
-// same widget tree, and reports its first paint.
-int runStartupChild(int argc, char **argv, bool programWindow)
+// The child's side of the start-up figure: opens the program's window, a bare one with the
+// same widget tree, or an empty one, and reports its first paint.
+int runStartupChild(int argc, char **argv, const QByteArray &kind)
 {
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     Ui::MainWindow form;
-    if (programWindow) {
+    if (kind == startupWindowArgument) {
         window = std::make_unique<MainWindow>(std::make_unique<BenchPrompts>());
     } else {
         window = std::make_unique<QMainWindow>();
-        form.setupUi(window.get());
+        if (kind == startupBareArgument)
+            form.setupUi(window.get());
     }
     FirstPaintWatcher watcher;
     window->installEventFilter(&watcher);
@@ -669,6 +768,19 @@ int runSessionChild(int argc, char **argv)
         choose(combo(QStringLiteral("comboBoxStationInsert_%1").arg(p)), 20 + 30 * p);
     settle();
 
+    // An order of the assemblies on the way, printed.
+    for (const QString &number :
+        { QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"),
+            QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5") }) {
+        window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+        submit(number);
+        for (int n = 0; n < 25; ++n)
+            window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+    }
+    prompts->saveAnswer = dir.filePath(QStringLiteral("session-order.pdf"));
+    window.findChild<QAction *>(QStringLiteral("actionPrintOrder"))->trigger();
+    settle();
+
     submit(QString::fromUtf8(Settings::factoryAccessCode));
     submit(ModularInsertMasterTable::parse(TabDataFile::readText(CatalogPaths::insertMasterList))
                ->catalog.at(1));
@@ -677,7 +789,8 @@ int runSessionChild(int argc, char **argv)
 
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.1f\n", usage.ru_maxrss / 1024.0);
+    // In MB of 10^6 bytes; the kernel counts kibibytes.
+    std::printf("%.1f\n", usage.ru_maxrss * 1024.0 / 1e6);
     return 0;
 }
 
@@ -702,8 +815,9 @@ int runChild(int argc, char **argv)
     const QByteArray argument = argv[1];
     if (argument == clicksArgument)
         return runClicksChild(argc, argv);
-    if (argument == startupWindowArgument || argument == startupBareArgument)
-        return runStartupChild(argc, argv, argument == startupWindowArgument);
+    if (argument == startupWindowArgument || argument == startupBareArgument
+        || argument == startupEmptyArgument)
+        return runStartupChild(argc, argv, argument);
     if (argument == sessionArgument)
         return runSessionChild(argc, argv);
     std::fprintf(stderr, "unknown argument %s\n", argv[1]);
@@ -729,8 +843,8 @@ void reportSessionPeak(const QString &program)
     child.start(program, { QString::fromLatin1(sessionArgument) });
     child.waitForFinished(120000);
     const double megabytes = child.readAllStandardOutput().trimmed().toDouble();
-    std::printf("%-44s %8.1f MB%s\n", "peak resident size, a session through every mode", megabytes,
-        megabytes < 60 ? "" : "   over 60 MB");
+    std::printf("%-44s %8.1f MB%s\n", "peak resident size, a session with an order", megabytes,
+        megabytes < 100 ? "" : "   over 100 MB");
 }
 
 // The builder alone for growing requirements: assemblies and time, and the time per assembly,
@@ -789,13 +903,15 @@ void reportWizardGrowth(const QTemporaryDir &dir)
 void reportStartup(const QString &program)
 {
     // Launch to first paint only: the children's exit is not waited for by a user.
-    std::vector<double> window, bare;
+    std::vector<double> window, bare, empty;
     for (int i = 0; i < 31; ++i) {
         window.push_back(launchToFirstLine(program, startupWindowArgument));
         bare.push_back(launchToFirstLine(program, startupBareArgument));
+        empty.push_back(launchToFirstLine(program, startupEmptyArgument));
     }
     const Timing startup { median(window), median(bare) };
-    report("start-up, launch to painted window", startup, "bare window, same tree, launched");
+    report("start-up, launch to painted window", startup, "the same widget tree, launched");
+    reportPlain("  beside it: an empty window, launched", median(empty));
 }
 
 } // namespace
