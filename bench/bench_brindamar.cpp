@@ -282,6 +282,7 @@ struct Clicks
     MainWindow &window;
     int runs;
     QTextBrowser bare; // the floor's view
+    QListWidget bareList; // the wizard's floor's list
 };
 
 bool counting()
@@ -307,9 +308,12 @@ void settle(MainWindow &window)
 
 // A click between two states in turn: `click(state)` puts the window into state 0 or 1, the way
 // a user does; its floor is the same visible work for the state it leads to.
+// `moreFloor`, when given, adds to a state's floor what else the click shows besides the
+// document (made once the window shows the state).
 void clickRow(Clicks &c, const char *what, const std::function<void(int)> &click, double frameMs,
-    double ratioGoal = 1.3)
+    const std::function<std::function<void()>()> &moreFloor = {})
 {
+    const double ratioGoal = 1.3;
     QTextBrowser *view = widget<QTextBrowser>(c.window, QStringLiteral("textBrowser"));
     const auto painted = [&](int state) {
         click(state);
@@ -320,6 +324,11 @@ void clickRow(Clicks &c, const char *what, const std::function<void(int)> &click
         painted(state);
         settle(c.window);
         floors[state] = clickFloor(c.window, c.bare);
+        if (moreFloor)
+            floors[state] = [document = floors[state], more = moreFloor()] {
+                document();
+                more();
+            };
     }
     int state = 1;
     if (counting()) {
@@ -544,7 +553,22 @@ void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
             widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"))->count())
         + " assemblies";
     clickRow(
-        c, wizardWhat.constData(), [&](int state) { poe->setValue(24 + state); }, 16);
+        c, wizardWhat.constData(), [&](int state) { poe->setValue(24 + state); }, 16,
+        [&] {
+            // The wizard's list shows the same numbers, filled into a list of the same size.
+            auto *list
+                = widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"));
+            QStringList numbers;
+            for (int i = 0; i < list->count(); ++i)
+                numbers.append(list->item(i)->text());
+            c.bareList.resize(list->size());
+            c.bareList.show();
+            return [&bare = c.bareList, numbers] {
+                bare.clear();
+                bare.addItems(numbers);
+                bare.viewport()->repaint();
+            };
+        });
 
     window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
     choose(combo("comboBoxStationFaceplate"), 5);

@@ -27,7 +27,7 @@ done | awk -F'\t' '
         return parts[int((n + 1) / 2)]
     }
     {
-        split($1, key, "|")
+        split($1, key, "[|]")
         if (!(key[1] in seen)) { seen[key[1]] = 1; order[++rows] = key[1] }
         counts[key[1], key[2]] = counts[key[1], key[2]] " " $2
     }
@@ -38,6 +38,6 @@ done | awk -F'\t' '
             click = median(counts[row, "click"])
             floor = median(counts[row, "floor"])
             ratio = click / floor
-            printf "%-44s %14d %14d %7.2f%s\n", row, click, floor, ratio, ratio > 1.3 ? "   over 1.3" : ""
+            printf "%-44s %14d %14d %7.2f%s\n", row, click, floor, ratio, (ratio > 1.3 ? "   over 1.3" : "")
         }
     }'
