@@ -117,12 +117,16 @@ Answers answer(QByteArrayView lines, qint64 firstLine, const ConfigurationTables
 
 namespace {
 
-// What the descriptor has, up to `size` bytes, without waiting for more: typed lines are
-// answered as they come. 0 at the end, -1 when it cannot be read.
-qint64 readSome(int fd, char *data, qint64 size)
+// Appends what the descriptor has, up to `most` bytes or a chunk, without waiting for more:
+// typed lines are answered as they come. The bytes read; 0 at the end, -1 when it cannot be
+// read.
+qint64 readSome(int fd, QByteArray &buffer, qint64 most)
 {
+    char chunk[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd, data, size_t(size));
+        const ssize_t got = ::read(fd, chunk, size_t(qMin<qint64>(most, sizeof chunk)));
+        if (got > 0)
+            buffer.append(chunk, got);
         if (got >= 0 || errno != EINTR)
             return got;
     }
@@ -139,7 +143,6 @@ bool readableNow(int fd)
 // Lines are checked in batches: large enough that handing one to a thread costs next to
 // nothing, small enough that every thread gets work from a short input.
 constexpr int batchLines = 1024;
-constexpr qint64 readSize = 256 * 1024;
 
 } // namespace
 
@@ -178,9 +181,8 @@ Outcome checkStream(int fd, const ConfigurationTables &tables, int threads,
         if (!going)
             break;
         const qsizetype kept = buffer.size();
-        buffer.resize(kept + readSize);
-        const qint64 got = readSome(fd, buffer.data() + kept, readSize);
-        buffer.resize(kept + qMax(got, qint64(0)));
+        // No more than the line begun may still take before it is too long.
+        const qint64 got = readSome(fd, buffer, maxLineSize + 1 - kept);
         if (got <= 0)
             break;
         // The whole lines read go out in batches; a line begun stays for the next read.
