@@ -17,25 +17,29 @@ CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &ta
     const QString number = CatalogField::normalize(text);
     const QString prefix = CatalogField::prefix(number);
     const bool insert = prefix == QLatin1String("ARINS");
-    const std::variant<Decoded, Message> result = insert
+    std::variant<Decoded, Message> result = insert
         ? decodeInsertWallplate(Configuration(), tables, number)
         : decodeConfiguration(Configuration(), tables, number);
     if (const Message *refusal = std::get_if<Message>(&result))
         return { false, QString(), refusal->text, {} };
-    const Decoded &decoded = std::get<Decoded>(result);
+    Decoded &decoded = std::get<Decoded>(result);
     if (decoded.warning)
         return { false, QString(), decoded.warning->text, {} };
-    const Configuration &configuration = decoded.configuration;
-    if (configuration.mode == Configuration::Mode::Enclosure)
-        return { true, configuration.enclosure.assemblyNumber(tables.enclosure), QString(),
-            configuration };
-    if (configuration.mode == Configuration::Mode::Station)
-        return { true, configuration.station.kitNumber(tables.station), QString(), configuration };
+    // The configuration is handed on, not copied.
+    Configuration &configuration = decoded.configuration;
+    if (configuration.mode == Configuration::Mode::Enclosure) {
+        QString assembly = configuration.enclosure.assemblyNumber(tables.enclosure);
+        return { true, std::move(assembly), QString(), std::move(configuration) };
+    }
+    if (configuration.mode == Configuration::Mode::Station) {
+        QString kit = configuration.station.kitNumber(tables.station);
+        return { true, std::move(kit), QString(), std::move(configuration) };
+    }
     bool blackOnly = false;
     const QList<StationBom::Line> lines = configuration.station.bomLines(tables.station, blackOnly);
     if (blackOnly)
         return { false, QString(), blackOnlyWarning().text, {} };
-    return { true, lines.value(1).catalog, QString(), configuration };
+    return { true, lines.value(1).catalog, QString(), std::move(configuration) };
 }
 
 namespace CatalogCheckInput {
@@ -109,8 +113,10 @@ Answers answer(QByteArrayView lines, qint64 firstLine, const ConfigurationTables
             continue;
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
         answers.allValid = answers.allValid && check.valid;
-        answers.text += QByteArray::number(line) + (check.valid ? "\tOK\t" : "\tERROR\t")
-            + oneLine(check.valid ? check.number : check.message).toUtf8() + '\n';
+        answers.text += QByteArray::number(line);
+        answers.text += check.valid ? "\tOK\t" : "\tERROR\t";
+        answers.text += oneLine(check.valid ? check.number : check.message).toUtf8();
+        answers.text += '\n';
     }
     return answers;
 }

@@ -31,12 +31,16 @@ QString inches(double value)
 } // namespace
 
 // A position's entries are offered one by one; an entry not offered cannot be picked by the
-// user but can still be set by a decoder or a file.
-void EnclosureModel::offer(Position &position, int row, bool offered)
+// user but can still be set by a decoder or a file. Most calls find the row as it is: they cost
+// a look, made inline, not a write.
+inline void EnclosureModel::offer(Position &position, int row, bool offered)
 {
-    // Most calls find the row as it is: they cost a look, not a write.
-    if (position.isOffered(row) == offered)
-        return;
+    if (position.isOffered(row) != offered)
+        setOffered(position, row, offered);
+}
+
+void EnclosureModel::setOffered(Position &position, int row, bool offered)
+{
     if (row >= position.offered.size()) {
         // Grown many rows at a time: the rows of a table are offered one after the other.
         if (position.offered.capacity() <= row)

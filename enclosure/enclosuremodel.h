@@ -94,6 +94,7 @@ private:
     void showSupplySpace();
     void showRailSpace(int rail);
     static void offer(Position &position, int row, bool offered);
+    static void setOffered(Position &position, int row, bool offered);
     static void offerDoorTypes(
         Position &position, const DoorComponentTable &doors, const QStringList &types);
 
