@@ -3,12 +3,14 @@
 #include "app/formorder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
+#include "order/orderlines.h"
 
 #include <QObject>
 
 class Prompts;
 class QAction;
 class QMenuBar;
+class QPagedPaintDevice;
 
 // The Order menu and the order window it drives: the entries that change the order's lines,
 // its file, its printout and its bill of materials. What a line holds comes from the window,
@@ -41,6 +43,11 @@ private:
     void save();
     void open();
     void print();
+    void printOnPaper();
+    void previewPrint();
+    bool printOnto(QPagedPaintDevice *device, const Order::Progress &progress);
+    // The progress of a print, told in a dialog whose Cancel sets `cancelled`.
+    Order::Progress progressOf(bool &cancelled);
     void copyBom();
     void exportBom();
 
@@ -50,5 +57,6 @@ private:
     const Catalogs &catalogs;
     QAction *updateLineAction = nullptr, *removeLineAction = nullptr, *moveUpAction = nullptr,
             *moveDownAction = nullptr, *saveAction = nullptr, *printAction = nullptr,
-            *copyBomAction = nullptr, *exportBomAction = nullptr;
+            *paperAction = nullptr, *previewAction = nullptr, *copyBomAction = nullptr,
+            *exportBomAction = nullptr;
 };
