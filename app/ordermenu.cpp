@@ -6,6 +6,7 @@
 #include "configuration/configuration.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
+#include "files/textfile.h"
 #include "files/wizardexport.h"
 #include "order/orderdocument.h"
 #include "order/orderlines.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -59,6 +61,12 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     addAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     updateLineAction
         = action("actionUpdateOrderLine", tr("&Update Line"), [this] { emit updateRequested(); });
+    QAction *importAction
+        = action("actionImportOrderLines", tr("&Import Lines..."), &OrderMenu::importLines);
+    importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    QAction *pasteAction
+        = action("actionPasteOrderLines", tr("Paste &Lines"), &OrderMenu::pasteLines);
+    pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
         [this] { orderWindow.removeLine(orderWindow.currentRow()); });
     moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
@@ -78,9 +86,10 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     QAction *showAction = action("actionShowOrder", tr("S&how Order"), &OrderMenu::showWindow);
     showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
-    orderWindow.addButtons(
-        { addAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+    orderWindow.addButtons({ addAction, importAction, pasteAction, updateLineAction,
+                               removeLineAction, moveUpAction, moveDownAction },
         { copyBomAction, exportBomAction, printAction, saveAction, openAction });
+    orderWindow.showPictures(configurationTables(catalogs));
     connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
     connect(&orderWindow, &FormOrder::lineChosen, this, &OrderMenu::lineChosen);
     updateActions();
@@ -131,11 +140,8 @@ void OrderMenu::save()
         orderFilter, QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
-    const ConfigurationTables all = tables();
-    OrderFile file;
-    file.project = orderWindow.order().project();
-    for (const Order::Line &line : orderWindow.order().lines())
-        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(all, line) });
+    const OrderFile file
+        = Order::orderFile(tables(), orderWindow.order().project(), orderWindow.order().lines());
     if (!writeFileAtomically(fileName, file.toJson()))
         prompts.warning(window, tr("File Error"),
             tr("The order file \"%1\" could not be written.").arg(fileName));
@@ -247,4 +253,29 @@ void OrderMenu::exportBom()
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
         prompts.warning(window, tr("File Error"),
             tr("The CSV file \"%1\" could not be written.").arg(fileName));
+}
+
+void OrderMenu::importLines()
+{
+    // A list is a spreadsheet's export, so it is looked for where the CSV files go.
+    const QString fileName
+        = prompts.openFileName(window, tr("Import Lines"), Prompts::FileKind::Csv,
+            tr("Lists of quantities and catalog numbers (*.csv *.txt *.tsv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString text = readChosenFile(fileName);
+    if (text.isEmpty() && QFileInfo(fileName).size() != 0) {
+        prompts.warning(window, tr("File Error"),
+            tr("The file \"%1\" could not be read: Brindamar reads ordinary files of up to 4 MB.")
+                .arg(fileName));
+        return;
+    }
+    emit importRequested(
+        tr("Import Lines"), text, tr("The file \"%1\" holds no catalog number.").arg(fileName));
+}
+
+void OrderMenu::pasteLines()
+{
+    emit importRequested(tr("Paste Lines"), QGuiApplication::clipboard()->text(),
+        tr("The clipboard holds no catalog number."));
 }

@@ -35,6 +35,9 @@ signals:
     void addRequested();
     void updateRequested();
     void lineChosen(int row);
+    // Import Lines or Paste Lines read `text`: the window decodes its rows, tells refusals under
+    // `title`, and `empty` when the text holds no number.
+    void importRequested(const QString &title, const QString &text, const QString &empty);
 
 private:
     ConfigurationTables tables() const;
@@ -50,6 +53,8 @@ private:
     Order::Progress progressOf(bool &cancelled);
     void copyBom();
     void exportBom();
+    void importLines();
+    void pasteLines();
 
     FormOrder orderWindow;
     QWidget *window;

@@ -2,6 +2,7 @@
 
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
+#include "order/linecheck.h"
 
 #include <QStringDecoder>
 
@@ -21,25 +22,27 @@ CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &ta
         ? decodeInsertWallplate(Configuration(), tables, number)
         : decodeConfiguration(Configuration(), tables, number);
     if (const Message *refusal = std::get_if<Message>(&result))
-        return { false, QString(), refusal->text, {} };
+        return { false, QString(), refusal->text, {}, {} };
     Decoded &decoded = std::get<Decoded>(result);
     if (decoded.warning)
-        return { false, QString(), decoded.warning->text, {} };
+        return { false, QString(), decoded.warning->text, {}, {} };
     // The configuration is handed on, not copied.
     Configuration &configuration = decoded.configuration;
     if (configuration.mode == Configuration::Mode::Enclosure) {
         QString assembly = configuration.enclosure.assemblyNumber(tables.enclosure);
-        return { true, std::move(assembly), QString(), std::move(configuration) };
+        QString overload = Order::overload(tables, configuration).value_or(QString());
+        return { true, std::move(assembly), QString(), std::move(configuration),
+            std::move(overload) };
     }
     if (configuration.mode == Configuration::Mode::Station) {
         QString kit = configuration.station.kitNumber(tables.station);
-        return { true, std::move(kit), QString(), std::move(configuration) };
+        return { true, std::move(kit), QString(), std::move(configuration), {} };
     }
     bool blackOnly = false;
     const QList<StationBom::Line> lines = configuration.station.bomLines(tables.station, blackOnly);
     if (blackOnly)
-        return { false, QString(), blackOnlyWarning().text, {} };
-    return { true, lines.value(1).catalog, QString(), std::move(configuration) };
+        return { false, QString(), blackOnlyWarning().text, {}, {} };
+    return { true, lines.value(1).catalog, QString(), std::move(configuration), {} };
 }
 
 namespace CatalogCheckInput {
@@ -112,10 +115,16 @@ Answers answer(QByteArrayView lines, qint64 firstLine, const ConfigurationTables
         if (!holdsNumber(content))
             continue;
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
-        answers.allValid = answers.allValid && check.valid;
+        answers.allValid = answers.allValid && check.valid && check.warning.isEmpty();
         answers.text += QByteArray::number(line);
-        answers.text += check.valid ? "\tOK\t" : "\tERROR\t";
-        answers.text += oneLine(check.valid ? check.number : check.message).toUtf8();
+        if (!check.valid) {
+            answers.text += "\tERROR\t" + oneLine(check.message).toUtf8();
+        } else if (!check.warning.isEmpty()) {
+            answers.text += "\tWARNING\t" + oneLine(check.number).toUtf8() + '\t'
+                + oneLine(check.warning).toUtf8();
+        } else {
+            answers.text += "\tOK\t" + oneLine(check.number).toUtf8();
+        }
         answers.text += '\n';
     }
     return answers;

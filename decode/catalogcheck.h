@@ -20,6 +20,9 @@ struct CatalogCheck
     QString number; // valid: the number as the configurator builds it again
     QString message; // not valid: the window's message
     Configuration configuration; // valid: what the window then holds
+    // Valid: why what the number orders needs a look (supplies over capacity); empty when it
+    // needs none.
+    QString warning;
 };
 
 // `text` as typed into the catalog field of a window just opened (it is normalised first).
@@ -40,8 +43,9 @@ std::optional<QString> text(const QByteArray &input);
 // The numbers of the text, each line that holds one, trimmed, in their order.
 QStringList numbers(const QString &text);
 
-// The answers to a run of lines, "<line>\tOK\t<number>\n" or "<line>\tERROR\t<message>\n" for
-// each number, lines counted from 1.
+// The answers to a run of lines, "<line>\tOK\t<number>\n", "<line>\tWARNING\t<number>\t<warning>\n"
+// or "<line>\tERROR\t<message>\n" for each number, lines counted from 1; `allValid` when every
+// number was OK.
 struct Answers
 {
     QByteArray text;
