@@ -49,6 +49,9 @@ public:
     // Opens an assembly or wizard file with the reader and messages of Open; the command line
     // and the desktop come in here. True when the file was read.
     bool openFile(const QString &path);
+    // The temporary picture and document files are written after the view is painted; this
+    // waits until they hold the last rebuild, for whoever reads them.
+    void waitForTemporaryFiles() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
