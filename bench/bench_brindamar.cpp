@@ -296,7 +296,7 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         for (int k = 0; k < 500 * count; ++k)
             parts.append(number);
     }
-    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts });
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {}, {} });
     const auto countParts = [&parts] {
         QHash<QString, qint64> counts;
         for (const QString &part : parts)

@@ -162,10 +162,12 @@ void FormOrder::select(int row)
     linesView->scrollTo(model.index(row, 0));
 }
 
-void FormOrder::appendLines(const QList<Order::Line> &lines)
+void FormOrder::appendLines(const QList<Order::Line> &lines, const QString &proposedProject)
 {
     QScopedValueRollback guard(selecting, true);
-    model.append(lines);
+    model.append(lines, proposedProject);
+    buildForm();
+    project->setText(model.project());
     select(model.rowCount() - 1);
 }
 
@@ -179,7 +181,7 @@ void FormOrder::replaceLine(int row, const Order::Line &line)
 void FormOrder::removeLine(int row)
 {
     QScopedValueRollback guard(selecting, true);
-    model.remove(row);
+    model.remove({ row });
     select(qMin(row, model.rowCount() - 1));
 }
 
@@ -193,17 +195,8 @@ void FormOrder::moveLine(int row, int step)
 void FormOrder::resetOrder(const QString &projectText, const QList<Order::Line> &lines)
 {
     QScopedValueRollback guard(selecting, true);
-    model.reset(projectText, lines);
+    model.reset(projectText, lines, QString(), tr("Open Order"));
     buildForm();
     project->setText(projectText);
     select(lines.isEmpty() ? -1 : 0);
-}
-
-void FormOrder::proposeProject(const QString &projectText)
-{
-    if (!model.project().isEmpty())
-        return;
-    model.setProject(projectText);
-    buildForm();
-    project->setText(projectText);
 }

@@ -31,13 +31,12 @@ public:
     void addButtons(const QList<QAction *> &forLines, const QList<QAction *> &forOrder);
 
     // Each change selects the line it concerns; none of them counts as the user's choice.
-    void appendLines(const QList<Order::Line> &lines);
+    // An order without project text takes `proposedProject`.
+    void appendLines(const QList<Order::Line> &lines, const QString &proposedProject);
     void replaceLine(int row, const Order::Line &line);
     void removeLine(int row);
     void moveLine(int row, int step);
     void resetOrder(const QString &project, const QList<Order::Line> &lines);
-    // An order without project text takes the one given.
-    void proposeProject(const QString &project);
 
 signals:
     // The user selected or activated a line.

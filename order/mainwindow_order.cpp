@@ -150,8 +150,7 @@ void MainWindow::addToOrder()
             this, tr("Add to Order"), tr("There is no configuration to add to the order."));
         return;
     }
-    orderWindow.proposeProject(current.location);
-    orderWindow.appendLines({ *line });
+    orderWindow.appendLines({ *line }, current.location);
     showOrderWindow();
 }
 
@@ -171,8 +170,7 @@ void MainWindow::addWizardAssembliesToOrder()
             lines.append(Order::configurationLine(tables, configuration));
         }
     }
-    orderWindow.proposeProject(current.location);
-    orderWindow.appendLines(lines);
+    orderWindow.appendLines(lines, current.location);
     showOrderWindow();
 }
 
@@ -216,7 +214,8 @@ void MainWindow::saveOrder()
     OrderFile file;
     file.project = orderWindow.order().project();
     for (const Order::Line &line : orderWindow.order().lines())
-        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(tables, line) });
+        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(tables, line),
+            line.reference, line.note });
     if (!writeFileAtomically(fileName, file.toJson()))
         dialogs->warning(this, tr("File Error"),
             tr("The order file \"%1\" could not be written.").arg(fileName));

@@ -22,11 +22,25 @@ QStringList headerRow()
 
 QStringList row(const TotalPart &part)
 {
-    return { part.partNumber, QString::number(part.quantity), part.description,
-        lineNumbers(part.lines) };
+    return { part.partNumber, QString::number(part.quantity), part.description, lineNumbers(part) };
+}
+
+bool isParagraph(const QString &text)
+{
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
 }
 
 } // namespace
+
+bool isReference(const QString &text)
+{
+    return text.size() <= maxReferenceLength && isParagraph(text);
+}
+
+bool isNote(const QString &text)
+{
+    return isParagraph(text);
+}
 
 QList<TotalPart> consolidate(const QList<Line> &lines)
 {
@@ -38,12 +52,14 @@ QList<TotalPart> consolidate(const QList<Line> &lines)
             auto found = at.find(part.partNumber);
             if (found == at.end()) {
                 found = at.insert(part.partNumber, parts.size());
-                parts.append({ part.partNumber, part.description, 0, {} });
+                parts.append({ part.partNumber, part.description, 0, {}, {} });
             }
             TotalPart &total = parts[*found];
             total.quantity += qint64(part.quantity) * line.quantity;
-            if (total.lines.isEmpty() || total.lines.last() != n + 1)
+            if (total.lines.isEmpty() || total.lines.last() != n + 1) {
                 total.lines.append(int(n + 1));
+                total.references.append(line.reference.trimmed());
+            }
         }
     }
     std::sort(parts.begin(), parts.end(),
@@ -51,11 +67,15 @@ QList<TotalPart> consolidate(const QList<Line> &lines)
     return parts;
 }
 
-QString lineNumbers(const QList<int> &lines)
+QString lineNumbers(const TotalPart &part)
 {
     QStringList numbers;
-    for (int line : lines)
-        numbers.append(QString::number(line));
+    for (qsizetype k = 0; k < part.lines.size(); ++k) {
+        const QString reference = part.references.value(k);
+        numbers.append(reference.isEmpty()
+                ? QString::number(part.lines.at(k))
+                : QStringLiteral("%1 (%2)").arg(QString::number(part.lines.at(k)), reference));
+    }
     return numbers.join(QStringLiteral(", "));
 }
 

@@ -83,6 +83,8 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
             return std::nullopt;
         }
         line->quantity = stored.quantity;
+        line->reference = stored.reference;
+        line->note = stored.note;
         lines.append(*line);
     }
     return lines;
@@ -99,10 +101,11 @@ QByteArray orderPdf(const ConfigurationTables &configurationTables,
     printer.add(OrderDocument::summaryHtml(project, lines, consolidate(lines)), {}, {});
     // Every line's picture comes from memory, under one name.
     const QString pictureName = QStringLiteral("order-line.png");
-    for (const Line &line : lines) {
+    for (qsizetype n = 0; n < lines.size(); ++n) {
         const Printout printout
-            = Order::printout(configurationTables, insertTables, line, pictureName);
-        printer.add(printout.html, pictureName, printout.picture);
+            = Order::printout(configurationTables, insertTables, lines.at(n), pictureName);
+        printer.add(OrderDocument::lineDocument(printout.html, int(n + 1), lines.at(n)),
+            pictureName, printout.picture);
     }
     return printer.finish() ? pdf : QByteArray();
 }
