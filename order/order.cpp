@@ -42,6 +42,23 @@ bool isNote(const QString &text)
     return isParagraph(text);
 }
 
+QList<Line> merged(const QList<Line> &lines)
+{
+    QList<Line> result;
+    QHash<QString, qsizetype> at;
+    for (const Line &line : lines) {
+        const auto found = at.constFind(line.catalog);
+        // A line never holds more than an order line may; the rest starts a line of its own.
+        if (found == at.cend() || result.at(*found).quantity + line.quantity > maxQuantity) {
+            at.insert(line.catalog, result.size());
+            result.append(line);
+        } else {
+            result[*found].quantity += line.quantity;
+        }
+    }
+    return result;
+}
+
 QList<TotalPart> consolidate(const QList<Line> &lines)
 {
     QList<TotalPart> parts;

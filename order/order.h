@@ -60,6 +60,11 @@ struct TotalPart
     bool operator==(const TotalPart &) const = default;
 };
 
+// Lines of identical catalog numbers as one line each, at the place of the first, its quantity
+// the sum of theirs (up to the most a line holds): a list of assemblies, some of them equal, as
+// an order holds it.
+QList<Line> merged(const QList<Line> &lines);
+
 // Sorted by part number, compared exactly as the catalogs compare codes.
 QList<TotalPart> consolidate(const QList<Line> &lines);
 

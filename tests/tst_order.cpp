@@ -91,6 +91,28 @@ private slots:
         QVERIFY(Order::consolidate({}).isEmpty());
     }
 
+    // Equal numbers become one line at the first one's place, counted.
+    void mergesEqualNumbers()
+    {
+        const QList<Order::Line> sample = sampleLines();
+        const QList<Order::Line> lines = Order::merged(
+            { sample.at(0), sample.at(2), sample.at(0), sample.at(1), sample.at(0), sample.at(2) });
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0).catalog, sample.at(0).catalog);
+        QCOMPARE(lines.at(0).quantity, 3);
+        QCOMPARE(lines.at(1).catalog, sample.at(2).catalog);
+        QCOMPARE(lines.at(1).quantity, 4);
+        QCOMPARE(lines.at(2), sample.at(1));
+        QVERIFY(Order::merged({}).isEmpty());
+        // Past 9999 pieces the rest is a line of its own.
+        Order::Line many = sample.at(0);
+        many.quantity = 9000;
+        const QList<Order::Line> split = Order::merged({ many, many, sample.at(0) });
+        QCOMPARE(split.size(), 2);
+        QCOMPARE(split.at(0).quantity, 9000);
+        QCOMPARE(split.at(1).quantity, 9001);
+    }
+
     void totalsPassWhatAnIntHolds()
     {
         QList<Order::Line> lines;
