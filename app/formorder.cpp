@@ -1,16 +1,23 @@
 #include "app/formorder.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +35,23 @@ public:
         spin->setRange(Order::minQuantity, Order::maxQuantity);
         spin->setFrame(false);
         return spin;
+    }
+};
+
+// A reference is typed into a field that takes no more than a reference holds.
+class ReferenceDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(
+        QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *field = new QLineEdit(parent);
+        field->setObjectName(QStringLiteral("lineEditOrderReference"));
+        field->setMaxLength(Order::maxReferenceLength);
+        field->setFrame(false);
+        return field;
     }
 };
 
@@ -61,7 +85,9 @@ FormOrder::FormOrder(QWidget *parent)
     setObjectName(QStringLiteral("FormOrder"));
     setWindowTitle(tr("Order"));
     resize(760, 820);
-    connect(&model, &OrderModel::bomChanged, this, &FormOrder::orderChanged);
+    setAcceptDrops(true);
+    connect(&model, &OrderModel::changed, this, &FormOrder::showOrder);
+    showOrder();
 }
 
 void FormOrder::setVisible(bool visible)
@@ -77,13 +103,22 @@ void FormOrder::buildForm()
         return;
     project = new QLineEdit(model.project(), this);
     project->setObjectName(QStringLiteral("lineEditOrderProject"));
+    showing = new QLabel(this);
+    showing->setObjectName(QStringLiteral("labelOrderShowing"));
     linesView = tableView(this, "tableViewOrderLines", &model);
+    // Several lines can be selected to be removed at once.
+    linesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     linesView->setItemDelegateForColumn(
         OrderModel::QuantityColumn, new QuantityDelegate(linesView));
+    linesView->setItemDelegateForColumn(
+        OrderModel::ReferenceColumn, new ReferenceDelegate(linesView));
     linesView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed);
     linesView->setColumnWidth(OrderModel::QuantityColumn, 70);
-    linesView->setColumnWidth(OrderModel::CatalogColumn, 300);
+    linesView->setColumnWidth(OrderModel::ReferenceColumn, 90);
+    linesView->setColumnWidth(OrderModel::CatalogColumn, 260);
+    linesView->setColumnWidth(OrderModel::DescriptionColumn, 280);
+    linesView->addActions(lineActions);
     bomView = tableView(this, "tableViewOrderBom", &bomModel);
     bomView->setColumnWidth(OrderBomModel::PartColumn, 210);
     bomView->setColumnWidth(OrderBomModel::QuantityColumn, 70);
@@ -113,7 +148,11 @@ void FormOrder::buildForm()
     projectRow->addWidget(project);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(projectRow);
-    layout->addWidget(heading(this, tr("Lines")));
+    auto *linesRow = new QHBoxLayout;
+    linesRow->addWidget(heading(this, tr("Lines")));
+    linesRow->addStretch();
+    linesRow->addWidget(showing);
+    layout->addLayout(linesRow);
     layout->addWidget(linesView, 1);
     layout->addWidget(buttons("orderLineButtons", lineActions));
     layout->addWidget(heading(this, tr("Bill of Materials of the Order")));
@@ -122,12 +161,15 @@ void FormOrder::buildForm()
 
     connect(project, &QLineEdit::textEdited, this,
         [this](const QString &text) { model.setProject(text); });
+    connect(linesView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &FormOrder::orderChanged);
     connect(linesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) {
             emit orderChanged();
-            if (!selecting && current.isValid())
+            if (!selecting && !model.isChanging() && current.isValid())
                 emit lineChosen(current.row());
         });
+    showOrder();
     connect(linesView, &QAbstractItemView::activated, this,
         [this](const QModelIndex &index) { emit lineChosen(index.row()); });
 }
@@ -140,6 +182,17 @@ int FormOrder::currentRow() const
     return current.isValid() ? current.row() : -1;
 }
 
+QList<int> FormOrder::selectedRows() const
+{
+    QList<int> rows;
+    if (!linesView)
+        return rows;
+    for (const QModelIndex &index : linesView->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void FormOrder::addButtons(const QList<QAction *> &forLines, const QList<QAction *> &forOrder)
 {
     lineActions = forLines;
@@ -149,54 +202,62 @@ void FormOrder::addButtons(const QList<QAction *> &forLines, const QList<QAction
     addActions(forOrder);
 }
 
+void FormOrder::showOrder()
+{
+    const QString file = model.fileName();
+    // Without a file the title is the window's own, as the main window's is.
+    setWindowTitle(
+        file.isEmpty() ? tr("Order") : tr("%1[*] - Order").arg(QFileInfo(file).fileName()));
+    setWindowModified(!file.isEmpty() && model.isModified());
+    if (!linesView) {
+        emit orderChanged();
+        return;
+    }
+    const int shown = model.shownRow();
+    showing->setText(shown < 0 ? tr("No line on show") : tr("Showing line %1").arg(shown + 1));
+    if (project->text() != model.project())
+        project->setText(model.project());
+    // The highlight never points at a line the configurator does not show: after a change of
+    // the lines the selection is the line on show, or nothing.
+    if (currentRow() != shown)
+        select(shown);
+    emit orderChanged();
+}
+
 void FormOrder::select(int row)
 {
-    buildForm();
     QScopedValueRollback guard(selecting, true);
     if (row < 0 || row >= model.rowCount()) {
         linesView->selectionModel()->clear();
         return;
     }
-    linesView->selectionModel()->setCurrentIndex(model.index(row, OrderModel::QuantityColumn),
+    linesView->selectionModel()->setCurrentIndex(model.index(row, OrderModel::CatalogColumn),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     linesView->scrollTo(model.index(row, 0));
 }
 
-void FormOrder::appendLines(const QList<Order::Line> &lines, const QString &proposedProject)
+void FormOrder::changeEvent(QEvent *event)
 {
-    QScopedValueRollback guard(selecting, true);
-    model.append(lines, proposedProject);
-    buildForm();
-    project->setText(model.project());
-    select(model.rowCount() - 1);
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        emit activeChanged(isActiveWindow());
 }
 
-void FormOrder::replaceLine(int row, const Order::Line &line)
+void FormOrder::dragEnterEvent(QDragEnterEvent *event)
 {
-    QScopedValueRollback guard(selecting, true);
-    model.replace(row, line);
-    select(row);
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
 }
 
-void FormOrder::removeLine(int row)
+// As on the main window: the first file, opened once the drop is over.
+void FormOrder::dropEvent(QDropEvent *event)
 {
-    QScopedValueRollback guard(selecting, true);
-    model.remove({ row });
-    select(qMin(row, model.rowCount() - 1));
-}
-
-void FormOrder::moveLine(int row, int step)
-{
-    QScopedValueRollback guard(selecting, true);
-    if (model.move(row, step))
-        select(row + step);
-}
-
-void FormOrder::resetOrder(const QString &projectText, const QList<Order::Line> &lines)
-{
-    QScopedValueRollback guard(selecting, true);
-    model.reset(projectText, lines, QString(), tr("Open Order"));
-    buildForm();
-    project->setText(projectText);
-    select(lines.isEmpty() ? -1 : 0);
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(
+        this, [this, path] { emit fileDropped(path); }, Qt::QueuedConnection);
 }

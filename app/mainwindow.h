@@ -25,6 +25,7 @@ class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QUndoGroup;
 class QUndoStack;
 
 namespace Ui {
@@ -97,9 +98,12 @@ protected:
     // ---- app/: menus, the window's file, recent files, files from the desktop ----
     // (mainwindow_menus.cpp)
 public:
-    // Opens an assembly or wizard file with the reader and messages of Open; the command line
-    // and the desktop come in here. True when the file was read.
+    // Opens an assembly or wizard file with the reader and messages of Open, an order file as
+    // Open Order does. True when the file was read.
     bool openFile(const QString &path);
+    // A file named on the command line or dropped on either window: opened by its kind, after
+    // the question about the document it replaces; a file of another kind is refused by name.
+    bool openFromDesktop(const QString &path);
 
     // What undo goes back to: the configuration and the wizard's inputs.
     struct WindowState
@@ -148,13 +152,14 @@ private:
     // Undo and redo (mainwindow_undo.cpp): every change is a step between two states.
     void createUndo(QMenu *edit);
     WindowState windowState() const;
-    // Records the user's last change as one step, when it changed anything.
-    void recordStep();
+    // Records the user's last change as one step named `name`, when it changed anything.
+    void recordStep(const QString &name = QString());
     void showState(const WindowState &state);
     void showConfiguration(const Configuration &shown);
 
     static constexpr int undoSteps = 200;
     QUndoStack *undoStack = nullptr;
+    QUndoGroup *undoGroup = nullptr;
     WindowState recordedState;
     bool restoring = false;
 
@@ -297,9 +302,20 @@ private:
     void addToOrder();
     void addWizardAssembliesToOrder();
     void updateOrderLine();
+    // Shows the line in the configurator and makes it the line on show.
     void showOrderLine(int row);
-    void saveOrder();
+    // Writes the order to its file, asking for a name when it has none or askForName is set.
+    // True when it was written.
+    bool saveOrder(bool askForName);
+    // Asks Save / Discard / Cancel when the order has unsaved changes; true when the caller
+    // may go on.
+    bool mayDiscardOrder();
+    // The order's questions and dialogs stand over the order window while it is shown.
+    QWidget *orderDialogParent();
+    void newOrder();
     void openOrder();
+    // Reads the order file and shows it in the order window, or tells why it is refused.
+    bool openOrderFile(const QString &fileName);
     void printOrder();
     void copyOrderBom();
     void exportOrderBom();
@@ -307,8 +323,8 @@ private:
     FormOrder orderWindow;
     QAction *addToOrderAction = nullptr, *updateLineAction = nullptr, *removeLineAction = nullptr,
             *moveUpAction = nullptr, *moveDownAction = nullptr, *saveOrderAction = nullptr,
-            *openOrderAction = nullptr, *printOrderAction = nullptr, *copyOrderBomAction = nullptr,
-            *exportOrderBomAction = nullptr, *showOrderAction = nullptr;
+            *saveOrderAsAction = nullptr, *printOrderAction = nullptr,
+            *copyOrderBomAction = nullptr, *exportOrderBomAction = nullptr;
     QPushButton *wizardAddToOrder = nullptr;
 
     // ---- serial/: the converter window ----

@@ -56,10 +56,19 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequen
     return keys.isEmpty() ? QList<QKeySequence> { fallback } : keys;
 }
 
-bool isConfigurationFileName(const QString &path)
+// The kinds of file the window opens, by their suffix.
+enum class FileKind { Assembly, Wizard, Order, Other };
+
+FileKind fileKind(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toUpper();
-    return suffix == QLatin1String("ASA") || suffix == QLatin1String("ASAW");
+    if (suffix == QLatin1String("ASA"))
+        return FileKind::Assembly;
+    if (suffix == QLatin1String("ASAW"))
+        return FileKind::Wizard;
+    if (suffix == QLatin1String("ASAO"))
+        return FileKind::Order;
+    return FileKind::Other;
 }
 
 } // namespace
@@ -166,7 +175,8 @@ void MainWindow::rememberRecentFile(const QString &path)
 
 void MainWindow::openRecentFile(const QString &path)
 {
-    if (!mayDiscardChanges())
+    // The question is about the document the file replaces.
+    if (!(fileKind(path) == FileKind::Order ? mayDiscardOrder() : mayDiscardChanges()))
         return;
     // A file that can no longer be read is forgotten once its reader has said why.
     if (!openFile(path)) {
@@ -177,10 +187,13 @@ void MainWindow::openRecentFile(const QString &path)
 
 bool MainWindow::openFile(const QString &path)
 {
-    const bool wizard = QFileInfo(path).suffix().toUpper() == QLatin1String("ASAW");
+    const FileKind kind = fileKind(path);
+    if (kind == FileKind::Order)
+        return openOrderFile(path);
+    const bool wizard = kind == FileKind::Wizard;
     if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
         return false;
-    recordStep();
+    recordStep(tr("Open %1").arg(QFileInfo(path).fileName()));
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
         setCurrentFile(path);
@@ -193,7 +206,7 @@ void MainWindow::newConfiguration()
     if (!mayDiscardChanges())
         return;
     clearAll();
-    recordStep();
+    recordStep(tr("New"));
     setCurrentFile(QString());
 }
 
@@ -309,15 +322,28 @@ void MainWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     const QString path = urls.first().toLocalFile();
     QMetaObject::invokeMethod(
-        this,
-        [this, path] {
-            if (!QFileInfo(path).isFile() || !isConfigurationFileName(path)) {
-                dialogs->warning(this, tr("File Error"),
-                    tr("Ardenic Brindamar configuration file could not be read."));
-                return;
-            }
-            if (mayDiscardChanges())
-                openFile(path);
-        },
-        Qt::QueuedConnection);
+        this, [this, path] { openFromDesktop(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::openFromDesktop(const QString &path)
+{
+    switch (fileKind(path)) {
+    case FileKind::Order:
+        // The order reader names the file it refuses, whatever it is.
+        return mayDiscardOrder() && openFile(path);
+    case FileKind::Other:
+        dialogs->warning(this, tr("File Error"),
+            tr("The file \"%1\" is not an Ardenic Brindamar assembly, wizard or order file.")
+                .arg(path));
+        return false;
+    case FileKind::Assembly:
+    case FileKind::Wizard:
+        break;
+    }
+    if (!QFileInfo(path).isFile()) {
+        dialogs->warning(
+            this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
+        return false;
+    }
+    return mayDiscardChanges() && openFile(path);
 }

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QLocale>
@@ -52,19 +53,27 @@ void MainWindow::buildOrderMenu()
         addAction(item);
         return item;
     };
+    QAction *newOrderAction = action("actionNewOrder", tr("&New Order"), &MainWindow::newOrder);
+    QAction *openOrderAction
+        = action("actionOpenOrder", tr("&Open Order…"), &MainWindow::openOrder);
+    saveOrderAction = action("actionSaveOrder", tr("&Save Order"), [this] { saveOrder(false); });
+    saveOrderAsAction
+        = action("actionSaveOrderAs", tr("Save Order &As…"), [this] { saveOrder(true); });
+    menu->addSeparator();
     addToOrderAction = action("actionAddToOrder", tr("&Add to Order"), &MainWindow::addToOrder);
     addToOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     updateLineAction
         = action("actionUpdateOrderLine", tr("&Update Line"), &MainWindow::updateOrderLine);
     removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
-        [this] { orderWindow.removeLine(orderWindow.currentRow()); });
+        [this] { orderWindow.order().remove(orderWindow.selectedRows()); });
+    // The key of the list alone: elsewhere Delete is the field's own.
+    removeLineAction->setShortcut(QKeySequence::Delete);
+    removeLineAction->setShortcutContext(Qt::WidgetShortcut);
     moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
-        [this] { orderWindow.moveLine(orderWindow.currentRow(), -1); });
+        [this] { orderWindow.order().move(orderWindow.currentRow(), -1); });
     moveDownAction = action("actionMoveOrderLineDown", tr("Move &Down"),
-        [this] { orderWindow.moveLine(orderWindow.currentRow(), 1); });
+        [this] { orderWindow.order().move(orderWindow.currentRow(), 1); });
     menu->addSeparator();
-    saveOrderAction = action("actionSaveOrder", tr("&Save Order..."), &MainWindow::saveOrder);
-    openOrderAction = action("actionOpenOrder", tr("&Open Order..."), &MainWindow::openOrder);
     printOrderAction
         = action("actionPrintOrder", tr("&Print Order (PDF)..."), &MainWindow::printOrder);
     copyOrderBomAction
@@ -72,15 +81,17 @@ void MainWindow::buildOrderMenu()
     exportOrderBomAction = action(
         "actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &MainWindow::exportOrderBom);
     menu->addSeparator();
-    showOrderAction = action("actionShowOrder", tr("S&how Order"), &MainWindow::showOrderWindow);
+    QAction *showOrderAction
+        = action("actionShowOrder", tr("S&how Order"), &MainWindow::showOrderWindow);
     showOrderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
     orderWindow.addButtons(
         { addToOrderAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
-        { copyOrderBomAction, exportOrderBomAction, printOrderAction, saveOrderAction,
-            openOrderAction });
+        { copyOrderBomAction, exportOrderBomAction, printOrderAction, newOrderAction,
+            openOrderAction, saveOrderAction, saveOrderAsAction });
     connect(&orderWindow, &FormOrder::orderChanged, this, &MainWindow::updateOrderActions);
     connect(&orderWindow, &FormOrder::lineChosen, this, &MainWindow::showOrderLine);
+    connect(&orderWindow, &FormOrder::fileDropped, this, &MainWindow::openFromDesktop);
 
     // The wizard's list goes into the order in one step, below the list it adds.
     wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
@@ -101,14 +112,15 @@ void MainWindow::buildOrderMenu()
 
 void MainWindow::updateOrderActions()
 {
-    const int lines = orderWindow.order().rowCount();
+    const OrderModel &order = orderWindow.order();
+    const int lines = order.rowCount();
     const int row = orderWindow.currentRow();
-    updateLineAction->setEnabled(row >= 0);
-    removeLineAction->setEnabled(row >= 0);
+    updateLineAction->setEnabled(order.shownRow() >= 0);
+    removeLineAction->setEnabled(!orderWindow.selectedRows().isEmpty());
     moveUpAction->setEnabled(row > 0);
     moveDownAction->setEnabled(row >= 0 && row < lines - 1);
-    for (QAction *action :
-        { saveOrderAction, printOrderAction, copyOrderBomAction, exportOrderBomAction })
+    for (QAction *action : { saveOrderAction, saveOrderAsAction, printOrderAction,
+             copyOrderBomAction, exportOrderBomAction })
         action->setEnabled(lines > 0);
 }
 
@@ -150,7 +162,10 @@ void MainWindow::addToOrder()
             this, tr("Add to Order"), tr("There is no configuration to add to the order."));
         return;
     }
-    orderWindow.appendLines({ *line }, current.location);
+    OrderModel &order = orderWindow.order();
+    order.append({ *line }, current.location);
+    // The configurator shows the line just added.
+    order.setShownRow(order.rowCount() - 1);
     showOrderWindow();
 }
 
@@ -170,13 +185,13 @@ void MainWindow::addWizardAssembliesToOrder()
             lines.append(Order::configurationLine(tables, configuration));
         }
     }
-    orderWindow.appendLines(lines, current.location);
+    orderWindow.order().append(Order::merged(lines), current.location);
     showOrderWindow();
 }
 
 void MainWindow::updateOrderLine()
 {
-    const int row = orderWindow.currentRow();
+    const int row = orderWindow.order().shownRow();
     if (row < 0)
         return;
     const std::optional<Order::Line> line = currentOrderLine();
@@ -185,62 +200,117 @@ void MainWindow::updateOrderLine()
             this, tr("Update Line"), tr("There is no configuration to put into the line."));
         return;
     }
-    orderWindow.replaceLine(row, *line);
+    orderWindow.order().replace(row, *line);
 }
 
 void MainWindow::showOrderLine(int row)
 {
-    const Order::Line &line = orderWindow.order().lines().at(row);
+    OrderModel &order = orderWindow.order();
+    const Order::Line &line = order.lines().at(row);
     if (line.configuration.mode == Configuration::Mode::Insert) {
         // As the catalog field shows the insert: its factory bill of materials in factory
         // mode, a one-gang wallplate otherwise.
         ui->lineEditCatalog->setText(line.catalog);
         on_buttonAssemblyFromCatalog_clicked();
     } else {
-        restoreAssemblyFile(toAssemblyFile(configurationTables(), line.configuration));
+        // The line's configuration as it was added, without the messages its other pages
+        // would give when chosen (a wallplate's enclosure page may hold the large enclosure).
+        showConfiguration(line.configuration);
+        if (line.configuration.mode == Configuration::Mode::Enclosure)
+            ui->tabWidget->setCurrentIndex(1);
     }
+    order.setShownRow(row);
     // Shown from the order window, whose signals the undo steps do not follow.
-    recordStep();
+    recordStep(tr("Show Line %1").arg(row + 1));
 }
 
-void MainWindow::saveOrder()
+bool MainWindow::saveOrder(bool askForName)
 {
-    const QString fileName = dialogs->saveFileName(this, tr("Save Order"),
-        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter,
-        QStringLiteral("asao"));
-    if (fileName.isEmpty())
-        return;
+    OrderModel &order = orderWindow.order();
+    if (order.lines().isEmpty())
+        return false;
+    QString fileName = order.fileName();
+    if (askForName || fileName.isEmpty()) {
+        fileName = dialogs->saveFileName(orderDialogParent(),
+            askForName ? tr("Save Order As") : tr("Save Order"),
+            fileName.isEmpty() ? orderFileName(order, QStringLiteral(".asao")) : fileName,
+            orderFilter, QStringLiteral("asao"));
+        if (fileName.isEmpty())
+            return false;
+    }
     const ConfigurationTables tables = configurationTables();
     OrderFile file;
-    file.project = orderWindow.order().project();
-    for (const Order::Line &line : orderWindow.order().lines())
+    file.project = order.project();
+    for (const Order::Line &line : order.lines())
         file.lines.append({ line.quantity, line.catalog, Order::assemblyText(tables, line),
             line.reference, line.note });
-    if (!writeFileAtomically(fileName, file.toJson()))
-        dialogs->warning(this, tr("File Error"),
+    if (!writeFileAtomically(fileName, file.toJson())) {
+        dialogs->warning(orderDialogParent(), tr("File Error"),
             tr("The order file \"%1\" could not be written.").arg(fileName));
+        return false;
+    }
+    order.setSaved(fileName);
+    rememberRecentFile(fileName);
+    return true;
+}
+
+bool MainWindow::mayDiscardOrder()
+{
+    const OrderModel &order = orderWindow.order();
+    // An order without lines cannot be saved; its file, if any, holds what it held.
+    if (!order.isModified() || order.lines().isEmpty())
+        return true;
+    const QString text = order.fileName().isEmpty()
+        ? tr("Do you want to save the changes to this order?")
+        : tr("Do you want to save the changes to the order \"%1\"?")
+              .arg(QFileInfo(order.fileName()).fileName());
+    switch (dialogs->unsavedChanges(orderDialogParent(), tr("Unsaved Changes"), text)) {
+    case Prompts::SaveChoice::Save:
+        return saveOrder(false);
+    case Prompts::SaveChoice::Discard:
+        return true;
+    case Prompts::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+QWidget *MainWindow::orderDialogParent()
+{
+    return orderWindow.isVisible() ? static_cast<QWidget *>(&orderWindow) : this;
+}
+
+void MainWindow::newOrder()
+{
+    if (mayDiscardOrder())
+        orderWindow.order().reset(QString(), {}, QString(), tr("New Order"));
 }
 
 void MainWindow::openOrder()
 {
-    const QString fileName
-        = dialogs->openFileName(this, tr("Open Order"), documentsFolder(), orderFilter);
-    if (fileName.isEmpty())
+    if (!mayDiscardOrder())
         return;
+    const QString fileName = dialogs->openFileName(
+        orderDialogParent(), tr("Open Order"), documentsFolder(), orderFilter);
+    if (!fileName.isEmpty())
+        openOrderFile(fileName);
+}
+
+bool MainWindow::openOrderFile(const QString &fileName)
+{
     QString error;
     const std::optional<OrderFile> file = OrderFile::read(fileName, error);
-    if (!file) {
-        dialogs->warning(this, tr("File Error"), error);
-        return;
-    }
-    const std::optional<QList<Order::Line>> lines
-        = Order::linesOf(configurationTables(), insertTables(), *file, fileName, error);
+    std::optional<QList<Order::Line>> lines;
+    if (file)
+        lines = Order::linesOf(configurationTables(), insertTables(), *file, fileName, error);
     if (!lines) {
-        dialogs->warning(this, tr("File Error"), error);
-        return;
+        dialogs->warning(orderDialogParent(), tr("File Error"), error);
+        return false;
     }
-    orderWindow.resetOrder(file->project, *lines);
+    orderWindow.order().reset(file->project, *lines, fileName, tr("Open Order"));
+    rememberRecentFile(fileName);
     showOrderWindow();
+    return true;
 }
 
 void MainWindow::printOrder()

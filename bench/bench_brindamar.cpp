@@ -323,8 +323,11 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
             runs, [&] { Order::consolidate(lines); }, countParts),
         countName);
 
-    for (int n = 0; n < 450; ++n)
-        action("actionRemoveOrderLine")->trigger();
+    // Lines 51 to 500 selected and removed, as the Delete key removes them.
+    QTableView *linesView = orderView("tableViewOrderLines");
+    linesView->selectionModel()->select(QItemSelection(model->index(50, 0), model->index(499, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    action("actionRemoveOrderLine")->trigger();
     const QString asa = dir.filePath(QStringLiteral("bench-order.asa"));
     showTab(window, 1);
     prompts.saveAnswer = asa;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <functional>
@@ -80,7 +81,13 @@ OrderModel::OrderModel(QObject *parent)
 
 void OrderModel::push(const QString &name, std::function<void()> redo, std::function<void()> undo)
 {
-    stack.push(new OrderStep(name, std::move(redo), std::move(undo)));
+    auto changingWhile = [this](std::function<void()> change) {
+        return [this, change = std::move(change)] {
+            const QScopedValueRollback guard(changing, true);
+            change();
+        };
+    };
+    stack.push(new OrderStep(name, changingWhile(std::move(redo)), changingWhile(std::move(undo))));
 }
 
 void OrderModel::setProject(const QString &project)

@@ -32,6 +32,9 @@ public:
     const QList<Order::TotalPart> &bom() const { return totals; }
     const QString &project() const { return projectText; }
     QUndoStack &undoStack() { return stack; }
+    // True while a step, its undo or its redo changes the order: a view's current line moves
+    // then by the program's doing, not by the user's.
+    bool isChanging() const { return changing; }
 
     // Each change below is one step of the undo stack, named as the Edit menu shows it; one that
     // would change nothing, or is refused (false), is no step.
@@ -112,6 +115,7 @@ private:
     QString savedProject;
     QList<Order::Line> savedLines;
     QUndoStack stack;
+    bool changing = false;
 };
 
 // The consolidated bill of materials of an order, as a read-only table.

@@ -846,13 +846,19 @@ private slots:
     void refusesDroppedFoldersAndOtherFiles_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("folder") << "folder.asa";
-        QTest::newRow("picture") << "picture.png";
-        QTest::newRow("text with the header") << "notes.txt";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder") << "folder.asa"
+                                << "Ardenic Brindamar configuration file could not be read.";
+        // A file of another kind is named.
+        const QString other = QStringLiteral(
+            "The file \"%1\" is not an Ardenic Brindamar assembly, wizard or order file.");
+        QTest::newRow("picture") << "picture.png" << other;
+        QTest::newRow("text with the header") << "notes.txt" << other;
     }
     void refusesDroppedFoldersAndOtherFiles()
     {
         QFETCH(QString, name);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder.asa"));
         writeBytes(dir.filePath("picture.png"), QByteArray("\x89PNG\r\n"));
@@ -863,8 +869,7 @@ private slots:
         f.prompts->messages.clear();
         f.drop({ QUrl::fromLocalFile(dir.filePath(name)) });
         QTRY_COMPARE(f.prompts->titles(), QStringList { "File Error" });
-        QCOMPARE(f.prompts->messages.first().text,
-            QStringLiteral("Ardenic Brindamar configuration file could not be read."));
+        QCOMPARE(f.prompts->messages.first().text, message.arg(dir.filePath(name)));
         QVERIFY(f.prompts->unsavedChangesAsked.isEmpty());
         QCOMPARE(f.catalogField(), smallNumber);
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("Changed"));
