@@ -116,13 +116,14 @@ void FormOrder::buildForm()
         | QAbstractItemView::AnyKeyPressed);
     linesView->setColumnWidth(OrderModel::QuantityColumn, 70);
     linesView->setColumnWidth(OrderModel::ReferenceColumn, 90);
-    linesView->setColumnWidth(OrderModel::CatalogColumn, 260);
-    linesView->setColumnWidth(OrderModel::DescriptionColumn, 280);
+    linesView->setColumnWidth(OrderModel::CatalogColumn, 240);
+    linesView->setColumnWidth(OrderModel::DescriptionColumn, 230);
     linesView->addActions(lineActions);
     bomView = tableView(this, "tableViewOrderBom", &bomModel);
     bomView->setColumnWidth(OrderBomModel::PartColumn, 210);
     bomView->setColumnWidth(OrderBomModel::QuantityColumn, 70);
-    bomView->setColumnWidth(OrderBomModel::LinesColumn, 70);
+    // Wide enough for a few lines named by their references.
+    bomView->setColumnWidth(OrderBomModel::LinesColumn, 150);
     // The description takes what the window has to spare.
     bomView->horizontalHeader()->setStretchLastSection(false);
     bomView->horizontalHeader()->setSectionResizeMode(

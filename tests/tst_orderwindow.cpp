@@ -253,9 +253,12 @@ private slots:
         QCOMPARE(f.action("actionShowOrder")->shortcut(), QKeySequence("Ctrl+Shift+O"));
         for (const char *name : { "actionUpdateOrderLine", "actionRemoveOrderLine",
                  "actionMoveOrderLineUp", "actionMoveOrderLineDown", "actionSaveOrder",
-                 "actionPrintOrder", "actionCopyOrderBom", "actionExportOrderBom" })
+                 "actionSaveOrderAs", "actionPrintOrder", "actionCopyOrderBom",
+                 "actionExportOrderBom" })
             QVERIFY2(!f.action(name)->isEnabled(), name);
         QVERIFY(f.action("actionOpenOrder")->isEnabled());
+        QVERIFY(f.action("actionNewOrder")->isEnabled());
+        QCOMPARE(f.orderWindow()->windowTitle(), QStringLiteral("Order"));
         QVERIFY(!f.widget("buttonWizardAddToOrder")->isEnabled());
     }
 
