@@ -11,6 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 echo "== formatting"
 scripts/check-format.sh
 
+echo "== layering"
+scripts/check-layering.sh
+
 echo "== plain build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

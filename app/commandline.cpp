@@ -1,8 +1,8 @@
 #include "app/commandline.h"
 
-#include "app/settings.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
+#include "configuration/settings.h"
 #include "decode/catalogcheck.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/mainwindow_form.h"
+#include "app/ordermenu.h"
 #include "app/recentfiles.h"
 #include "files/bomtable.h"
 #include "files/savefile.h"
@@ -176,7 +178,7 @@ void MainWindow::rememberRecentFile(const QString &path)
 void MainWindow::openRecentFile(const QString &path)
 {
     // The question is about the document the file replaces.
-    if (!(fileKind(path) == FileKind::Order ? mayDiscardOrder() : mayDiscardChanges()))
+    if (!(fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges() : mayDiscardChanges()))
         return;
     // A file that can no longer be read is forgotten once its reader has said why.
     if (!openFile(path)) {
@@ -189,7 +191,7 @@ bool MainWindow::openFile(const QString &path)
 {
     const FileKind kind = fileKind(path);
     if (kind == FileKind::Order)
-        return openOrderFile(path);
+        return orderMenu->openFile(path);
     const bool wizard = kind == FileKind::Wizard;
     if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
         return false;
@@ -213,7 +215,7 @@ void MainWindow::newConfiguration()
 bool MainWindow::mayDiscardChanges()
 {
     // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
-    if (!isModified() || rendering.bom.isEmpty())
+    if (!isModified() || pane->rendering().bom.isEmpty())
         return true;
     const QString text = currentFile.isEmpty()
         ? tr("Do you want to save the changes to this configuration?")
@@ -279,8 +281,8 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
             bom ? bom->lines : QList<ModularInsert::BomLine>())
             lines.append({ line.itemId, line.name, QString(), line.quantity });
     } else {
-        for (qsizetype k = 0; k < rendering.bom.size(); ++k)
-            lines.append({ rendering.bom.at(k).first, rendering.bom.at(k).second,
+        for (qsizetype k = 0; k < pane->rendering().bom.size(); ++k)
+            lines.append({ pane->rendering().bom.at(k).first, pane->rendering().bom.at(k).second,
                 withFunction && k > 0 ? current.station.function(int(k)) : QString(), 1 });
     }
     const QList<BomTable::Row> rows = BomTable::merge(lines);
@@ -330,7 +332,7 @@ bool MainWindow::openFromDesktop(const QString &path)
     switch (fileKind(path)) {
     case FileKind::Order:
         // The order reader names the file it refuses, whatever it is.
-        return mayDiscardOrder() && openFile(path);
+        return orderMenu->mayDiscardChanges() && openFile(path);
     case FileKind::Other:
         dialogs->warning(this, tr("File Error"),
             tr("The file \"%1\" is not an Ardenic Brindamar assembly, wizard or order file.")

@@ -251,10 +251,10 @@ private slots:
         QCOMPARE(menus.mid(menus.size() - 2), QStringList({ "&Order", "&Help" }));
         QCOMPARE(f.action("actionAddToOrder")->shortcut(), QKeySequence("Ctrl+Shift+A"));
         QCOMPARE(f.action("actionShowOrder")->shortcut(), QKeySequence("Ctrl+Shift+O"));
-        for (const char *name : { "actionUpdateOrderLine", "actionRemoveOrderLine",
-                 "actionMoveOrderLineUp", "actionMoveOrderLineDown", "actionSaveOrder",
-                 "actionSaveOrderAs", "actionPrintOrder", "actionCopyOrderBom",
-                 "actionExportOrderBom" })
+        for (const char *name :
+            { "actionUpdateOrderLine", "actionRemoveOrderLine", "actionMoveOrderLineUp",
+                "actionMoveOrderLineDown", "actionSaveOrder", "actionSaveOrderAs",
+                "actionPrintOrder", "actionCopyOrderBom", "actionExportOrderBom" })
             QVERIFY2(!f.action(name)->isEnabled(), name);
         QVERIFY(f.action("actionOpenOrder")->isEnabled());
         QVERIFY(f.action("actionNewOrder")->isEnabled());

@@ -1,0 +1,280 @@
+#include "app/ordermenu.h"
+
+#include "app/prompts.h"
+#include "configuration/configuration.h"
+#include "files/orderfile.h"
+#include "files/savefile.h"
+#include "files/wizardexport.h"
+#include "order/orderdocument.h"
+#include "order/orderlines.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The file name an order proposes: its project, or "Order" without one.
+QString orderFileName(const OrderModel &order, const QString &suffix)
+{
+    const QString name
+        = order.project().isEmpty() ? QStringLiteral("Order") : fileNameSafe(order.project());
+    return documentsFolder() + QLatin1Char('/') + name + suffix;
+}
+
+const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
+
+} // namespace
+
+OrderMenu::OrderMenu(
+    QMenuBar *bar, QWidget *window, QWidget *view, Prompts &prompts, const Catalogs &catalogs)
+    : QObject(window)
+    , window(window)
+    , view(view)
+    , prompts(prompts)
+    , catalogs(catalogs)
+{
+    QMenu *menu = new QMenu(tr("&Order"), bar);
+    // Just before Help, which stays last.
+    bar->insertMenu(bar->actions().constLast(), menu);
+    // The entries belong to the window, where they are found by name.
+    auto action = [this, menu](const char *name, const QString &text, auto method) {
+        auto *item = new QAction(text, this->window);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, method);
+        menu->addAction(item);
+        this->window->addAction(item);
+        return item;
+    };
+    QAction *newAction = action("actionNewOrder", tr("&New Order"), &OrderMenu::newOrder);
+    QAction *openAction = action("actionOpenOrder", tr("&Open Order…"), &OrderMenu::open);
+    saveAction = action("actionSaveOrder", tr("&Save Order"), [this] { save(false); });
+    saveAsAction = action("actionSaveOrderAs", tr("Save Order &As…"), [this] { save(true); });
+    menu->addSeparator();
+    QAction *addAction
+        = action("actionAddToOrder", tr("&Add to Order"), [this] { emit addRequested(); });
+    addAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    updateLineAction
+        = action("actionUpdateOrderLine", tr("&Update Line"), [this] { emit updateRequested(); });
+    OrderModel &order = orderWindow.order();
+    removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
+        [this, &order] { order.remove(orderWindow.selectedRows()); });
+    // The key of the list alone: elsewhere Delete is the field's own.
+    removeLineAction->setShortcut(QKeySequence::Delete);
+    removeLineAction->setShortcutContext(Qt::WidgetShortcut);
+    moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
+        [this, &order] { order.move(orderWindow.currentRow(), -1); });
+    moveDownAction = action("actionMoveOrderLineDown", tr("Move &Down"),
+        [this, &order] { order.move(orderWindow.currentRow(), 1); });
+    menu->addSeparator();
+    printAction = action("actionPrintOrder", tr("&Print Order (PDF)..."), &OrderMenu::print);
+    copyBomAction = action("actionCopyOrderBom", tr("&Copy Order BOM"), &OrderMenu::copyBom);
+    exportBomAction
+        = action("actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &OrderMenu::exportBom);
+    menu->addSeparator();
+    QAction *showAction = action("actionShowOrder", tr("S&how Order"), &OrderMenu::showWindow);
+    showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+
+    orderWindow.addButtons(
+        { addAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+        { copyBomAction, exportBomAction, printAction, newAction, openAction, saveAction,
+            saveAsAction });
+    connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
+    connect(&orderWindow, &FormOrder::lineChosen, this, [this, &order](int row) {
+        order.setShownRow(row);
+        emit lineChosen(row);
+    });
+    connect(&orderWindow, &FormOrder::fileDropped, this, &OrderMenu::fileDropped);
+    connect(&orderWindow, &FormOrder::activeChanged, this, &OrderMenu::activeChanged);
+    updateActions();
+}
+
+ConfigurationTables OrderMenu::tables() const
+{
+    const ConfigurationTables tables = configurationTables(catalogs);
+    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
+}
+
+// The order's questions and dialogs stand over the order window while it is shown.
+QWidget *OrderMenu::dialogParent()
+{
+    return orderWindow.isVisible() ? static_cast<QWidget *>(&orderWindow) : window;
+}
+
+void OrderMenu::add(const QString &project, const Order::Line &line)
+{
+    OrderModel &order = orderWindow.order();
+    order.append({ line }, project);
+    // The configurator shows the line just added.
+    order.setShownRow(order.rowCount() - 1);
+    showWindow();
+}
+
+void OrderMenu::addAll(const QString &project, const QList<Order::Line> &lines)
+{
+    orderWindow.order().append(Order::merged(lines), project);
+    showWindow();
+}
+
+void OrderMenu::updateShownLine(const Order::Line &line)
+{
+    orderWindow.order().replace(orderWindow.order().shownRow(), line);
+}
+
+void OrderMenu::updateActions()
+{
+    const OrderModel &order = orderWindow.order();
+    const int lines = order.rowCount();
+    const int row = orderWindow.currentRow();
+    updateLineAction->setEnabled(order.shownRow() >= 0);
+    removeLineAction->setEnabled(!orderWindow.selectedRows().isEmpty());
+    moveUpAction->setEnabled(row > 0);
+    moveDownAction->setEnabled(row >= 0 && row < lines - 1);
+    for (QAction *action :
+        { saveAction, saveAsAction, printAction, copyBomAction, exportBomAction })
+        action->setEnabled(lines > 0);
+}
+
+void OrderMenu::showWindow()
+{
+    if (orderWindow.isVisible()) {
+        orderWindow.raise();
+    } else {
+        // Over the document view, below its title bar's height, so the configurator's controls
+        // stay free.
+        const QRect over(view->mapToGlobal(QPoint(0, 0)), view->size());
+        orderWindow.setGeometry(over.adjusted(0, 40, 0, 0));
+    }
+    orderWindow.show();
+    orderWindow.activateWindow();
+}
+
+bool OrderMenu::mayDiscardChanges()
+{
+    const OrderModel &order = orderWindow.order();
+    // An order without lines cannot be saved; its file, if any, holds what it held.
+    if (!order.isModified() || order.lines().isEmpty())
+        return true;
+    const QString text = order.fileName().isEmpty()
+        ? tr("Do you want to save the changes to this order?")
+        : tr("Do you want to save the changes to the order \"%1\"?")
+              .arg(QFileInfo(order.fileName()).fileName());
+    switch (prompts.unsavedChanges(dialogParent(), tr("Unsaved Changes"), text)) {
+    case Prompts::SaveChoice::Save:
+        return save(false);
+    case Prompts::SaveChoice::Discard:
+        return true;
+    case Prompts::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void OrderMenu::newOrder()
+{
+    if (mayDiscardChanges())
+        orderWindow.order().reset(QString(), {}, QString(), tr("New Order"));
+}
+
+void OrderMenu::open()
+{
+    if (!mayDiscardChanges())
+        return;
+    const QString fileName
+        = prompts.openFileName(dialogParent(), tr("Open Order"), documentsFolder(), orderFilter);
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+bool OrderMenu::openFile(const QString &path)
+{
+    QString error;
+    const std::optional<OrderFile> file = OrderFile::read(path, error);
+    std::optional<QList<Order::Line>> lines;
+    if (file)
+        lines
+            = Order::linesOf(tables(), ModularInsert::factoryTables(catalogs), *file, path, error);
+    if (!lines) {
+        prompts.warning(dialogParent(), tr("File Error"), error);
+        return false;
+    }
+    orderWindow.order().reset(file->project, *lines, path, tr("Open Order"));
+    emit fileUsed(path);
+    showWindow();
+    return true;
+}
+
+bool OrderMenu::save(bool askForName)
+{
+    OrderModel &order = orderWindow.order();
+    if (order.lines().isEmpty())
+        return false;
+    QString fileName = order.fileName();
+    if (askForName || fileName.isEmpty()) {
+        fileName = prompts.saveFileName(dialogParent(),
+            askForName ? tr("Save Order As") : tr("Save Order"),
+            fileName.isEmpty() ? orderFileName(order, QStringLiteral(".asao")) : fileName,
+            orderFilter, QStringLiteral("asao"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    const ConfigurationTables all = tables();
+    OrderFile file;
+    file.project = order.project();
+    for (const Order::Line &line : order.lines())
+        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(all, line),
+            line.reference, line.note });
+    if (!writeFileAtomically(fileName, file.toJson())) {
+        prompts.warning(dialogParent(), tr("File Error"),
+            tr("The order file \"%1\" could not be written.").arg(fileName));
+        return false;
+    }
+    order.setSaved(fileName);
+    emit fileUsed(fileName);
+    return true;
+}
+
+void OrderMenu::print()
+{
+    const QString fileName = prompts.saveFileName(window, tr("Save Order PDF printout"),
+        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"),
+        QStringLiteral("pdf"));
+    if (fileName.isEmpty())
+        return;
+    const OrderModel &order = orderWindow.order();
+    const QByteArray pdf = Order::orderPdf(tables(), ModularInsert::factoryTables(catalogs),
+        order.project(), order.lines(), QLocale(), QDate::currentDate());
+    if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
+        prompts.warning(window, tr("File Error"),
+            tr("The PDF file \"%1\" could not be written.").arg(fileName));
+}
+
+void OrderMenu::copyBom()
+{
+    QGuiApplication::clipboard()->setText(Order::bomTabText(orderWindow.order().bom()));
+    prompts.information(
+        window, tr("Clipboard Set"), tr("Order Bill of Materials copied to clipboard."));
+}
+
+void OrderMenu::exportBom()
+{
+    const QString fileName = prompts.saveFileName(window, tr("Export Order BOM"),
+        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"),
+        QStringLiteral("csv"));
+    if (fileName.isEmpty())
+        return;
+    if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
+        prompts.warning(window, tr("File Error"),
+            tr("The CSV file \"%1\" could not be written.").arg(fileName));
+}
