@@ -1,20 +1,19 @@
 #include "app/formorder.h"
 
+#include "app/filedrops.h"
+
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,7 +84,7 @@ FormOrder::FormOrder(QWidget *parent)
     setObjectName(QStringLiteral("FormOrder"));
     setWindowTitle(tr("Order"));
     resize(760, 820);
-    setAcceptDrops(true);
+    new FileDrops(this, [this](const QString &path) { emit fileDropped(path); });
     connect(&model, &OrderModel::changed, this, &FormOrder::showOrder);
     showOrder();
 }
@@ -242,23 +241,4 @@ void FormOrder::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
         emit activeChanged(isActiveWindow());
-}
-
-void FormOrder::dragEnterEvent(QDragEnterEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-// As on the main window: the first file, opened once the drop is over.
-void FormOrder::dropEvent(QDropEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    const QString path = urls.first().toLocalFile();
-    QMetaObject::invokeMethod(
-        this, [this, path] { emit fileDropped(path); }, Qt::QueuedConnection);
 }

@@ -42,13 +42,11 @@ signals:
     void orderChanged();
     // The window became the active one, or stopped being it.
     void activeChanged(bool active);
-    // A file was dropped on the window; it opens once the drop is over.
+    // A file was dropped on the window, and the drop is over.
     void fileDropped(const QString &path);
 
 protected:
     void changeEvent(QEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildForm();

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/documentpane.h"
+#include "app/filedrops.h"
 #include "app/mainwindow_form.h"
 #include "app/ordermenu.h"
 #include "app/recentfiles.h"
@@ -10,13 +11,10 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QStandardPaths>
 
 namespace {
@@ -129,7 +127,8 @@ void MainWindow::createMenus()
 
     createUndo(edit);
     fillRecentMenu();
-    setAcceptDrops(true);
+    // The first dropped file opens as Open would open it.
+    new FileDrops(this, [this](const QString &path) { openFromDesktop(path); });
 }
 
 // The entry stands for the button: it clicks it, shows the button's key and is enabled with
@@ -305,26 +304,6 @@ void MainWindow::copyBillOfMaterialsTable()
     QGuiApplication::clipboard()->setText(billOfMaterialsTable(false));
     dialogs->information(
         this, tr("Clipboard Set"), tr("Bill of Materials table copied to clipboard."));
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-// The first dropped file opens as Open would open it; any others are ignored. The file opens
-// once the drop is over, so that the program dragged from is not kept waiting by a question.
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    const QString path = urls.first().toLocalFile();
-    QMetaObject::invokeMethod(
-        this, [this, path] { openFromDesktop(path); }, Qt::QueuedConnection);
 }
 
 bool MainWindow::openFromDesktop(const QString &path)

@@ -443,16 +443,36 @@ private slots:
 
     // ---- undo and redo ----
 
+    // Each step is named in the Edit menu by what it changed.
     void undoRedoEachKindOfStep_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *step : { "position", "mode", "function label", "project", "decode",
-                 "opened file", "clear all", "new", "wizard input", "wizard assembly" })
-            QTest::newRow(step) << step;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("position") << "position"
+                                  << "Choose Supply 1";
+        QTest::newRow("mode") << "mode"
+                              << "Data Receptacles Mode";
+        QTest::newRow("function label") << "function label"
+                                        << "Edit Function 2";
+        QTest::newRow("project") << "project"
+                                 << "Edit Project";
+        QTest::newRow("decode") << "decode"
+                                << "From Catalog";
+        QTest::newRow("opened file") << "opened file"
+                                     << "Open station.asa";
+        QTest::newRow("clear all") << "clear all"
+                                   << "Clear All";
+        QTest::newRow("new") << "new"
+                             << "New";
+        QTest::newRow("wizard input") << "wizard input"
+                                      << "Change Wizard Input";
+        QTest::newRow("wizard assembly") << "wizard assembly"
+                                         << "Show Wizard Assembly";
     }
     void undoRedoEachKindOfStep()
     {
         QFETCH(QString, step);
+        QFETCH(QString, name);
         QTemporaryDir dir;
         const QString stationFile = dir.filePath("station.asa");
         {
@@ -508,8 +528,10 @@ private slots:
 
         QVERIFY(f.action("actionUndo")->isEnabled());
         QVERIFY(!f.action("actionRedo")->isEnabled());
+        QCOMPARE(f.action("actionUndo")->text(), "&Undo " + name);
         f.trigger("actionUndo");
         QCOMPARE(shown(f), before);
+        QCOMPARE(f.action("actionRedo")->text(), "&Redo " + name);
         f.trigger("actionRedo");
         QCOMPARE(shown(f), after);
         f.trigger("actionUndo");
