@@ -1,6 +1,7 @@
 // The order through the real window: adding from every mode and from the wizard, quantities,
-// the consolidated bill of materials on screen, on the clipboard and in CSV, the order PDF,
-// order files and their refusals, and showing a line again.
+// references and notes, the consolidated bill of materials on screen, on the clipboard and in
+// CSV, the order PDF, order files and their refusals, showing a line again and the line on show,
+// and the order as a document: its questions, title, undo and the ways an order file opens.
 #include "app/recentfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
