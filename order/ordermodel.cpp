@@ -225,6 +225,9 @@ bool OrderModel::setLineField(int row, const Order::Line &changed, const QString
 void OrderModel::reset(const QString &project, const QList<Order::Line> &lines,
     const QString &fileName, const QString &stepName)
 {
+    // The order it already is, saved as it is: no step.
+    if (project == projectText && lines == orderLines && fileName == file && !isModified())
+        return;
     State state { project, lines, {}, fileName, project, lines };
     for (qsizetype n = 0; n < lines.size(); ++n)
         state.ids.append(nextId++);

@@ -346,6 +346,9 @@ private slots:
     void noStepForNothing()
     {
         OrderModel model;
+        // A new order of an empty one changes nothing.
+        model.reset(QString(), {}, QString(), QStringLiteral("New Order"));
+        QCOMPARE(model.undoStack().count(), 0);
         model.append(sampleLines());
         const int steps = model.undoStack().count();
         QVERIFY(!model.setReference(0, QString(41, u'R')));
