@@ -31,9 +31,11 @@ public:
     int currentRow() const;
     QList<int> selectedRows() const;
 
-    // Buttons beside the lines and under the bill of materials, given before the window is
-    // first needed. The lines' actions also take their keys from the list (the Delete key).
-    void addButtons(const QList<QAction *> &forLines, const QList<QAction *> &forOrder);
+    // Buttons of the order's file above the project, beside the lines and under the bill of
+    // materials, given before the window is first needed. The lines' actions also take their
+    // keys from the list (the Delete key).
+    void addButtons(const QList<QAction *> &forFile, const QList<QAction *> &forLines,
+        const QList<QAction *> &forOrder);
 
 signals:
     // The user selected or activated a line.
@@ -57,7 +59,7 @@ private:
 
     OrderModel model;
     OrderBomModel bomModel { &model };
-    QList<QAction *> lineActions, orderActions;
+    QList<QAction *> fileActions, lineActions, orderActions;
     QLineEdit *project = nullptr;
     QLabel *showing = nullptr;
     QTableView *linesView = nullptr; // null until buildForm()

@@ -1,6 +1,7 @@
 #include "app/ordermenu.h"
 
 #include "app/prompts.h"
+#include "app/windowplace.h"
 #include "configuration/configuration.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
@@ -16,35 +17,29 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 
 namespace {
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 // The file name an order proposes: its project, or "Order" without one.
 QString orderFileName(const OrderModel &order, const QString &suffix)
 {
     const QString name
         = order.project().isEmpty() ? QStringLiteral("Order") : fileNameSafe(order.project());
-    return documentsFolder() + QLatin1Char('/') + name + suffix;
+    return name + suffix;
 }
 
 const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
 
 } // namespace
 
-OrderMenu::OrderMenu(
-    QMenuBar *bar, QWidget *window, QWidget *view, Prompts &prompts, const Catalogs &catalogs)
+OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Catalogs &catalogs)
     : QObject(window)
     , window(window)
-    , view(view)
     , prompts(prompts)
     , catalogs(catalogs)
 {
+    // The order opens over the window, then where the user leaves it.
+    new WindowPlace(&orderWindow, window, QStringLiteral("order"));
     QMenu *menu = new QMenu(tr("&Order"), bar);
     // Just before Help, which stays last.
     bar->insertMenu(bar->actions().constLast(), menu);
@@ -86,10 +81,9 @@ OrderMenu::OrderMenu(
     QAction *showAction = action("actionShowOrder", tr("S&how Order"), &OrderMenu::showWindow);
     showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
-    orderWindow.addButtons(
+    orderWindow.addButtons({ newAction, openAction, saveAction, saveAsAction },
         { addAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
-        { copyBomAction, exportBomAction, printAction, newAction, openAction, saveAction,
-            saveAsAction });
+        { copyBomAction, exportBomAction, printAction });
     connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
     connect(&orderWindow, &FormOrder::lineChosen, this, [this, &order](int row) {
         order.setShownRow(row);
@@ -148,15 +142,8 @@ void OrderMenu::updateActions()
 
 void OrderMenu::showWindow()
 {
-    if (orderWindow.isVisible()) {
-        orderWindow.raise();
-    } else {
-        // Over the document view, below its title bar's height, so the configurator's controls
-        // stay free.
-        const QRect over(view->mapToGlobal(QPoint(0, 0)), view->size());
-        orderWindow.setGeometry(over.adjusted(0, 40, 0, 0));
-    }
     orderWindow.show();
+    orderWindow.raise();
     orderWindow.activateWindow();
 }
 
@@ -191,8 +178,8 @@ void OrderMenu::open()
 {
     if (!mayDiscardChanges())
         return;
-    const QString fileName
-        = prompts.openFileName(dialogParent(), tr("Open Order"), documentsFolder(), orderFilter);
+    const QString fileName = prompts.openFileName(
+        dialogParent(), tr("Open Order"), Prompts::FileKind::Order, orderFilter);
     if (!fileName.isEmpty())
         openFile(fileName);
 }
@@ -223,7 +210,7 @@ bool OrderMenu::save(bool askForName)
     QString fileName = order.fileName();
     if (askForName || fileName.isEmpty()) {
         fileName = prompts.saveFileName(dialogParent(),
-            askForName ? tr("Save Order As") : tr("Save Order"),
+            askForName ? tr("Save Order As") : tr("Save Order"), Prompts::FileKind::Order,
             fileName.isEmpty() ? orderFileName(order, QStringLiteral(".asao")) : fileName,
             orderFilter, QStringLiteral("asao"));
         if (fileName.isEmpty())
@@ -248,8 +235,8 @@ bool OrderMenu::save(bool askForName)
 void OrderMenu::print()
 {
     const QString fileName = prompts.saveFileName(window, tr("Save Order PDF printout"),
-        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"),
-        QStringLiteral("pdf"));
+        Prompts::FileKind::Pdf, orderFileName(orderWindow.order(), QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
@@ -270,8 +257,8 @@ void OrderMenu::copyBom()
 void OrderMenu::exportBom()
 {
     const QString fileName = prompts.saveFileName(window, tr("Export Order BOM"),
-        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"),
-        QStringLiteral("csv"));
+        Prompts::FileKind::Csv, orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")),
+        tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))

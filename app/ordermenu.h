@@ -21,9 +21,8 @@ class OrderMenu : public QObject
 
 public:
     // The entries go into `bar` just before Help and into `window`, so that their keys work
-    // also when the bar is the platform's; the order window opens over `view`.
-    OrderMenu(
-        QMenuBar *bar, QWidget *window, QWidget *view, Prompts &prompts, const Catalogs &catalogs);
+    // also when the bar is the platform's; the order window opens over `window`.
+    OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Catalogs &catalogs);
 
     // The configuration on show goes into the order as its line on show; the order is shown.
     void add(const QString &project, const Order::Line &line);
@@ -73,7 +72,6 @@ private:
 
     FormOrder orderWindow;
     QWidget *window;
-    QWidget *view;
     Prompts &prompts;
     const Catalogs &catalogs;
     QAction *updateLineAction = nullptr, *removeLineAction = nullptr, *moveUpAction = nullptr,
