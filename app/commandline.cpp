@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/pagesetup.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
 #include "configuration/settings.h"
@@ -372,16 +373,18 @@ int pdf(const QStringList &arguments)
     // The document names its picture; the printout takes the picture from memory.
     const QString pictureName = QStringLiteral("assembly.png");
     DocumentPrinter::Printout printout { QString(), pictureName, QImage(), QLocale(),
-        QDate::currentDate() };
+        QDate::currentDate(), QString() };
     if (shown.factoryBom) {
         printout.html = ModularInsert::document(*shown.factoryBom);
+        printout.title = shown.factoryBom->catalog;
     } else {
         Rendering rendering
             = render(configurationTables(*tables), shown.configuration, pictureName);
         printout.html = rendering.document;
         printout.picture = std::move(rendering.picture);
+        printout.title = DocumentPrinter::titleFor(rendering.catalog);
     }
-    if (!writeFileAtomically(target, DocumentPrinter::pdf(printout)))
+    if (!writeFileAtomically(target, DocumentPrinter::pdf(printout, PageSetup::stored(QLocale()))))
         return fail(name + QStringLiteral(": \"%1\" could not be written").arg(target));
     return 0;
 }
@@ -501,9 +504,11 @@ int order(const QStringList &arguments)
         return fail(name + QStringLiteral(": ") + error);
 
     if (parser.isSet(pdf)) {
-        const QByteArray printed = Order::orderPdf(
-            configuration, inserts, file->project, *lines, QLocale(), QDate::currentDate());
-        if (printed.isEmpty() || !writeFileAtomically(parser.value(pdf), printed))
+        const auto write = [&](QIODevice &device) {
+            return Order::writeOrderPdf(&device, configuration, inserts, file->project, *lines,
+                QLocale(), QDate::currentDate(), PageSetup::stored(QLocale()));
+        };
+        if (!writeFileAtomically(parser.value(pdf), write))
             return fail(
                 name + QStringLiteral(": \"%1\" could not be written").arg(parser.value(pdf)));
     }

@@ -1,5 +1,6 @@
 #include "app/ordermenu.h"
 
+#include "app/pagesetup.h"
 #include "app/prompts.h"
 #include "app/windowplace.h"
 #include "configuration/configuration.h"
@@ -17,6 +18,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
 
@@ -74,6 +77,8 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
         [this, &order] { order.move(orderWindow.currentRow(), 1); });
     menu->addSeparator();
     printAction = action("actionPrintOrder", tr("&Print Order (PDF)..."), &OrderMenu::print);
+    paperAction = action("actionPrintOrderPaper", tr("Print O&rder..."), &OrderMenu::printOnPaper);
+    previewAction = action("actionPreviewOrder", tr("Print Pre&view..."), &OrderMenu::previewPrint);
     copyBomAction = action("actionCopyOrderBom", tr("&Copy Order BOM"), &OrderMenu::copyBom);
     exportBomAction
         = action("actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &OrderMenu::exportBom);
@@ -135,8 +140,8 @@ void OrderMenu::updateActions()
     removeLineAction->setEnabled(!orderWindow.selectedRows().isEmpty());
     moveUpAction->setEnabled(row > 0);
     moveDownAction->setEnabled(row >= 0 && row < lines - 1);
-    for (QAction *action :
-        { saveAction, saveAsAction, printAction, copyBomAction, exportBomAction })
+    for (QAction *action : { saveAction, saveAsAction, printAction, paperAction, previewAction,
+             copyBomAction, exportBomAction })
         action->setEnabled(lines > 0);
 }
 
@@ -240,11 +245,63 @@ void OrderMenu::print()
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
-    const QByteArray pdf = Order::orderPdf(tables(), ModularInsert::factoryTables(catalogs),
-        order.project(), order.lines(), QLocale(), QDate::currentDate());
-    if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
+    bool cancelled = false;
+    const auto write = [&](QIODevice &device) {
+        return Order::writeOrderPdf(&device, tables(), ModularInsert::factoryTables(catalogs),
+            order.project(), order.lines(), QLocale(), QDate::currentDate(),
+            PageSetup::stored(QLocale()), progressOf(cancelled));
+    };
+    // A cancelled print leaves no file, and an earlier one as it was.
+    if (!writeFileAtomically(fileName, write) && !cancelled)
         prompts.warning(window, tr("File Error"),
             tr("The PDF file \"%1\" could not be written.").arg(fileName));
+}
+
+void OrderMenu::printOnPaper()
+{
+    const OrderModel &order = orderWindow.order();
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, Order::orderTitle(order.project()));
+    if (!prompts.print(window, printer))
+        return;
+    bool cancelled = false;
+    if (!printOnto(&printer, progressOf(cancelled))) {
+        if (cancelled)
+            printer.abort();
+        else
+            prompts.warning(window, tr("Print Error"), tr("The order could not be printed."));
+    }
+}
+
+void OrderMenu::previewPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, Order::orderTitle(orderWindow.order().project()));
+    prompts.preview(window, printer, [this](QPrinter *shown) {
+        bool cancelled = false;
+        if (!printOnto(shown, progressOf(cancelled)) && !cancelled)
+            prompts.warning(window, tr("Print Error"), tr("The order could not be printed."));
+    });
+}
+
+bool OrderMenu::printOnto(QPagedPaintDevice *device, const Order::Progress &progress)
+{
+    const OrderModel &order = orderWindow.order();
+    return Order::printOrder(device, tables(), ModularInsert::factoryTables(catalogs),
+        order.project(), order.lines(), QLocale(), QDate::currentDate(), progress);
+}
+
+Order::Progress OrderMenu::progressOf(bool &cancelled)
+{
+    // The dialog shows once printing has taken half a second; while it shows, the windows are
+    // painted between the steps.
+    std::shared_ptr<QProgressDialog> dialog = prompts.progress(window, tr("Printing the order..."));
+    return [dialog, &cancelled](int done, int total) {
+        dialog->setMaximum(total);
+        dialog->setValue(done);
+        cancelled = dialog->wasCanceled();
+        return !cancelled;
+    };
 }
 
 void OrderMenu::copyBom()

@@ -3,12 +3,14 @@
 #include "app/formorder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
+#include "order/orderlines.h"
 
 #include <QObject>
 
 class Prompts;
 class QAction;
 class QMenuBar;
+class QPagedPaintDevice;
 class QUndoStack;
 
 // The Order menu and the order window it drives: the order as a document (its file, its
@@ -67,6 +69,11 @@ private:
     // True when it was written.
     bool save(bool askForName);
     void print();
+    void printOnPaper();
+    void previewPrint();
+    bool printOnto(QPagedPaintDevice *device, const Order::Progress &progress);
+    // The progress of a print, told in a dialog whose Cancel sets `cancelled`.
+    Order::Progress progressOf(bool &cancelled);
     void copyBom();
     void exportBom();
 
@@ -76,5 +83,6 @@ private:
     const Catalogs &catalogs;
     QAction *updateLineAction = nullptr, *removeLineAction = nullptr, *moveUpAction = nullptr,
             *moveDownAction = nullptr, *saveAction = nullptr, *saveAsAction = nullptr,
-            *printAction = nullptr, *copyBomAction = nullptr, *exportBomAction = nullptr;
+            *printAction = nullptr, *paperAction = nullptr, *previewAction = nullptr,
+            *copyBomAction = nullptr, *exportBomAction = nullptr;
 };

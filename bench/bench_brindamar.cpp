@@ -3,7 +3,12 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "configuration/settings.h"
+#include "decode/configurationdecoder.h"
+#include "enclosure/documentprinter.h"
+#include "files/savefile.h"
 #include "order/order.h"
+#include "order/orderlines.h"
+#include "station/modularinsert.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +34,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -347,6 +353,103 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
     prompts.saveAnswer.clear();
 }
 
+// ---- an order printed at scale, each size in a fresh process ----
+
+const char orderPrintArgument[] = "--order-print";
+const char singlePdfsArgument[] = "--single-pdfs";
+
+// An order of `count` lines as a desk gets one from a project: a few kinds of enclosure
+// assembly, wall station kit, wallplate and factory insert, each kind on many lines.
+QList<Order::Line> benchOrderLines(const Catalogs &catalogs, int count)
+{
+    static const char *const numbers[] = { "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2",
+        "ARSA 100W 24VDC SML HOR 1GWK 2SW8 3DCDC5", "ARSA 100W 24VDC MED VER 1GWK 2NXP2 3SW12",
+        "ARWSK H485 G4 1B1 2B2 3S1 4B4 WH", "ARWSK HPOE G2 1S1 2B3 BL", "ARINS RJ45 PD WH" };
+    const ConfigurationTables tables = configurationTables(catalogs);
+    const ModularInsert::FactoryTables inserts = ModularInsert::factoryTables(catalogs);
+    QList<Order::Line> kinds;
+    for (const char *number : numbers) {
+        const QString text = QString::fromLatin1(number);
+        const auto decoded = text.startsWith(QLatin1String("ARINS"))
+            ? decodeInsertWallplate(Configuration(), tables, text)
+            : decodeConfiguration(Configuration(), tables, text);
+        kinds.append(Order::configurationLine(tables, std::get<Decoded>(decoded).configuration));
+        if (const std::optional<Order::Line> insert = Order::insertLine(inserts, text))
+            kinds.append(*insert);
+    }
+    QList<Order::Line> lines;
+    for (int n = 0; n < count; ++n)
+        lines.append(kinds.at(n % kinds.size()));
+    return lines;
+}
+
+// The child's side of an order's figures: the order of argv[2] lines printed to a PDF file, or
+// each of its lines printed to a PDF file of its own (the baseline); the time in milliseconds
+// and the peak resident size in MB (10^6 bytes) on standard output.
+int runOrderChild(int argc, char **argv, bool whole)
+{
+    QApplication app(argc, argv);
+    const std::optional<Catalogs> catalogs = Catalogs::compiledIn();
+    const QList<Order::Line> lines = benchOrderLines(*catalogs, QByteArray(argv[2]).toInt());
+    const ConfigurationTables tables = configurationTables(*catalogs);
+    const ModularInsert::FactoryTables inserts = ModularInsert::factoryTables(*catalogs);
+    const QPageLayout page(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {});
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    if (whole) {
+        writeFileAtomically(dir.filePath(QStringLiteral("order.pdf")), [&](QIODevice &device) {
+            return Order::writeOrderPdf(&device, tables, inserts, QStringLiteral("Bench"), lines,
+                QLocale(), QDate::currentDate(), page);
+        });
+    } else {
+        const QString pictureName = QStringLiteral("assembly.png");
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            const Order::Printout printout
+                = Order::printout(tables, inserts, lines.at(n), pictureName);
+            writeFileAtomically(dir.filePath(QStringLiteral("line-%1.pdf").arg(n)),
+                DocumentPrinter::pdf({ printout.html, pictureName, printout.picture, QLocale(),
+                                         QDate::currentDate(), lines.at(n).catalog },
+                    page));
+        }
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f %.1f\n", ms, usage.ru_maxrss * 1024 / 1e6);
+    return 0;
+}
+
+// An order's printout at 50, 200 and 1000 lines beside as many single-assembly PDFs, each in a
+// fresh process: the time per line should stay level (its growth exponent, the slope of
+// log time over log lines from 50 to 1000, at most 1.05), 1000 lines within 5 s and 100 MB.
+void reportOrderGrowth(const QString &program)
+{
+    auto child = [&program](const char *argument, int lines) {
+        QProcess process;
+        process.start(program, { QString::fromLatin1(argument), QString::number(lines) });
+        process.waitForFinished(600000);
+        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+        return std::pair(figures.value(0).toDouble(), figures.value(1).toDouble());
+    };
+    std::printf("\nprinting an order           lines       time   per line    peak   "
+                "as many single PDFs   per line    peak\n");
+    std::pair<double, double> first, last;
+    for (int lines : { 50, 200, 1000 }) {
+        const auto order = child(orderPrintArgument, lines);
+        const auto singles = child(singlePdfsArgument, lines);
+        std::printf("  %-24s %6d %8.0f ms %7.2f ms %5.0f MB %14.0f ms %7.2f ms %5.0f MB%s%s\n", "",
+            lines, order.first, order.first / lines, order.second, singles.first,
+            singles.first / lines, singles.second,
+            lines == 1000 && order.first > 5000 ? "   over 5 s" : "",
+            lines == 1000 && order.second > 100 ? "   over 100 MB" : "");
+        (lines == 50 ? first : last) = order;
+    }
+    const double exponent = std::log(last.first / first.first) / std::log(1000.0 / 50.0);
+    std::printf("  growth exponent of the order's time, 50 to 1000 lines: %.2f%s\n", exponent,
+        exponent > 1.05 ? "   over 1.05" : "");
+}
+
 // ---- start-up and a whole session, each in a fresh process ----
 
 const char startupWindowArgument[] = "--startup-window";
@@ -489,6 +592,8 @@ int runChild(int argc, char **argv)
         return runStartupChild(argc, argv, argument == startupWindowArgument);
     if (argument == sessionArgument)
         return runSessionChild(argc, argv);
+    if ((argument == orderPrintArgument || argument == singlePdfsArgument) && argc > 2)
+        return runOrderChild(argc, argv, argument == orderPrintArgument);
     std::fprintf(stderr, "unknown argument %s\n", argv[1]);
     return 1;
 }
@@ -596,6 +701,7 @@ int main(int argc, char **argv)
 
     reportStartup(argv[0]);
     reportSessionPeak(argv[0]);
+    reportOrderGrowth(argv[0]);
     reportBuilderGrowth();
     reportWizardGrowth(dir);
 

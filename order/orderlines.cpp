@@ -4,8 +4,12 @@
 #include "order/orderdocument.h"
 #include "station/modularinsert.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace Order {
 
@@ -90,24 +94,157 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
     return lines;
 }
 
-QByteArray orderPdf(const ConfigurationTables &configurationTables,
-    const ModularInsert::FactoryTables &insertTables, const QString &project,
-    const QList<Line> &lines, const QLocale &locale, const QDate &printed)
+namespace {
+
+// What tells a line's document and picture apart from another's: its assembly file, or the
+// factory insert's number; and a line with a reference or a note, whose page names it, is a
+// document of its own.
+QString documentKey(const ConfigurationTables &tables, const QList<Line> &lines, qsizetype n)
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    DocumentPrinter::Writer printer(&buffer, locale, printed);
-    printer.add(OrderDocument::summaryHtml(project, lines, consolidate(lines)), {}, {});
+    const Line &line = lines.at(n);
+    const QString own = line.reference.isEmpty() && line.note.isEmpty()
+        ? QString()
+        : QStringLiteral("\nline %1").arg(n + 1);
+    return (line.configuration.mode == Configuration::Mode::Insert
+                   ? QStringLiteral("insert ") + line.catalog
+                   : assemblyText(tables, line))
+        + own;
+}
+
+} // namespace
+
+// The documents printed already that lines further down show again, with their pictures, up
+// to `keptBytes` of pictures: when they do not all fit, the one shown again last is let go (and
+// laid out and its picture printed anew when it comes).
+class KeptDocuments
+{
+public:
+    std::unique_ptr<DocumentPrinter::Document> take(const QString &key)
+    {
+        auto found = kept.find(key);
+        if (found == kept.end())
+            return nullptr;
+        std::unique_ptr<DocumentPrinter::Document> document = std::move(found->second.document);
+        kept.erase(found);
+        return document;
+    }
+
+    void keep(
+        const QString &key, std::unique_ptr<DocumentPrinter::Document> document, qsizetype nextUse)
+    {
+        kept[key] = { std::move(document), nextUse };
+        while (bytes() > keptBytes) {
+            auto latest = kept.begin();
+            for (auto it = kept.begin(); it != kept.end(); ++it) {
+                if (it->second.nextUse > latest->second.nextUse)
+                    latest = it;
+            }
+            kept.erase(latest);
+        }
+    }
+
+private:
+    static constexpr qsizetype keptBytes = 32 * 1000 * 1000;
+    struct Kept
+    {
+        std::unique_ptr<DocumentPrinter::Document> document;
+        qsizetype nextUse;
+    };
+    qsizetype bytes() const
+    {
+        qsizetype sum = 0;
+        for (const auto &[key, k] : kept)
+            sum += k.document->pictureBytes();
+        return sum;
+    }
+    std::unordered_map<QString, Kept> kept;
+};
+
+bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurationTables,
+    const ModularInsert::FactoryTables &insertTables, const QString &project,
+    const QList<Line> &lines, const QLocale &locale, const QDate &printed, const Progress &progress)
+{
+    DocumentPrinter::Writer printer(device, locale, printed);
+    const std::unique_ptr<DocumentPrinter::Document> summary
+        = printer.layOut(OrderDocument::summaryHtml(project, lines, consolidate(lines)));
     // Every line's picture comes from memory, under one name.
     const QString pictureName = QStringLiteral("order-line.png");
+
+    // Lines of the same configuration share their document and picture. Each document is laid
+    // out once first, to number the pages out of their total; the modes one after another, so
+    // that the part images of one mode are decoded once.
+    QStringList keys;
+    QList<qsizetype> firstLines;
+    QHash<QString, std::pair<QString, int>> documents; // html and page count
     for (qsizetype n = 0; n < lines.size(); ++n) {
+        keys.append(documentKey(configurationTables, lines, n));
+        if (!documents.contains(keys.last())) {
+            documents.insert(keys.last(), {});
+            firstLines.append(n);
+        }
+    }
+    std::stable_sort(firstLines.begin(), firstLines.end(), [&lines](qsizetype a, qsizetype b) {
+        return lines.at(a).configuration.mode < lines.at(b).configuration.mode;
+    });
+    const int steps = int(firstLines.size() + lines.size());
+    int done = 0;
+    const auto goOn = [&] { return !progress || progress(++done, steps); };
+    for (qsizetype n : firstLines) {
         const Printout printout
             = Order::printout(configurationTables, insertTables, lines.at(n), pictureName);
-        printer.add(OrderDocument::lineDocument(printout.html, int(n + 1), lines.at(n)),
-            pictureName, printout.picture);
+        const QString html = OrderDocument::lineDocument(printout.html, int(n + 1), lines.at(n));
+        documents[keys.at(n)]
+            = { html, printer.layOut(html, pictureName, printout.picture)->pageCount() };
+        if (!goOn())
+            return false;
     }
-    return printer.finish() ? pdf : QByteArray();
+    int pageTotal = summary->pageCount();
+    for (const QString &key : keys)
+        pageTotal += documents.value(key).second;
+
+    // Where each line's document shows next, for the pictures kept.
+    QList<qsizetype> nextUse(lines.size(), -1);
+    QHash<QString, qsizetype> later;
+    for (qsizetype n = lines.size() - 1; n >= 0; --n) {
+        nextUse[n] = later.value(keys.at(n), -1);
+        later.insert(keys.at(n), n);
+    }
+    KeptDocuments kept;
+    printer.print(*summary, pageTotal);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &key = keys.at(n);
+        std::unique_ptr<DocumentPrinter::Document> document = kept.take(key);
+        if (!document) {
+            const QImage picture
+                = Order::printout(configurationTables, insertTables, lines.at(n), pictureName)
+                      .picture;
+            document = printer.layOut(documents.value(key).first, pictureName, picture);
+        }
+        printer.print(*document, pageTotal);
+        if (nextUse.at(n) >= 0)
+            kept.keep(key, std::move(document), nextUse.at(n));
+        if (!goOn())
+            return false;
+    }
+    return printer.finish();
+}
+
+QString orderTitle(const QString &project)
+{
+    return project.isEmpty() ? QStringLiteral("Order") : project;
+}
+
+bool writeOrderPdf(QIODevice *device, const ConfigurationTables &configurationTables,
+    const ModularInsert::FactoryTables &insertTables, const QString &project,
+    const QList<Line> &lines, const QLocale &locale, const QDate &printed, const QPageLayout &page,
+    const Progress &progress)
+{
+    QPdfWriter writer(device);
+    writer.setPageSize(page.pageSize());
+    writer.setPageOrientation(page.orientation());
+    DocumentPrinter::describe(writer, orderTitle(project));
+    return printOrder(
+        &writer, configurationTables, insertTables, project, lines, locale, printed, progress);
 }
 
 } // namespace Order

@@ -555,16 +555,29 @@ private slots:
                  "3 1 " + insert
                      + " Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black",
                  QStringLiteral("ARFP G3 WH 12 Wall Station Faceplate, 3-Gang, White 2"),
-                 QStringLiteral("ARPWR DIN TERM 50W 24VDC 1"), QStringLiteral("Page 1") })
+                 QStringLiteral("ARPWR DIN TERM 50W 24VDC 1") })
             QVERIFY2(first.contains(row), qPrintable(row + " in " + first));
         QVERIFY(page(2).contains(medium));
-        QVERIFY(page(2).endsWith("Page 2"));
         QVERIFY(page(3).contains(kit));
         QVERIFY(page(4).contains(insert));
-        QVERIFY(page(4).contains("Page 4"));
-        // The medium enclosure picture (1021 x 915 pixels) is on its page.
-        QVERIFY(poppler("pdfimages", { "-f", "2", "-l", "2", "-list", path })
-                    .contains(QRegularExpression(" image +1021 +915 ")));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY2(page(n).endsWith(QStringLiteral("Page %1 of 4").arg(n)), qPrintable(page(n)));
+        const QString info = poppler("pdfinfo", { path });
+        QVERIFY2(info.contains(QRegularExpression("Title: +Hall <B>\\n")), qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression("Creator: +Ardenic Brindamar \\d")), qPrintable(info));
+        // The medium enclosure picture (1021 x 915 pixels, less than its printed size at 300
+        // dots an inch) is on its page, losslessly; the logo of both letterheads is one image.
+        const QString images = poppler("pdfimages", { "-list", path });
+        QVERIFY2(images.contains(QRegularExpression("\\n +2 +\\d+ image +1021 +915 .* image ")),
+            qPrintable(images));
+        const QRegularExpression logo("\\n +(\\d) +\\d+ image +684 +120 +\\S+ +\\S+ +\\S+ +\\S+ +"
+                                      "\\S+ +(\\d+) ");
+        QStringList logos;
+        for (const QRegularExpressionMatch &match : logo.globalMatch(images))
+            logos.append(match.captured(2));
+        QVERIFY2(logos.size() == 2, qPrintable(images));
+        QCOMPARE(logos.first(), logos.last());
         // Printing shows nothing else in the configurator.
         QCOMPARE(f.document(), shown);
 

@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(SbRequirements)
 
@@ -395,6 +397,34 @@ private slots:
         } else {
             QCOMPARE(fileBytes(second), QByteArray("earlier"));
         }
+    }
+
+    // Cancel in the export's progress leaves no file of the export, the earlier file of a name
+    // as it was, and saves no wizard file.
+    void cancelledExportLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        Wizard f;
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(200);
+        const QStringList numbers = listed(f);
+        QVERIFY(numbers.size() > 2);
+        const QString name = wizardExportFileName(QString(), 2, numbers.at(1));
+        writeBytes(dir.filePath(name), "earlier");
+        f.prompts->fileAnswers = QStringList { dir.path() };
+        f.prompts->progressAtOnce = true;
+        QTimer::singleShot(0, [] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QProgressDialog *>(top);
+                    dialog && dialog->isVisible())
+                    dialog->cancel();
+            }
+        });
+        f.saveWizard();
+        QCOMPARE(f.prompts->fileDialogs, QStringList { "Choose Export Folder" });
+        QVERIFY(f.prompts->printDialogs.contains("progress Exporting the assemblies..."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { name });
+        QCOMPARE(fileBytes(dir.filePath(name)), QByteArray("earlier"));
     }
 
     void oneFileInTheWayIsNamed()
