@@ -1,13 +1,17 @@
 #pragma once
 
+#include "order/linethumbnails.h"
 #include "order/ordermodel.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QVBoxLayout;
 
 // The order's own window: the project text, the lines (quantity, reference and note edited in
 // place, the line on show drawn bold and named above them) with the buttons that change them,
@@ -36,6 +40,8 @@ public:
     // keys from the list (the Delete key).
     void addButtons(const QList<QAction *> &forFile, const QList<QAction *> &forLines,
         const QList<QAction *> &forOrder);
+    // The lines' pictures are made from these catalogs.
+    void showPictures(const ConfigurationTables &tables);
 
 signals:
     // The user selected or activated a line.
@@ -56,6 +62,9 @@ private:
     // selection on the line on show after the program changed the lines.
     void showOrder();
     void select(int row);
+    // The picture column, the warning of a line that needs a look and the count of them.
+    void buildPicturesAndWarnings(QVBoxLayout *layout);
+    void showAttentionCount();
 
     OrderModel model;
     OrderBomModel bomModel { &model };
@@ -64,5 +73,7 @@ private:
     QLabel *showing = nullptr;
     QTableView *linesView = nullptr; // null until buildForm()
     QTableView *bomView = nullptr;
+    QLabel *attention = nullptr;
+    std::optional<Order::LineThumbnails> thumbnails;
     bool selecting = false;
 };

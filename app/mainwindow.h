@@ -133,6 +133,10 @@ private:
     std::optional<Order::Line> currentOrderLine() const;
     void addToOrder();
     void addWizardAssembliesToOrder();
+    // A list of quantities and numbers from Import Lines or Paste Lines, added in one step as
+    // lines of the project on show, or nothing and one message (`title`) naming the refused
+    // rows; `empty` tells a list without any number.
+    void importOrderLines(const QString &title, const QString &text, const QString &empty);
     void updateOrderLine();
     void showOrderLine(int row);
 

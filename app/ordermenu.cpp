@@ -6,6 +6,7 @@
 #include "configuration/configuration.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
+#include "files/textfile.h"
 #include "files/wizardexport.h"
 #include "order/orderdocument.h"
 #include "order/orderlines.h"
@@ -65,6 +66,12 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     addAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     updateLineAction
         = action("actionUpdateOrderLine", tr("&Update Line"), [this] { emit updateRequested(); });
+    QAction *importAction
+        = action("actionImportOrderLines", tr("&Import Lines..."), &OrderMenu::importLines);
+    importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    QAction *pasteAction
+        = action("actionPasteOrderLines", tr("Paste &Lines"), &OrderMenu::pasteLines);
+    pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     OrderModel &order = orderWindow.order();
     removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
         [this, &order] { order.remove(orderWindow.selectedRows()); });
@@ -87,8 +94,10 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
     orderWindow.addButtons({ newAction, openAction, saveAction, saveAsAction },
-        { addAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+        { addAction, importAction, pasteAction, updateLineAction, removeLineAction, moveUpAction,
+            moveDownAction },
         { copyBomAction, exportBomAction, printAction });
+    orderWindow.showPictures(configurationTables(catalogs));
     connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
     connect(&orderWindow, &FormOrder::lineChosen, this, [this, &order](int row) {
         order.setShownRow(row);
@@ -117,6 +126,12 @@ void OrderMenu::add(const QString &project, const Order::Line &line)
     order.append({ line }, project);
     // The configurator shows the line just added.
     order.setShownRow(order.rowCount() - 1);
+    showWindow();
+}
+
+void OrderMenu::addImported(const QString &project, const QList<Order::Line> &lines)
+{
+    orderWindow.order().append(lines, project);
     showWindow();
 }
 
@@ -221,12 +236,7 @@ bool OrderMenu::save(bool askForName)
         if (fileName.isEmpty())
             return false;
     }
-    const ConfigurationTables all = tables();
-    OrderFile file;
-    file.project = order.project();
-    for (const Order::Line &line : order.lines())
-        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(all, line),
-            line.reference, line.note });
+    const OrderFile file = Order::orderFile(tables(), order.project(), order.lines());
     if (!writeFileAtomically(fileName, file.toJson())) {
         prompts.warning(dialogParent(), tr("File Error"),
             tr("The order file \"%1\" could not be written.").arg(fileName));
@@ -321,4 +331,29 @@ void OrderMenu::exportBom()
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
         prompts.warning(window, tr("File Error"),
             tr("The CSV file \"%1\" could not be written.").arg(fileName));
+}
+
+void OrderMenu::importLines()
+{
+    // A list is a spreadsheet's export, so it is looked for where the CSV files go.
+    const QString fileName
+        = prompts.openFileName(window, tr("Import Lines"), Prompts::FileKind::Csv,
+            tr("Lists of quantities and catalog numbers (*.csv *.txt *.tsv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString text = readChosenFile(fileName);
+    if (text.isEmpty() && QFileInfo(fileName).size() != 0) {
+        prompts.warning(window, tr("File Error"),
+            tr("The file \"%1\" could not be read: Brindamar reads ordinary files of up to 4 MB.")
+                .arg(fileName));
+        return;
+    }
+    emit importRequested(
+        tr("Import Lines"), text, tr("The file \"%1\" holds no catalog number.").arg(fileName));
+}
+
+void OrderMenu::pasteLines()
+{
+    emit importRequested(tr("Paste Lines"), QGuiApplication::clipboard()->text(),
+        tr("The clipboard holds no catalog number."));
 }

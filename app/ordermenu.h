@@ -30,6 +30,8 @@ public:
     void add(const QString &project, const Order::Line &line);
     // The wizard's list goes into the order in one step, equal numbers as one line.
     void addAll(const QString &project, const QList<Order::Line> &lines);
+    // Lines read from a list go into the order as they are, in one step.
+    void addImported(const QString &project, const QList<Order::Line> &lines);
     // The line on show takes the configuration of `line`; -1 for no line on show.
     void updateShownLine(const Order::Line &line);
     int shownRow() const { return orderWindow.order().shownRow(); }
@@ -57,6 +59,9 @@ signals:
     void fileDropped(const QString &path);
     // The order window became the active one, or stopped being it.
     void activeChanged(bool active);
+    // Import Lines or Paste Lines read `text`: the window decodes its rows, tells refusals under
+    // `title`, and `empty` when the text holds no number.
+    void importRequested(const QString &title, const QString &text, const QString &empty);
 
 private:
     ConfigurationTables tables() const;
@@ -76,6 +81,8 @@ private:
     Order::Progress progressOf(bool &cancelled);
     void copyBom();
     void exportBom();
+    void importLines();
+    void pasteLines();
 
     FormOrder orderWindow;
     QWidget *window;

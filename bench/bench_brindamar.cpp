@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "configuration/settings.h"
+#include "decode/catalogcheck.h"
 #include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
 #include "files/savefile.h"
@@ -13,7 +14,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -277,6 +281,52 @@ QTableView *orderView(const char *name)
     return nullptr;
 }
 
+// Pasting a quote of 1000 rows into an empty order, its consolidated bill of materials rebuilt,
+// should take under 200 ms; its floor is decoding the same numbers, the least an import does.
+// The order on show is kept and put back afterwards.
+template <typename Action>
+void benchImport(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir &dir, Action action)
+{
+    const QStringList numbers { "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2",
+        "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5", "ARSA 100W 24VDC SML VER 1GWK 2NXP2",
+        "ARSA 100W 48VDC MED VER 1MQ1024 2PWM6 3RJQ4", "ARWSK KPOE G3 1B2 2S1 3B4 WH",
+        "ARWSK H485 G1 1B1 BL", "ARWSK KPOE G6 1B1 2B2 3B3 4B4 5S1 6B1 WH", "ARINS RJ45 PD WH",
+        "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS", "ARINS RJ45 2RJ45 PD 2PD BL" };
+    QString list = QStringLiteral("Quantity,Catalog Number\n");
+    for (int n = 0; n < 1000; ++n)
+        list += QStringLiteral("%1,%2\n").arg(1 + n % 7).arg(numbers.at(n % numbers.size()));
+    const QString kept = dir.filePath(QStringLiteral("bench-kept.asao"));
+    const QString empty = dir.filePath(QStringLiteral("bench-empty.asao"));
+    QFile emptyFile(empty);
+    emptyFile.open(QIODevice::WriteOnly);
+    emptyFile.write(
+        R"({"format": "Ardenic Brindamar Order", "version": 1, "project": "", "lines": []})");
+    emptyFile.close();
+    prompts.saveAnswer = kept;
+    action("actionSaveOrder")->trigger();
+    prompts.openAnswer = empty;
+    const ConfigurationTables tables = window.configurationTables();
+    std::vector<double> workTimes, floorTimes;
+    for (int i = 0; i < 5; ++i) {
+        action("actionOpenOrder")->trigger();
+        QGuiApplication::clipboard()->setText(list);
+        workTimes.push_back(millisecondsOf([&] { action("actionPasteOrderLines")->trigger(); }));
+        floorTimes.push_back(millisecondsOf([&] {
+            for (int n = 0; n < 1000; ++n)
+                checkCatalogText(numbers.at(n % numbers.size()), tables);
+        }));
+    }
+    const double work = median(workTimes);
+    const double floor = median(floorTimes);
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f%s\n",
+        "importing 1000 rows, the order's BOM rebuilt", work, "decoding the 1000 numbers", floor,
+        work / floor, work < 200 ? "" : "   over 200 ms");
+    prompts.openAnswer = kept;
+    action("actionOpenOrder")->trigger();
+    prompts.saveAnswer.clear();
+    prompts.openAnswer.clear();
+}
+
 // Every change of an order of 500 lines must show within one frame (16 ms); its floor is
 // counting the same parts in a plain hash. Printing 50 lines goes against opening and printing
 // each line's assembly file by hand.
@@ -302,7 +352,7 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         for (int k = 0; k < 500 * count; ++k)
             parts.append(number);
     }
-    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {}, {} });
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {}, {}, {} });
     const auto countParts = [&parts] {
         QHash<QString, qint64> counts;
         for (const QString &part : parts)
@@ -310,6 +360,19 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
     };
     const char *const countName = "counting their parts in a hash";
     report("order of 500 lines: adding a line",
+        measure(
+            runs,
+            [&] {
+                action("actionAddToOrder")->trigger();
+                action("actionRemoveOrderLine")->trigger();
+            },
+            countParts),
+        countName);
+    // Flagging is part of every add: a line whose supplies are over capacity is checked and
+    // marked as it goes in.
+    catalogField->setText(QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5"));
+    press(window, "buttonAssemblyFromCatalog");
+    report("order of 500 lines: adding a flagged line",
         measure(
             runs,
             [&] {
@@ -328,6 +391,8 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         measure(
             runs, [&] { Order::consolidate(lines); }, countParts),
         countName);
+
+    benchImport(window, prompts, dir, action);
 
     // Lines 51 to 500 selected and removed, as the Delete key removes them.
     QTableView *linesView = orderView("tableViewOrderLines");

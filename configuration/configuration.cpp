@@ -15,7 +15,9 @@ int stationEntryIndex(const QStringList &entries, const QString &catalog)
     return 0;
 }
 
-QImage composedPicture(const ConfigurationTables &tables, const Configuration &configuration)
+} // namespace
+
+QImage picture(const ConfigurationTables &tables, const Configuration &configuration)
 {
     switch (configuration.mode) {
     case Configuration::Mode::Enclosure:
@@ -31,11 +33,13 @@ QImage composedPicture(const ConfigurationTables &tables, const Configuration &c
     return {};
 }
 
+namespace {
+
 QImage renderedPicture(
     const ConfigurationTables &tables, const Configuration &configuration, PictureCache *cache)
 {
     if (!cache)
-        return composedPicture(tables, configuration);
+        return picture(tables, configuration);
     QStringList inputs = pictureInputs(tables, configuration);
     if (inputs.isEmpty())
         return {};
@@ -45,7 +49,7 @@ QImage renderedPicture(
     if (cache->release)
         cache->release();
     recycleCanvas(std::exchange(cache->picture, QImage()));
-    cache->picture = composedPicture(tables, configuration);
+    cache->picture = picture(tables, configuration);
     return cache->picture;
 }
 
@@ -191,15 +195,21 @@ AssemblyFile assemblyFileData(const ConfigurationTables &tables, const Configura
     return file;
 }
 
+QString catalogLine(const ConfigurationTables &tables, const Configuration &configuration)
+{
+    if (configuration.mode == Configuration::Mode::Enclosure)
+        return configuration.enclosure.assemblyNumber(tables.enclosure);
+    if (configuration.mode == Configuration::Mode::Station)
+        return configuration.station.kitNumber(tables.station);
+    if (configuration.mode == Configuration::Mode::Wallplate)
+        return QStringLiteral("Wallplate");
+    return QString();
+}
+
 AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration)
 {
     AssemblyFile file = assemblyFileData(tables, configuration);
-    if (configuration.mode == Configuration::Mode::Enclosure)
-        file.catalogLine = configuration.enclosure.assemblyNumber(tables.enclosure);
-    else if (configuration.mode == Configuration::Mode::Station)
-        file.catalogLine = configuration.station.kitNumber(tables.station);
-    else if (configuration.mode == Configuration::Mode::Wallplate)
-        file.catalogLine = QStringLiteral("Wallplate");
+    file.catalogLine = catalogLine(tables, configuration);
     bool blackOnly = false;
     file.bomCatalogs = bomCatalogs(bomLines(tables, configuration, blackOnly));
     return file;

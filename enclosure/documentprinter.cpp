@@ -302,9 +302,21 @@ public:
             return picture;
         auto found = resources.find(name);
         if (found == resources.end())
-            found = resources.insert(
-                name, name.startsWith(QLatin1String(":/")) ? QImage(name) : QImage());
+            found = resources.insert(name, imageOf(name));
         return *found;
+    }
+
+    // A resource, or a picture carried inside the HTML as a base64 data URL (the pictures of
+    // an order's lines on its first page).
+    static QImage imageOf(const QString &name)
+    {
+        if (name.startsWith(QLatin1String(":/")))
+            return QImage(name);
+        const qsizetype comma = name.indexOf(u',');
+        if (name.startsWith(QLatin1String("data:image/")) && comma > 0
+            && name.left(comma).endsWith(QLatin1String(";base64")))
+            return QImage::fromData(QByteArray::fromBase64(name.mid(comma + 1).toLatin1()));
+        return QImage();
     }
 
 private:

@@ -9,8 +9,9 @@
 // The order file (".asao"): a JSON document a person can read and a script can walk. It holds
 // the project text and, for each line, its quantity, its catalog number and the lines of the
 // line's whole assembly file, which restores the line through the assembly file reader. A
-// factory insert has no assembly file and is restored from its catalog number. Version 2 adds
-// each line's reference and note; a version 1 file is read as lines without them.
+// factory insert has no assembly file and is restored from its catalog number; so is a line
+// written without one (by a script, say), whose number is decoded. Version 2 adds each line's
+// reference and note; a version 1 file is read as lines without them.
 struct OrderFile
 {
     static constexpr int version = 2;
@@ -23,7 +24,7 @@ struct OrderFile
     {
         int quantity = 1;
         QString catalog;
-        QString assemblyText; // empty for a factory insert
+        QString assemblyText; // empty for a factory insert or a line of its number alone
         QString reference;
         QString note;
 

@@ -39,12 +39,15 @@ struct Line
 {
     int quantity = 1;
     QString catalog; // "Wallplate" for a wallplate, as its assembly file says
-    QString description; // the enclosure's, the faceplate's or the insert's
+    QString description; // what the line is, named from its configuration
     // A factory insert (the insert mode) is held by its catalog number alone.
     Configuration configuration;
     QList<Part> parts; // of one piece, in the order its own bill of materials lists them
     QString reference; // where the line goes, as the desk names it
     QString note;
+    // Why the line needs a look before it is ordered (over capacity, parts left out); empty
+    // when it needs none.
+    QStringList attention;
 
     bool operator==(const Line &) const = default;
 };

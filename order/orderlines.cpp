@@ -1,9 +1,14 @@
 #include "order/orderlines.h"
 
+#include "decode/catalogcheck.h"
 #include "enclosure/documentprinter.h"
+#include "order/linecheck.h"
+#include "order/linedescription.h"
+#include "order/linethumbnails.h"
 #include "order/orderdocument.h"
 #include "station/modularinsert.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QHash>
 #include <QPdfWriter>
@@ -13,11 +18,12 @@
 
 namespace Order {
 
-Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration)
+Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration,
+    const QStringList &leftOut)
 {
     Line line;
     line.configuration = configuration;
-    line.catalog = toAssemblyFile(tables, configuration).catalogLine;
+    line.catalog = catalogLine(tables, configuration);
     // The bill of materials as the document lists it, without composing the picture.
     if (configuration.mode == Configuration::Mode::Enclosure) {
         for (const auto &[partNumber, description] :
@@ -29,8 +35,8 @@ Line configurationLine(const ConfigurationTables &tables, const Configuration &c
             configuration.station.bomLines(tables.station, blackOnly))
             line.parts.append({ part.catalog, part.description, 1 });
     }
-    // Line 1 is the enclosure or the faceplate.
-    line.description = line.parts.value(0).description;
+    line.description = lineDescription(tables, configuration);
+    line.attention = attention(tables, configuration, leftOut);
     return line;
 }
 
@@ -55,6 +61,17 @@ QString assemblyText(const ConfigurationTables &tables, const Line &line)
     return toAssemblyFile(tables, line.configuration).toText();
 }
 
+OrderFile orderFile(
+    const ConfigurationTables &tables, const QString &project, const QList<Line> &lines)
+{
+    OrderFile file;
+    file.project = project;
+    for (const Line &line : lines)
+        file.lines.append(
+            { line.quantity, line.catalog, assemblyText(tables, line), line.reference, line.note });
+    return file;
+}
+
 Printout printout(const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const Line &line, const QString &pictureName)
 {
@@ -75,16 +92,34 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
     for (qsizetype n = 0; n < file.lines.size(); ++n) {
         const OrderFile::Line &stored = file.lines.at(n);
         // The reader has read every assembly file once already.
-        std::optional<Line> line = stored.assemblyText.isEmpty()
-            ? insertLine(insertTables, stored.catalog)
-            : configurationLine(configurationTables,
-                restoredFromFile(
-                    {}, configurationTables, *AssemblyFile::fromText(stored.assemblyText)));
-        if (!line) {
-            error = QCoreApplication::translate("MainWindow",
-                "Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
-                        .arg(QString::number(n + 1), fileName);
-            return std::nullopt;
+        QStringList leftOut;
+        std::optional<Line> line;
+        if (!stored.assemblyText.isEmpty()) {
+            line = configurationLine(configurationTables,
+                restoredFromFile({}, configurationTables,
+                    *AssemblyFile::fromText(stored.assemblyText), &leftOut),
+                leftOut);
+        } else if (stored.catalog.startsWith(QLatin1String("ARINS "))) {
+            line = insertLine(insertTables, stored.catalog);
+            if (!line) {
+                error = QCoreApplication::translate("MainWindow",
+                    "Line %1 of the order file \"%2\" names an insert that is not in the catalog.")
+                            .arg(QString::number(n + 1), fileName);
+                return std::nullopt;
+            }
+        } else {
+            // A number alone, as a script writes it: restored as the catalog field decodes it.
+            const CatalogCheck check = checkCatalogText(stored.catalog, configurationTables);
+            if (!check.valid) {
+                error = QCoreApplication::translate("MainWindow",
+                    "Line %1 of the order file \"%2\" has the catalog number \"%3\" and no "
+                    "assembly file, and the number cannot be decoded: %4")
+                            .arg(QString::number(n + 1), fileName, stored.catalog, check.message);
+                return std::nullopt;
+            }
+            Configuration configuration = check.configuration;
+            configuration.location = file.project;
+            line = configurationLine(configurationTables, configuration);
         }
         line->quantity = stored.quantity;
         line->reference = stored.reference;
@@ -95,6 +130,31 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
 }
 
 namespace {
+
+// The first page's pictures of the lines, as images inside its HTML, so that the page needs no
+// names of its own; lines of one picture share it.
+QStringList pictureSources(const ConfigurationTables &tables, const QList<Line> &lines)
+{
+    LineThumbnails thumbnails(tables);
+    QHash<qint64, QString> sources;
+    QStringList pictures;
+    for (const Line &line : lines) {
+        const QImage picture = thumbnails.of(line);
+        auto source = sources.find(picture.cacheKey());
+        if (source == sources.end()) {
+            QByteArray png;
+            QBuffer pngBuffer(&png);
+            const bool encoded = !picture.isNull() && pngBuffer.open(QIODevice::WriteOnly)
+                && picture.save(&pngBuffer, "PNG");
+            source = sources.insert(picture.cacheKey(),
+                encoded
+                    ? QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())
+                    : QString());
+        }
+        pictures.append(*source);
+    }
+    return pictures;
+}
 
 // What tells a line's document and picture apart from another's: its assembly file, or the
 // factory insert's number; and a line with a reference or a note, whose page names it, is a
@@ -166,7 +226,8 @@ bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurat
 {
     DocumentPrinter::Writer printer(device, locale, printed);
     const std::unique_ptr<DocumentPrinter::Document> summary
-        = printer.layOut(OrderDocument::summaryHtml(project, lines, consolidate(lines)));
+        = printer.layOut(OrderDocument::summaryHtml(
+            project, lines, pictureSources(configurationTables, lines), consolidate(lines)));
     // Every line's picture comes from memory, under one name.
     const QString pictureName = QStringLiteral("order-line.png");
 

@@ -22,13 +22,19 @@ class QPagedPaintDevice;
 // Order lines rendered from their configurations, without a window.
 namespace Order {
 
-// A configuration of the enclosure, wall station or wallplate mode as a line of one piece.
-Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration);
+// A configuration of the enclosure, wall station or wallplate mode as a line of one piece;
+// `leftOut` names the parts its file held that were left out.
+Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration,
+    const QStringList &leftOut = {});
 // A factory insert as a line of one piece; nothing for a number the master list does not hold.
 std::optional<Line> insertLine(const ModularInsert::FactoryTables &tables, const QString &catalog);
 
 // The assembly file that restores a line; empty for a factory insert.
 QString assemblyText(const ConfigurationTables &tables, const Line &line);
+
+// The order file of an order: each line with its quantity, catalog number and assembly file.
+OrderFile orderFile(
+    const ConfigurationTables &tables, const QString &project, const QList<Line> &lines);
 
 // A line's document as Print (PDF) prints it, and the picture it shows as `pictureName`.
 struct Printout

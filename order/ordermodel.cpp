@@ -358,6 +358,10 @@ QVariant OrderModel::data(const QModelIndex &index, int role) const
     // A long note reads whole in its tooltip.
     if (role == Qt::ToolTipRole && index.column() == NoteColumn && !line.note.isEmpty())
         return line.note;
+    if (role == Qt::ToolTipRole && !line.attention.isEmpty())
+        return line.attention.join(u'\n');
+    if (role == Qt::DecorationRole && index.column() == PictureColumn && thumbnails)
+        return thumbnails(line);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {
@@ -377,6 +381,13 @@ QVariant OrderModel::data(const QModelIndex &index, int role) const
 
 QVariant OrderModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Vertical && section >= 0 && section < orderLines.size()
+        && !orderLines.at(section).attention.isEmpty()) {
+        if (role == Qt::DecorationRole)
+            return attentionIcon;
+        if (role == Qt::ToolTipRole)
+            return orderLines.at(section).attention.join(u'\n');
+    }
     if (orientation == Qt::Vertical && role == Qt::FontRole && section == shownRow()) {
         QFont bold;
         bold.setBold(true);
@@ -397,8 +408,21 @@ QVariant OrderModel::headerData(int section, Qt::Orientation orientation, int ro
         return tr("Description");
     case NoteColumn:
         return tr("Note");
+    case PictureColumn:
+        return tr("Picture");
     }
     return {};
+}
+
+void OrderModel::setThumbnails(std::function<QImage(const Order::Line &)> made)
+{
+    thumbnails = std::move(made);
+}
+
+int OrderModel::attentionCount() const
+{
+    return int(std::count_if(orderLines.begin(), orderLines.end(),
+        [](const Order::Line &line) { return !line.attention.isEmpty(); }));
 }
 
 Qt::ItemFlags OrderModel::flags(const QModelIndex &index) const

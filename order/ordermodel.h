@@ -3,6 +3,8 @@
 #include "order/order.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
+#include <QImage>
 #include <QUndoStack>
 
 #include <functional>
@@ -23,6 +25,7 @@ public:
         CatalogColumn,
         DescriptionColumn,
         NoteColumn,
+        PictureColumn,
         ColumnCount
     };
 
@@ -35,6 +38,11 @@ public:
     // True while a step, its undo or its redo changes the order: a view's current line moves
     // then by the program's doing, not by the user's.
     bool isChanging() const { return changing; }
+    // What the picture column and the warning of a line show.
+    void setThumbnails(std::function<QImage(const Order::Line &)> thumbnails);
+    void setAttentionIcon(const QIcon &icon) { attentionIcon = icon; }
+    // How many lines need a look.
+    int attentionCount() const;
 
     // Each change below is one step of the undo stack, named as the Edit menu shows it; one that
     // would change nothing, or is refused (false), is no step.
@@ -105,6 +113,8 @@ private:
     bool setLineField(int row, const Order::Line &changed, const QString &stepName);
 
     QString projectText;
+    std::function<QImage(const Order::Line &)> thumbnails;
+    QIcon attentionIcon;
     QList<Order::Line> orderLines;
     QList<quint64> lineIds; // each line's own number, which undo gives back with the line
     quint64 nextId = 1;
