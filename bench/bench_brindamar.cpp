@@ -675,7 +675,7 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         for (int k = 0; k < 500 * count; ++k)
             parts.append(number);
     }
-    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {} });
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {}, {}, {} });
     const auto countParts = [&parts] {
         QHash<QString, qint64> counts;
         for (const QString &part : parts)
@@ -717,8 +717,11 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
 
     benchImport(window, prompts, dir, action);
 
-    for (int n = 0; n < 450; ++n)
-        action("actionRemoveOrderLine")->trigger();
+    // Lines 51 to 500 selected and removed, as the Delete key removes them.
+    QTableView *linesView = orderView("tableViewOrderLines");
+    linesView->selectionModel()->select(QItemSelection(model->index(50, 0), model->index(499, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    action("actionRemoveOrderLine")->trigger();
     const QString asa = dir.filePath(QStringLiteral("bench-order.asa"));
     showTab(window, 1);
     prompts.saveAnswer = asa;
