@@ -1,10 +1,13 @@
 #pragma once
 
 #include "configuration/configuration.h"
-#include "enclosure/picturefile.h"
+#include "files/temporaryfiles.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
+
+#include <memory>
+#include <optional>
 
 class Prompts;
 class QTextBrowser;
@@ -42,6 +45,9 @@ public:
     // back to it (Ctrl+0); the printout keeps its own sizes.
     void zoom(int steps);
     void resetZoom();
+    // Waits until the temporary files hold the last rendering shown (they are written after
+    // the view is painted).
+    void waitForFiles();
 
 private:
     QTextBrowser *view;
@@ -52,7 +58,14 @@ private:
     QTemporaryFile pictureFile;
     QTemporaryFile documentFile;
     PictureCache pictureCache;
-    PictureFile::Writer pictureWriter;
+    // The files of the last rendering shown, until they are handed to the writer once the view
+    // is painted; a newer rendering takes the place of one still waiting.
+    std::optional<Rendering> filesDue;
+    bool filesScheduled = false;
+    std::unique_ptr<TemporaryFilesWriter> filesWriter; // ends before the files are removed
     bool temporaryFileFailureTold = false;
     int zoomSteps = 0;
+
+    void writeFiles();
+    void filesWritten(bool written, const QString &failedName);
 };
