@@ -135,12 +135,6 @@ Code de sortie : 0 écrit, 2 une erreur d’utilisation ou de fichier.</transla
         <translation>La commande à exécuter.</translation>
     </message>
     <message>
-        <source>Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines starting with # are skipped. Prints for each number its line, OK and the number as the configurator builds it; its line, WARNING, the number and why what it orders needs a look (supplies over capacity); or its line, ERROR and the message the window shows.
-Exit code: 0 all OK, 1 some not valid or with a warning, 2 a usage or file error.</source>
-        <translation>Vérifie des numéros de catalogue (ARSA, ARWSK, ARINS), un par ligne; les lignes vides et celles qui commencent par # sont sautées. Affiche pour chaque numéro sa ligne, OK et le numéro tel que le configurateur le construit; sa ligne, WARNING, le numéro et ce qui mérite un examen dans ce qu’il commande (blocs d’alimentation en surcharge); ou sa ligne, ERROR et le message que montre la fenêtre (en anglais, pour les scripts).
-Code de sortie : 0 tout est OK, 1 certains non valides ou avec un avertissement, 2 une erreur d’utilisation ou de fichier.</translation>
-    </message>
-    <message>
         <source>Prints the bill of materials of each catalog number as the window builds it, one part per line with its quantity; with --merge one list of all parts, equal parts summed. A number whose supplies are loaded over capacity is named with its load on standard error, and its bill printed.
 Exit code: 0 done, 1 a number is not valid, 2 a usage error.</source>
         <translation>Affiche la nomenclature de chaque numéro de catalogue telle que la fenêtre la construit, une pièce par ligne avec sa quantité; avec --merge, une seule liste de toutes les pièces, les pièces identiques additionnées. Un numéro dont les blocs d’alimentation sont en surcharge est nommé avec sa charge sur la sortie d’erreur, et sa nomenclature est affichée.
@@ -185,6 +179,16 @@ Sans argument, ou avec un fichier, il ouvre sa fenêtre. Avec une commande, il s
   order --import LIST -o ORDER.asao
                                  une liste de quantités et de numéros en commande
 Chaque commande a sa propre aide (--help).</translation>
+    </message>
+    <message>
+        <source>Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines starting with # are skipped. Prints for each number its line, OK and the number as the configurator builds it; its line, WARNING, the number and why what it orders needs a look (supplies over capacity); or its line, ERROR and the message the window shows. The answers come in input order as the lines are read.
+Exit code: 0 all OK, 1 some not valid or with a warning, 2 a usage or file error.</source>
+        <translation>Vérifie des numéros de catalogue (ARSA, ARWSK, ARINS), un par ligne; les lignes vides et celles qui commencent par # sont sautées. Affiche pour chaque numéro sa ligne, OK et le numéro tel que le configurateur le construit; sa ligne, WARNING, le numéro et ce qui mérite un examen dans ce qu’il commande (blocs d’alimentation en surcharge); ou sa ligne, ERROR et le message que montre la fenêtre (en anglais, pour les scripts). Les réponses suivent l’ordre des lignes lues.
+Code de sortie : 0 tout est OK, 1 certains non valides ou avec un avertissement, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>How many threads check numbers at once (default: one per core).</source>
+        <translation>Le nombre de fils d’exécution qui vérifient des numéros à la fois (par défaut : un par cœur).</translation>
     </message>
 </context>
 <context>
@@ -355,6 +359,18 @@ Chaque commande a sa propre aide (--help).</translation>
     <message>
         <source>%1 lines need attention</source>
         <translation>%1 lignes demandent votre attention</translation>
+    </message>
+    <message>
+        <source>%1[*] - Order</source>
+        <translation>%1[*] - Commande</translation>
+    </message>
+    <message>
+        <source>No line on show</source>
+        <translation>Aucune ligne affichée</translation>
+    </message>
+    <message>
+        <source>Showing line %1</source>
+        <translation>Ligne %1 affichée</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1226,82 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>No line was added. These rows were refused:</source>
         <translation>Aucune ligne n’a été ajoutée. Ces rangées ont été refusées :</translation>
     </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not an Ardenic Brindamar assembly, wizard or order file.</source>
+        <translation>Le fichier « %1 » n’est pas un fichier d’assemblage, d’assistant ou de commande Ardenic Brindamar.</translation>
+    </message>
+    <message>
+        <source>Show Line %1</source>
+        <translation>Afficher la ligne %1</translation>
+    </message>
+    <message>
+        <source>Choose Enclosure</source>
+        <translation>Choisir le boîtier</translation>
+    </message>
+    <message>
+        <source>Choose Supply %1</source>
+        <translation>Choisir le bloc d’alimentation %1</translation>
+    </message>
+    <message>
+        <source>Choose Rail %1 Position %2</source>
+        <translation>Choisir le rail %1, position %2</translation>
+    </message>
+    <message>
+        <source>Choose Door Top %1</source>
+        <translation>Choisir la porte, haut, position %1</translation>
+    </message>
+    <message>
+        <source>Choose Door Bottom %1</source>
+        <translation>Choisir la porte, bas, position %1</translation>
+    </message>
+    <message>
+        <source>Choose Faceplate</source>
+        <translation>Choisir la plaque</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Choose Insert %1</source>
+        <translation>Choisir le module %1</translation>
+    </message>
+    <message>
+        <source>Edit Function %1</source>
+        <translation>Modifier la fonction %1</translation>
+    </message>
+    <message>
+        <source>Edit Project</source>
+        <translation>Modifier le projet</translation>
+    </message>
+    <message>
+        <source>Wall Station Mode</source>
+        <translation>Mode poste mural</translation>
+    </message>
+    <message>
+        <source>Data Receptacles Mode</source>
+        <translation>Mode prises de données</translation>
+    </message>
+    <message>
+        <source>Insert Mode</source>
+        <translation>Mode module</translation>
+    </message>
+    <message>
+        <source>Show Wizard Assembly</source>
+        <translation>Afficher l’assemblage de l’assistant</translation>
+    </message>
+    <message>
+        <source>Change Wizard Input</source>
+        <translation>Modifier une entrée de l’assistant</translation>
+    </message>
 </context>
 <context>
     <name>ModularInsert</name>
@@ -1310,25 +1402,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     </message>
 </context>
 <context>
-    <name>OrderBomModel</name>
-    <message>
-        <source>Part Number</source>
-        <translation>N° de pièce</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Quantité</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Lignes</translation>
-    </message>
-</context>
-<context>
     <name>OrderDocument</name>
     <message>
         <source>Order</source>
@@ -1378,6 +1451,18 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>%1 lines need attention</source>
         <translation>%1 lignes demandent votre attention</translation>
     </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
 </context>
 <context>
     <name>OrderFile</name>
@@ -1396,10 +1481,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>The order file &quot;%1&quot; could not be read: it is not an Ardenic Brindamar order.</source>
         <translation>Le fichier de commande « %1 » n’a pas pu être lu : ce n’est pas une commande Ardenic Brindamar.</translation>
-    </message>
-    <message>
-        <source>The order file &quot;%1&quot; has version %2; this program reads version %3.</source>
-        <translation>Le fichier de commande « %1 » est de version %2; ce programme lit la version %3.</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1428,6 +1509,14 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; holds neither a catalog number nor an assembly file.</source>
         <translation>La ligne %1 du fichier de commande « %2 » ne contient ni numéro de catalogue ni fichier d’assemblage.</translation>
+    </message>
+    <message>
+        <source>The order file &quot;%1&quot; has version %2; this program reads versions %3 to %4.</source>
+        <translation>Le fichier de commande « %1 » est de version %2; ce programme lit les versions %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the order file &quot;%2&quot; has a reference that is not one line of at most %3 characters.</source>
+        <translation>La ligne %1 du fichier de commande « %2 » a une référence qui n’est pas une seule ligne d’au plus %3 caractères.</translation>
     </message>
 </context>
 <context>
@@ -1482,14 +1571,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Move &amp;Down</source>
         <translation>Déplacer vers le &amp;bas</translation>
-    </message>
-    <message>
-        <source>&amp;Save Order...</source>
-        <translation>&amp;Enregistrer la commande…</translation>
-    </message>
-    <message>
-        <source>&amp;Open Order...</source>
-        <translation>&amp;Ouvrir une commande…</translation>
     </message>
     <message>
         <source>&amp;Print Order (PDF)...</source>
@@ -1611,6 +1692,42 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>The clipboard holds no catalog number.</source>
         <translation>Le presse-papiers ne contient aucun numéro de catalogue.</translation>
     </message>
+    <message>
+        <source>&amp;New Order</source>
+        <translation>&amp;Nouvelle commande</translation>
+    </message>
+    <message>
+        <source>&amp;Open Order…</source>
+        <translation>&amp;Ouvrir une commande…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Order</source>
+        <translation>&amp;Enregistrer la commande</translation>
+    </message>
+    <message>
+        <source>Save Order &amp;As…</source>
+        <translation>Enregistrer la commande &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to this order?</source>
+        <translation>Voulez-vous enregistrer les modifications de cette commande?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to the order &quot;%1&quot;?</source>
+        <translation>Voulez-vous enregistrer les modifications de la commande « %1 »?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nouvelle commande</translation>
+    </message>
+    <message>
+        <source>Save Order As</source>
+        <translation>Enregistrer la commande sous</translation>
+    </message>
 </context>
 <context>
     <name>OrderModel</name>
@@ -1629,6 +1746,66 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Picture</source>
         <translation>Image</translation>
+    </message>
+    <message>
+        <source>Edit Project</source>
+        <translation>Modifier le projet</translation>
+    </message>
+    <message>
+        <source>Add Line %1</source>
+        <translation>Ajouter la ligne %1</translation>
+    </message>
+    <message>
+        <source>Add %1 Lines</source>
+        <translation>Ajouter %1 lignes</translation>
+    </message>
+    <message>
+        <source>Update Line %1</source>
+        <translation>Mettre à jour la ligne %1</translation>
+    </message>
+    <message>
+        <source>Remove Line %1</source>
+        <translation>Supprimer la ligne %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 Lines</source>
+        <translation>Supprimer %1 lignes</translation>
+    </message>
+    <message>
+        <source>Move Line %1 Up</source>
+        <translation>Monter la ligne %1</translation>
+    </message>
+    <message>
+        <source>Move Line %1 Down</source>
+        <translation>Descendre la ligne %1</translation>
+    </message>
+    <message>
+        <source>Change Quantity of Line %1</source>
+        <translation>Modifier la quantité de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Edit Reference of Line %1</source>
+        <translation>Modifier la référence de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Edit Note of Line %1</source>
+        <translation>Modifier la note de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>N° de pièce</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
     </message>
 </context>
 <context>
