@@ -75,11 +75,12 @@ QString enclosureDescription(const EnclosureTables &tables, const EnclosureModel
         parts.append(counted(doors, QT_TRANSLATE_NOOP("Order", "1 door component"),
             QT_TRANSLATE_NOOP("Order", "%1 door components")));
     const bool factory = !enclosure.noFactoryAssembly(tables);
-    QString text = factory ? Text::tr("Enclosure assembly, %1, %2").arg(size, rails)
-                           : Text::tr("Enclosure, %1, %2 (sizing only)").arg(size, rails);
-    if (!parts.isEmpty())
-        text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
-    return text;
+    if (parts.isEmpty())
+        return factory ? Text::tr("Enclosure assembly, %1, %2").arg(size, rails)
+                       : Text::tr("Enclosure, %1, %2 (sizing only)").arg(size, rails);
+    const QString list = parts.join(QStringLiteral(", "));
+    return factory ? Text::tr("Enclosure assembly, %1, %2: %3").arg(size, rails, list)
+                   : Text::tr("Enclosure, %1, %2 (sizing only): %3").arg(size, rails, list);
 }
 
 // ", White" gives "White".

@@ -1400,6 +1400,14 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>Wall station kit, %1-gang, %2: %3 master</source>
         <translation>Trousse de poste mural, %1 él., %2 : %3 maître</translation>
     </message>
+    <message>
+        <source>Enclosure assembly, %1, %2: %3</source>
+        <translation>Assemblage de boîtier, %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Enclosure, %1, %2 (sizing only): %3</source>
+        <translation>Boîtier, %1, %2 (dimensionnement seulement) : %3</translation>
+    </message>
 </context>
 <context>
     <name>OrderDocument</name>
