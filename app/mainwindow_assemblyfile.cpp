@@ -98,9 +98,9 @@ bool MainWindow::read_Config_File(const QString &fileName)
 void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
 {
     const AssemblyFile::Kind kind = file.kind();
-    QStringList leftOut;
+    QStringList leftOut, unknown;
     const Configuration restored
-        = restoredFromFile(configuration(), configurationTables(), file, &leftOut);
+        = restoredFromFile(configuration(), configurationTables(), file, &leftOut, &unknown);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
@@ -119,10 +119,8 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     enclosureChosen();
     warnNoFactoryAssembly();
     // Told as a decoded number that does not fit is told, before the rebuild.
-    if (!leftOut.isEmpty())
-        dialogs->warning(this, tr("Assembly Error"),
-            tr("Not enough rail space for all components.") + u'\n'
-                + tr("Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
+    if (const QString message = leftOutMessage(unknown, leftOut); !message.isEmpty())
+        dialogs->warning(this, tr("Assembly Error"), message);
     current.station = restored.station;
     showStationPage();
     for (int p = 1; p <= 6; ++p)

@@ -1,9 +1,20 @@
 #include "files/savefile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+
+bool isSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)
 {
+    // The new file is renamed over the old one, which would put a file in the place of a
+    // device such as /dev/null.
+    if (isSpecialFile(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

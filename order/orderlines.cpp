@@ -70,12 +70,24 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
     QList<Line> lines;
     for (qsizetype n = 0; n < file.lines.size(); ++n) {
         const OrderFile::Line &stored = file.lines.at(n);
-        // The reader has read every assembly file once already.
-        std::optional<Line> line = stored.assemblyText.isEmpty()
-            ? insertLine(insertTables, stored.catalog)
-            : configurationLine(configurationTables,
-                restoredFromFile(
-                    {}, configurationTables, *AssemblyFile::fromText(stored.assemblyText)));
+        std::optional<Line> line;
+        if (stored.assemblyText.isEmpty()) {
+            line = insertLine(insertTables, stored.catalog);
+        } else {
+            // The reader has read every assembly file once already.
+            QStringList notFitting, unknown;
+            const Configuration configuration = restoredFromFile({}, configurationTables,
+                *AssemblyFile::fromText(stored.assemblyText), &notFitting, &unknown);
+            // A line restored without some of its parts would be another line.
+            if (const QString leftOut = leftOutMessage(unknown, notFitting); !leftOut.isEmpty()) {
+                error = QCoreApplication::translate(
+                    "MainWindow", "Line %1 of the order file \"%2\" cannot be restored whole. %3")
+                            .arg(QString::number(n + 1), fileName,
+                                QString(leftOut).replace(u'\n', u' '));
+                return std::nullopt;
+            }
+            line = configurationLine(configurationTables, configuration);
+        }
         if (!line) {
             error = QCoreApplication::translate("MainWindow",
                 "Line %1 of the order file \"%2\" names an insert that is not in the catalog.")

@@ -34,7 +34,8 @@ Printout printout(const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const Line &line, const QString &pictureName);
 
 // The lines an order file restores, each with its quantity; nothing, with `error` naming
-// `fileName` and the line, when a factory insert line names an insert the catalogs do not hold.
+// `fileName` and the line, when a factory insert line names an insert the catalogs do not hold
+// or a line's assembly file names parts that are not in the catalogs or do not fit.
 std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const OrderFile &file,
     const QString &fileName, QString &error);

@@ -486,7 +486,10 @@ private slots:
         writeBytes(path, file.toText().toUtf8());
         WindowFixture f;
         open(f, path);
-        QCOMPARE(f.prompts->messages.size(), 0);
+        // Named, as the catalog field names the codes it leaves out.
+        QCOMPARE(f.prompts->titles(), QStringList { "Assembly Error" });
+        QCOMPARE(f.prompts->messages.at(0).text,
+            QStringLiteral("Unknown parts left out: ARFP G9, ARWSI ZZZ B1."));
         QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
         QCOMPARE(f.combo("comboBoxStationFaceplate")->currentIndex(), 0);
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
@@ -506,7 +509,9 @@ private slots:
         writeBytes(path, file.toText().toUtf8());
         WindowFixture f;
         open(f, path);
-        QCOMPARE(f.prompts->messages.size(), 0);
+        QCOMPARE(f.prompts->titles(), QStringList { "Assembly Error" });
+        QCOMPARE(f.prompts->messages.at(0).text,
+            QStringLiteral("Unknown parts left out: ARPWR DIN TERM 75W 24VDC, ARGW DIN ZZZ."));
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), f.enclosureRow("ARENC MED HOR"));
         QCOMPARE(f.psuCombo(1)->currentIndex(), 0);
         QCOMPARE(f.railCombo(1, 1)->currentIndex(), f.componentRow("ARGW DIN CLK"));
