@@ -33,8 +33,17 @@ struct Run
     QByteArray err;
 };
 
+// How a run ended and what it printed, for a failure to say which.
+QByteArray account(const QProcess &process, const QByteArray &how, const Run &run)
+{
+    return how + " (" + process.errorString().toUtf8() + "); standard output: \""
+        + run.out.left(2000) + "\"; standard error: \"" + run.err.left(2000) + '"';
+}
+
 // The program run without a display: the environment names none. Its standard output goes
-// to `outputFile` when one is named.
+// to `outputFile` when one is named. A run that does not end by exiting (it does not start,
+// is killed by a signal or runs out of time) is a failure of the test, told with what the
+// program printed; the run then has exit code -1.
 Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray(),
     const QString &outputFile = QString())
 {
@@ -49,13 +58,32 @@ Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
-    if (!process.waitForStarted())
-        return {};
+    Run run;
+    if (!process.waitForStarted(120000)) {
+        QTest::qFail(account(process, "the program did not start", run), __FILE__, __LINE__);
+        return run;
+    }
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+    const bool finished = process.waitForFinished(120000);
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+        QTest::qFail(
+            account(process, "the program did not end within 120 s", run), __FILE__, __LINE__);
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        QTest::qFail(
+            account(process,
+                "the program was killed by signal " + QByteArray::number(process.exitCode()), run),
+            __FILE__, __LINE__);
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    return run;
 }
 
 // What the window makes of a catalog text, in the checker's words: "OK <number>" or
