@@ -737,6 +737,24 @@ private slots:
         QVERIFY(f.prompts->messages.isEmpty());
     }
 
+    // A label typed like a formula stays text in the spreadsheet, pasted or opened.
+    void formulaLabelsStayText()
+    {
+        Workflow f;
+        f.submitCatalog(stationNumber);
+        QLineEdit *label = f.widget<QLineEdit>("lineEditFunction_1");
+        label->setText(QStringLiteral("=cmd|' /C calc'!A0"));
+        emit label->editingFinished();
+        f.trigger("actionCopyBomTable");
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            QStringLiteral("White\t'=cmd|' /C calc'!A0\r\n")));
+        QTemporaryDir dir;
+        f.prompts->fileAnswers = QStringList { dir.filePath("station.csv") };
+        f.trigger("actionExportBom");
+        QVERIFY(QString::fromUtf8(fileBytes(dir.filePath("station.csv")))
+                    .contains(QStringLiteral("White\",'=cmd|' /C calc'!A0\r\n")));
+    }
+
     void stationTableCarriesTheFunctions()
     {
         Workflow f;
