@@ -51,16 +51,16 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     openOnPictureClick(ui->textBrowser, [this] { showPicture(); });
     ui->stackedWidget->setCurrentIndex(0);
 
-    read_DIN_EnclosuresDataFile();
-    read_DIN_PSU_DataFile();
-    read_DIN_ComponentsDataFile();
-    read_DoorComponentsDataFile();
-    read_Station_Components_DataFile();
-    read_ModularInsert_Metal_DataFile();
-    read_ModularInsert_Components_DataFile();
-    read_ModularInsert_AssemblyComponent_DataFile();
-    read_Wallplate_Components_DataFile();
-    read_ModIns_MasterList_DataFile();
+    readDinEnclosuresDataFile();
+    readDinPsuDataFile();
+    readDinComponentsDataFile();
+    readDoorComponentsDataFile();
+    readStationComponentsDataFile();
+    readInsertMetalDataFile();
+    readInsertComponentsDataFile();
+    readInsertAssemblyDataFile();
+    readWallplateComponentsDataFile();
+    checkInsertMasterList();
 
     ui->radioButtonInsert->hide();
     ui->buttonSerialConvert->hide();
@@ -146,7 +146,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         ui->textBrowser->clear();
         ui->textBrowser->setHtml(shownDocument());
     } else {
-        Display_Graphics();
+        showDocument();
     }
 }
 

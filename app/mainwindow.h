@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/formorder.h"
+#include "app/formserialconverter.h"
 #include "app/prompts.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
+#include "configuration/configuration.h"
 #include "enclosure/picturefile.h"
-#include "files/configuration.h"
 #include "files/orderfile.h"
-#include "order/formorder.h"
 #include "order/orderlines.h"
-#include "serial/formserialconverter.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -79,16 +79,16 @@ private:
     void showPicture();
 
     // Catalog readers and lookups (app/mainwindow_catalogs.cpp).
-    void read_DIN_EnclosuresDataFile();
-    void read_DIN_PSU_DataFile();
-    void read_DIN_ComponentsDataFile();
-    void read_DoorComponentsDataFile();
-    void read_Station_Components_DataFile();
-    void read_ModularInsert_Metal_DataFile();
-    void read_ModularInsert_Components_DataFile();
-    void read_ModularInsert_AssemblyComponent_DataFile();
-    void read_Wallplate_Components_DataFile();
-    void read_ModIns_MasterList_DataFile();
+    void readDinEnclosuresDataFile();
+    void readDinPsuDataFile();
+    void readDinComponentsDataFile();
+    void readDoorComponentsDataFile();
+    void readStationComponentsDataFile();
+    void readInsertMetalDataFile();
+    void readInsertComponentsDataFile();
+    void readInsertAssemblyDataFile();
+    void readWallplateComponentsDataFile();
+    void checkInsertMasterList();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -202,7 +202,7 @@ private:
     // files, and the warnings of the wallplate and of temporary files.
     void rebuild();
     // Shows the document in the view, the large variant in a window wider than 2000 pixels.
-    void Display_Graphics();
+    void showDocument();
     // The document on show and printed: the factory insert's, when one was shown after the
     // last rebuild.
     const QString &shownDocument() const;
@@ -236,10 +236,10 @@ private slots:
     void on_lineEditFunction_6_editingFinished();
 
 private:
-    void set_station_mode();
-    void set_wallplate_mode();
-    void ModularInsertFromCatalog(const QString &catalog);
-    void build_modular_insert_BOM(const QString &catalog);
+    void setStationMode();
+    void setWallplateMode();
+    void insertFromCatalog(const QString &catalog);
+    void showFactoryInsert(const QString &catalog);
 
 private:
     StationTables stationTables() const;
@@ -251,8 +251,8 @@ private:
 
 private:
     // ---- app/mainwindow_decode.cpp: decoded catalog numbers shown ----
-    void assembly_from_catalog(const QString &catalog);
-    void station_from_catalog(const QString &catalog);
+    void assemblyFromCatalog(const QString &catalog);
+    void stationFromCatalog(const QString &catalog);
 
     // ---- app/mainwindow_assemblyfile.cpp, app/mainwindow_wizardfile.cpp: the files ----
 private slots:
@@ -260,9 +260,9 @@ private slots:
     void on_buttonSave_clicked();
 
 private:
-    bool write_Config_File(const QString &fileName);
+    bool writeAssemblyFile(const QString &fileName);
     // Each reader tells what is wrong with a file it refuses and returns false.
-    bool read_Config_File(const QString &fileName);
+    bool readAssemblyFile(const QString &fileName);
     // Shows a configuration read from a file.
     void restoreAssemblyFile(const AssemblyFile &file);
     void saveWizardConfigFile();
@@ -279,7 +279,7 @@ private slots:
 
 private:
     SbRequirements wizardRequirements() const;
-    // Sets the 25 wizard inputs; the caller holds WizardInputsLocked.
+    // Sets the 25 wizard inputs; the caller holds wizardInputsLocked.
     void setWizardInputs(const SbRequirements &requirements);
 
 private:
@@ -326,7 +326,7 @@ private:
     QMenuBar *helpMenuBar = nullptr; // [app]
     std::unique_ptr<Prompts> dialogs; // [app]
     bool factoryMode = false; // [app]
-    bool WizardInputsLocked = false; // [builder, files, app]
+    bool wizardInputsLocked = false; // [builder, files, app]
     // [app, enclosure, station] what the window shows: the mode, the location, both pages and
     // the factory insert
     Configuration current;

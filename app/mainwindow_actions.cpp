@@ -22,14 +22,14 @@ void MainWindow::on_radioButtonEnclosure_clicked()
 void MainWindow::on_radioButtonStation_clicked()
 {
     current.mode = Configuration::Mode::Station;
-    set_station_mode();
+    setStationMode();
     showModePage();
 }
 
 void MainWindow::on_radioButtonWallplate_clicked()
 {
     current.mode = Configuration::Mode::Wallplate;
-    set_wallplate_mode();
+    setWallplateMode();
     showModePage();
 }
 
@@ -127,16 +127,16 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     }
     const QString prefix = CatalogField::prefix(text);
     if (prefix == QLatin1String("ARSA")) {
-        assembly_from_catalog(text);
+        assemblyFromCatalog(text);
     } else if (prefix == QLatin1String("ARWSK")) {
-        station_from_catalog(text);
+        stationFromCatalog(text);
     } else if (prefix == QLatin1String("ARINS")) {
         if (factoryMode) {
             checkMode(Configuration::Mode::Insert);
             showModePage();
-            build_modular_insert_BOM(text);
+            showFactoryInsert(text);
         } else {
-            ModularInsertFromCatalog(text);
+            insertFromCatalog(text);
         }
     } else {
         dialogs->warning(this, tr("Assembly Error"), tr("No valid assembly catalog detected."));
@@ -203,7 +203,7 @@ void MainWindow::clearAll()
         functionEdit(p)->clear();
 
     {
-        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        const QScopedValueRollback<bool> locked(wizardInputsLocked, true);
         ui->listWidget_wizard_assemblies->clear();
         ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
         setWizardInputs(startRequirements());

@@ -50,7 +50,7 @@ bool MainWindow::saveConfiguration(bool askForName)
         if (fileName.isEmpty())
             return false;
     }
-    if (!write_Config_File(fileName)) {
+    if (!writeAssemblyFile(fileName)) {
         dialogs->warning(this, tr("File Error"),
             tr("The configuration file \"%1\" could not be written.").arg(fileName));
         return false;
@@ -60,7 +60,7 @@ bool MainWindow::saveConfiguration(bool askForName)
     return true;
 }
 
-bool MainWindow::write_Config_File(const QString &fileName)
+bool MainWindow::writeAssemblyFile(const QString &fileName)
 {
     if (rendering.bom.isEmpty())
         return false;
@@ -83,7 +83,7 @@ void MainWindow::on_buttonOpen_clicked()
     openFile(fileName);
 }
 
-bool MainWindow::read_Config_File(const QString &fileName)
+bool MainWindow::readAssemblyFile(const QString &fileName)
 {
     const std::optional<AssemblyFile> file = AssemblyFile::fromText(readChosenFile(fileName));
     if (!file) {
@@ -105,10 +105,10 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
         checkMode(Configuration::Mode::Station);
-        set_station_mode();
+        setStationMode();
     } else if (kind == AssemblyFile::Kind::Wallplate) {
         checkMode(Configuration::Mode::Wallplate);
-        set_wallplate_mode();
+        setWallplateMode();
     } else {
         checkMode(Configuration::Mode::Enclosure);
     }

@@ -33,7 +33,7 @@ void fillCombos(std::initializer_list<QComboBox *> combos, const QStringList &en
 
 } // namespace
 
-void MainWindow::read_DIN_EnclosuresDataFile()
+void MainWindow::readDinEnclosuresDataFile()
 {
     if (!readCatalog(this, catalogs.dinEnclosures, CatalogPaths::enclosures,
             tr("DIN Enclosures file could not be read.")))
@@ -43,7 +43,7 @@ void MainWindow::read_DIN_EnclosuresDataFile()
             catalogs.dinEnclosures.partNumber, catalogs.dinEnclosures.description, 4));
 }
 
-void MainWindow::read_DIN_PSU_DataFile()
+void MainWindow::readDinPsuDataFile()
 {
     if (!readCatalog(this, catalogs.dinPowerSupplies, CatalogPaths::powerSupplies,
             tr("DIN Power Supplies file could not be read.")))
@@ -54,7 +54,7 @@ void MainWindow::read_DIN_PSU_DataFile()
         fillCombos({ psuCombo(k) }, entries);
 }
 
-void MainWindow::read_DIN_ComponentsDataFile()
+void MainWindow::readDinComponentsDataFile()
 {
     if (!readCatalog(this, catalogs.dinComponents, CatalogPaths::components,
             tr("DIN Components file could not be read.")))
@@ -71,7 +71,7 @@ void MainWindow::read_DIN_ComponentsDataFile()
     }
 }
 
-void MainWindow::read_DoorComponentsDataFile()
+void MainWindow::readDoorComponentsDataFile()
 {
     if (!readCatalog(this, catalogs.doorComponents, CatalogPaths::doorComponents,
             tr("Door Components file could not be read.")))
@@ -82,7 +82,7 @@ void MainWindow::read_DoorComponentsDataFile()
         fillCombos({ doorCombo(true, p), doorCombo(false, p) }, entries);
 }
 
-void MainWindow::read_Station_Components_DataFile()
+void MainWindow::readStationComponentsDataFile()
 {
     if (!readCatalog(this, catalogs.stationComponents, CatalogPaths::stationComponents,
             tr("Station Components file could not be read.")))
@@ -94,31 +94,31 @@ void MainWindow::read_Station_Components_DataFile()
     }
 }
 
-void MainWindow::read_ModularInsert_Metal_DataFile()
+void MainWindow::readInsertMetalDataFile()
 {
     readCatalog(this, catalogs.insertMetal, CatalogPaths::insertMetal,
         tr("Insert Metal Components file could not be read."));
 }
 
-void MainWindow::read_ModularInsert_Components_DataFile()
+void MainWindow::readInsertComponentsDataFile()
 {
     readCatalog(this, catalogs.insertConnectors, CatalogPaths::insertConnectors,
         tr("Insert Connector Components file could not be read."));
 }
 
-void MainWindow::read_ModularInsert_AssemblyComponent_DataFile()
+void MainWindow::readInsertAssemblyDataFile()
 {
     readCatalog(this, catalogs.insertAssembly, CatalogPaths::insertAssembly,
         tr("Insert Assembly Components file could not be read."));
 }
 
-void MainWindow::read_Wallplate_Components_DataFile()
+void MainWindow::readWallplateComponentsDataFile()
 {
     readCatalog(this, catalogs.wallplateComponents, CatalogPaths::wallplateComponents,
         tr("Wallplate Components file could not be read."));
 }
 
-void MainWindow::read_ModIns_MasterList_DataFile()
+void MainWindow::checkInsertMasterList()
 {
     if (!catalogs.insertMasterList.check())
         reportUnreadable(this, tr("Modular Insert Master List file could not be read."));

@@ -4,7 +4,7 @@
 #include "decode/configurationdecoder.h"
 
 // The decoded page is shown and rebuilt once.
-void MainWindow::assembly_from_catalog(const QString &catalog)
+void MainWindow::assemblyFromCatalog(const QString &catalog)
 {
     const std::variant<Decoded, Message> result
         = decodeConfiguration(configuration(), configurationTables(), catalog);
@@ -24,7 +24,7 @@ void MainWindow::assembly_from_catalog(const QString &catalog)
     showModePage();
 }
 
-void MainWindow::station_from_catalog(const QString &catalog)
+void MainWindow::stationFromCatalog(const QString &catalog)
 {
     const std::variant<Decoded, Message> result
         = decodeConfiguration(configuration(), configurationTables(), catalog);

@@ -178,7 +178,7 @@ void MainWindow::openRecentFile(const QString &path)
 bool MainWindow::openFile(const QString &path)
 {
     const bool wizard = QFileInfo(path).suffix().toUpper() == QLatin1String("ASAW");
-    if (!(wizard ? openWizardConfigFile(path) : read_Config_File(path)))
+    if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
         return false;
     recordStep();
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.

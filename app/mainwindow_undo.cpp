@@ -86,7 +86,7 @@ MainWindow::WindowState MainWindow::windowState() const
 void MainWindow::recordStep()
 {
     // The program's own settings of the wizard inputs and undo's restoring are no steps.
-    if (WizardInputsLocked || restoring)
+    if (wizardInputsLocked || restoring)
         return;
     WindowState now = windowState();
     if (now == recordedState)
@@ -104,7 +104,7 @@ void MainWindow::showState(const WindowState &state)
     // shown next replaces.
     if (state.wizard != wizardRequirements()) {
         {
-            const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+            const QScopedValueRollback<bool> locked(wizardInputsLocked, true);
             setWizardInputs(state.wizard);
         }
         on_buttonBuildAssemblies_clicked();
@@ -120,9 +120,9 @@ void MainWindow::showConfiguration(const Configuration &shown)
     // before its model is.
     if (shown.station.kind() != current.station.kind()) {
         if (shown.station.kind() == StationModel::Kind::Wallplate)
-            set_wallplate_mode();
+            setWallplateMode();
         else
-            set_station_mode();
+            setStationMode();
     }
     checkMode(shown.mode);
     current.location = shown.location;
@@ -139,5 +139,5 @@ void MainWindow::showConfiguration(const Configuration &shown)
     if (shown.mode == Configuration::Mode::Enclosure)
         enclosureChosen();
     else if (shown.mode == Configuration::Mode::Insert && !shown.factoryInsert.isEmpty())
-        build_modular_insert_BOM(shown.factoryInsert);
+        showFactoryInsert(shown.factoryInsert);
 }

@@ -94,7 +94,7 @@ bool MainWindow::openWizardConfigFile(const QString &path)
     }
     // The inputs are set as one change: the rebuild runs once, after the last of them.
     {
-        const QScopedValueRollback<bool> locked(WizardInputsLocked, true);
+        const QScopedValueRollback<bool> locked(wizardInputsLocked, true);
         current.location = ArdenicSystemBuilder::valueOfLine(lines.first());
         ui->lineEditLocation->setText(current.location);
         setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));

@@ -175,10 +175,10 @@ QString valueLine(const char *key, const QString &value)
 
 ArdenicSystemBuilder::ArdenicSystemBuilder()
 {
-    ReadDataFiles();
+    readDataFiles();
 }
 
-void ArdenicSystemBuilder::ReadDataFiles()
+void ArdenicSystemBuilder::readDataFiles()
 {
     // A damaged file is reported on the debug output only; the builder then finds no rows in it.
     if (auto table = SbEnclosureTable::parse(TabDataFile::readText(CatalogPaths::sbEnclosures)))
@@ -199,10 +199,10 @@ void ArdenicSystemBuilder::ReadDataFiles()
 QStringList ArdenicSystemBuilder::buildSystem(const SbRequirements &requirements)
 {
     selectComponents(requirements);
-    BuildAssemblies();
+    buildAssemblies();
     QStringList numbers;
     for (int k = 1; k <= assemblyCount; ++k)
-        numbers.append(BOM_ToAssembledCatalog(k));
+        numbers.append(bomToAssembledCatalog(k));
     return numbers;
 }
 
@@ -350,7 +350,7 @@ void ArdenicSystemBuilder::selectComponents(const SbRequirements &r)
     }
 }
 
-void ArdenicSystemBuilder::BuildAssemblies()
+void ArdenicSystemBuilder::buildAssemblies()
 {
     const SbComponentTable &t = SbComponents;
     auto row = [&](const QString &part) { return lastIndexOf(t.partNumber, part); };
@@ -444,7 +444,7 @@ void ArdenicSystemBuilder::BuildAssemblies()
 
     // The rest, three to an assembly, into new 24 V 50 W assemblies; new ones left with
     // nothing on rails 1 and 2 are dropped.
-    const QStringList rest = SortComponentList(volts24List + poeList + volts48List);
+    const QStringList rest = sortComponentList(volts24List + poeList + volts48List);
     if (!rest.isEmpty()) {
         const int first = int(assemblies.size());
         for (qsizetype k = 0; k < (rest.size() + 2) / 3; ++k) {
@@ -468,7 +468,7 @@ void ArdenicSystemBuilder::BuildAssemblies()
             = SbEnclosures.partNumber.value(assemblies[k].rail3.isEmpty() ? 2 : 3);
 }
 
-QList<QString> ArdenicSystemBuilder::SortComponentList(QList<QString> list)
+QList<QString> ArdenicSystemBuilder::sortComponentList(QList<QString> list)
 {
     for (QString &entry : list) {
         const QString family = entry.section(u' ', 0, 0);
@@ -484,7 +484,7 @@ QList<QString> ArdenicSystemBuilder::SortComponentList(QList<QString> list)
     return list;
 }
 
-QString ArdenicSystemBuilder::BOM_ToAssembledCatalog(int k) const
+QString ArdenicSystemBuilder::bomToAssembledCatalog(int k) const
 {
     if (k < 1 || k > assemblyCount)
         return QString();
@@ -496,11 +496,11 @@ QString ArdenicSystemBuilder::BOM_ToAssembledCatalog(int k) const
         + QStringLiteral("VDC ") + SbEnclosures.assemblyId[enclosure];
     int n = 0;
     for (const QString &component : assembly.rail1 + assembly.rail2 + assembly.rail3)
-        number += QLatin1Char(' ') + QString::number(++n) + CatalogToAssemblyID(component);
+        number += QLatin1Char(' ') + QString::number(++n) + catalogToAssemblyId(component);
     return number;
 }
 
-QString ArdenicSystemBuilder::CatalogToAssemblyID(const QString &catalogNumber) const
+QString ArdenicSystemBuilder::catalogToAssemblyId(const QString &catalogNumber) const
 {
     return SbComponents.assemblyId[lastIndexOf(SbComponents.partNumber, catalogNumber)];
 }

@@ -57,7 +57,7 @@ class ArdenicSystemBuilder : public QObject
 public:
     ArdenicSystemBuilder();
 
-    void ReadDataFiles();
+    void readDataFiles();
 
     // Chooses, packs and names: one assembled catalog number per assembly, in assembly order;
     // empty when nothing is required.
@@ -65,12 +65,12 @@ public:
     // Fills the five selection lists (and the patch block flag) from the requirements.
     void selectComponents(const SbRequirements &requirements);
     // Packs the selection lists into `assemblies`, emptying the lists.
-    void BuildAssemblies();
+    void buildAssemblies();
     // Orders catalog numbers by family: others first, then network DMX nodes, interface
     // modules, repeaters and hubs, each family in character order.
-    static QList<QString> SortComponentList(QList<QString> list);
-    QString BOM_ToAssembledCatalog(int k) const;
-    QString CatalogToAssemblyID(const QString &catalogNumber) const;
+    static QList<QString> sortComponentList(QList<QString> list);
+    QString bomToAssembledCatalog(int k) const;
+    QString catalogToAssemblyId(const QString &catalogNumber) const;
 
     // The wizard file: a header line, the project and the 25 values as key=value lines, and a
     // trailer line.

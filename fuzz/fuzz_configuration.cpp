@@ -2,10 +2,10 @@
 // written. A restored enclosure page holds only what a user could have chosen (each filled
 // position shown, no gaps), its file restores again with nothing left out and writes the same
 // text, and its catalog number decodes without a warning to the same number.
+#include "configuration/configuration.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
 #include "files/assemblyfile.h"
-#include "files/configuration.h"
 #include "tests/compiledcatalogs.h"
 
 #include <cstddef>

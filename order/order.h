@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/configuration.h"
+#include "configuration/configuration.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/catalogtables.h"
-#include "files/configuration.h"
+#include "configuration/configuration.h"
 #include "files/orderfile.h"
 #include "order/order.h"
 #include "station/modularinsert.h"

@@ -67,7 +67,7 @@ inline QList<SbRequirements> packingRecordCases()
 inline QByteArray packingRecordLine(ArdenicSystemBuilder &builder, const SbRequirements &r)
 {
     builder.selectComponents(r);
-    builder.BuildAssemblies();
+    builder.buildAssemblies();
     QCryptographicHash digest(QCryptographicHash::Sha1);
     for (int k = 1; k <= builder.assemblyCount; ++k) {
         const SbAssembly &a = builder.assemblies[k];

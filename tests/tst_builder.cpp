@@ -276,13 +276,13 @@ private slots:
         builder.ControlList = QStringList { QString() };
         builder.NetworkDmxList = QStringList { QStringLiteral("ARNX DIN P16") };
         builder.rj45PatchPorts = false;
-        builder.BuildAssemblies();
+        builder.buildAssemblies();
         QCOMPARE(builder.assemblyCount, 1);
         QCOMPARE(builder.assemblies[1],
             (SbAssembly {
                 "ARENC SML HOR", "ARPWR DIN TERM 50W 24VDC", 24, { "ARNX DIN P16" }, {}, {} }));
         // ... and it has no code in the number.
-        QCOMPARE(builder.BOM_ToAssembledCatalog(1), QStringLiteral("ARSA 50W 24VDC SML HOR 1"));
+        QCOMPARE(builder.bomToAssembledCatalog(1), QStringLiteral("ARSA 50W 24VDC SML HOR 1"));
     }
 
     void sortComponentList_data()
@@ -304,7 +304,7 @@ private slots:
     {
         QFETCH(QStringList, list);
         QFETCH(QStringList, sorted);
-        QCOMPARE(ArdenicSystemBuilder::SortComponentList(list), sorted);
+        QCOMPARE(ArdenicSystemBuilder::sortComponentList(list), sorted);
     }
 
     void assembledNumbers()
@@ -316,16 +316,16 @@ private slots:
             { "ARENC BIG HOR", "ARPWR 7W", 24, { "ARSW DIN 8P" }, {}, {} } };
         b.assemblyCount = 2;
         // The running number goes on across the rails.
-        QCOMPARE(b.BOM_ToAssembledCatalog(1),
+        QCOMPARE(b.bomToAssembledCatalog(1),
             QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2REP4 3REP4RDM"));
         // Unknown supply and enclosure: zeros and no enclosure code.
-        QCOMPARE(b.BOM_ToAssembledCatalog(2), QStringLiteral("ARSA 0W 0VDC  1SW8"));
-        QCOMPARE(b.BOM_ToAssembledCatalog(0), QString());
-        QCOMPARE(b.BOM_ToAssembledCatalog(3), QString());
+        QCOMPARE(b.bomToAssembledCatalog(2), QStringLiteral("ARSA 0W 0VDC  1SW8"));
+        QCOMPARE(b.bomToAssembledCatalog(0), QString());
+        QCOMPARE(b.bomToAssembledCatalog(3), QString());
 
-        QCOMPARE(b.CatalogToAssemblyID("ARSW DIN 12P F10"), QStringLiteral("SW12F10"));
-        QCOMPARE(b.CatalogToAssemblyID("ARSW DIN 12P F"), QString());
-        QCOMPARE(b.CatalogToAssemblyID(QString()), QString());
+        QCOMPARE(b.catalogToAssemblyId("ARSW DIN 12P F10"), QStringLiteral("SW12F10"));
+        QCOMPARE(b.catalogToAssemblyId("ARSW DIN 12P F"), QString());
+        QCOMPARE(b.catalogToAssemblyId(QString()), QString());
     }
 
     // Packing gives exactly the assemblies on record, over the wizard's whole input range and
@@ -360,10 +360,10 @@ private slots:
         for (const SbRequirements &r : wizardSweep()) {
             builder.selectComponents(r);
             const qsizetype units = ::selection(builder).size();
-            builder.BuildAssemblies();
+            builder.buildAssemblies();
             QVERIFY(builder.assemblyCount <= units);
             for (int k = 1; k <= builder.assemblyCount; ++k) {
-                const QString number = builder.BOM_ToAssembledCatalog(k);
+                const QString number = builder.bomToAssembledCatalog(k);
                 QVERIFY2(grammar.match(number).hasMatch(), qPrintable(number));
             }
         }

@@ -1,4 +1,4 @@
-#include "files/configuration.h"
+#include "configuration/configuration.h"
 #include "station/stationmodel.h"
 #include "tests/compiledcatalogs.h"
 

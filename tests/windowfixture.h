@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/formserialconverter.h"
 #include "app/mainwindow.h"
 #include "builder/wizardinputs.h"
 #include "catalog/tabdatafile.h"
-#include "serial/formserialconverter.h"
 #include "tests/scriptedprompts.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Grabs the main window in each mode, and the converter window, into a folder, so that the
 // README shows the program as it is. Usage: screenshots OUTPUT_FOLDER (offscreen is fine).
+#include "app/formserialconverter.h"
 #include "app/mainwindow.h"
-#include "serial/formserialconverter.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -42,12 +42,12 @@ void MainWindow::showStationPage()
     }
 }
 
-void MainWindow::set_station_mode()
+void MainWindow::setStationMode()
 {
     fillStationLists(StationModel::Kind::Station);
 }
 
-void MainWindow::set_wallplate_mode()
+void MainWindow::setWallplateMode()
 {
     fillStationLists(StationModel::Kind::Wallplate);
 }
@@ -119,7 +119,7 @@ void MainWindow::insertChosen(int position, int index)
     rebuild();
 }
 
-void MainWindow::ModularInsertFromCatalog(const QString &catalog)
+void MainWindow::insertFromCatalog(const QString &catalog)
 {
     const std::variant<Decoded, Message> result
         = decodeInsertWallplate(configuration(), configurationTables(), catalog);
@@ -129,13 +129,13 @@ void MainWindow::ModularInsertFromCatalog(const QString &catalog)
     }
     // The wallplate's lists first, then the decoded wallplate, shown and rebuilt once.
     checkMode(Configuration::Mode::Wallplate);
-    set_wallplate_mode();
+    setWallplateMode();
     current.station = std::get<Decoded>(result).configuration.station;
     showStationPage();
     showModePage();
 }
 
-void MainWindow::build_modular_insert_BOM(const QString &catalog)
+void MainWindow::showFactoryInsert(const QString &catalog)
 {
     const std::optional<ModularInsert::FactoryBom> bom
         = ModularInsert::factoryBom(*configurationTables().factory, catalog);

@@ -1,4 +1,4 @@
-#include "files/configuration.h"
+#include "configuration/configuration.h"
 
 #include "catalog/partimage.h"
 #include "catalog/tabdatafile.h"

@@ -340,7 +340,7 @@ void MainWindow::rebuild()
     pictureWriter.start(rendering.picture, pictureFile.fileName());
     const bool documentWritten
         = AssemblyDocument::writeDocumentFile(documentFile.fileName(), rendering.document);
-    Display_Graphics();
+    showDocument();
     const bool pictureWritten = pictureWriter.finish();
     if (documentWritten && pictureWritten) {
         temporaryFileFailureTold = false;
@@ -357,7 +357,7 @@ void MainWindow::rebuild()
     }
 }
 
-void MainWindow::Display_Graphics()
+void MainWindow::showDocument()
 {
     // Emptying the view drops its resources; the picture and the letterhead's logo are then
     // handed over from memory, so the view never reads back and decodes the file just written,

@@ -1,4 +1,4 @@
-#include "serial/formserialconverter.h"
+#include "app/formserialconverter.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

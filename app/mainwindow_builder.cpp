@@ -7,7 +7,7 @@
 
 void MainWindow::on_buttonBuildAssemblies_clicked()
 {
-    if (WizardInputsLocked)
+    if (wizardInputsLocked)
         return;
     const QStringList numbers = systemBuilder.buildSystem(wizardRequirements());
     if (numbers.isEmpty()) {
@@ -36,21 +36,21 @@ void MainWindow::on_listWidget_wizard_assemblies_itemClicked(QListWidgetItem *it
 // focus), never values the program sets while it loads or resets the inputs.
 void MainWindow::on_spinBox_wizard_kestrane_contacts_valueChanged(int arg1)
 {
-    if (!WizardInputsLocked && arg1 >= 1 && ui->spinBox_wizard_kestrane_contacts->hasFocus()
+    if (!wizardInputsLocked && arg1 >= 1 && ui->spinBox_wizard_kestrane_contacts->hasFocus()
         && !ui->checkBox_wizard_kestrane485->isChecked())
         ui->checkBox_wizard_kestrane485->setChecked(true);
 }
 
 void MainWindow::on_spinBox_wizard_hxb_contacts_valueChanged(int arg1)
 {
-    if (!WizardInputsLocked && arg1 >= 1 && ui->spinBox_wizard_hxb_contacts->hasFocus()
+    if (!wizardInputsLocked && arg1 >= 1 && ui->spinBox_wizard_hxb_contacts->hasFocus()
         && !ui->checkBox_wizard_hxb485->isChecked())
         ui->checkBox_wizard_hxb485->setChecked(true);
 }
 
 void MainWindow::on_spinBox_wizard_dmx_universes_valueChanged(int arg1)
 {
-    if (WizardInputsLocked || !ui->spinBox_wizard_dmx_universes->hasFocus())
+    if (wizardInputsLocked || !ui->spinBox_wizard_dmx_universes->hasFocus())
         return;
     QSpinBox *ports = ui->spinBox_wizard_dmx_ports;
     if (arg1 > 0 && ports->value() == 0)
@@ -61,7 +61,7 @@ void MainWindow::on_spinBox_wizard_dmx_universes_valueChanged(int arg1)
 
 void MainWindow::on_spinBox_wizard_dmx_ports_valueChanged(int arg1)
 {
-    if (WizardInputsLocked || !ui->spinBox_wizard_dmx_ports->hasFocus())
+    if (wizardInputsLocked || !ui->spinBox_wizard_dmx_ports->hasFocus())
         return;
     QSpinBox *universes = ui->spinBox_wizard_dmx_universes;
     if (arg1 > 0 && universes->value() == 0)
@@ -131,7 +131,7 @@ void MainWindow::setWizardInputs(const SbRequirements &r)
 
 // Every change of a wizard input rebuilds the wizard's assembly list. Check boxes, radio
 // buttons and combo boxes report user actions only; spin boxes report every change, which is
-// why the program sets WizardInputsLocked while it sets them itself.
+// why the program sets wizardInputsLocked while it sets them itself.
 void MainWindow::connectWizardInputs()
 {
     auto rebuild = [this] { on_buttonBuildAssemblies_clicked(); };

@@ -1,4 +1,4 @@
-#include "order/formorder.h"
+#include "app/formorder.h"
 
 #include <QAction>
 #include <QHBoxLayout>
