@@ -127,6 +127,9 @@ private:
     // Writes the configuration to the window's file, asking for a name when there is none or
     // askForName is set. True when it was written.
     bool saveConfiguration(bool askForName);
+    // Tells that a file was not written: `message`, naming the file as %1, or that the file is
+    // no ordinary file (a device, a pipe), which is never replaced.
+    void warnNotWritten(const QString &message, const QString &fileName);
     // Asks Save / Discard / Cancel when the configuration has unsaved changes; true when the
     // caller may go on.
     bool mayDiscardChanges();

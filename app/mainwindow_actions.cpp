@@ -180,8 +180,7 @@ void MainWindow::on_buttonPrint_clicked()
     const QByteArray pdf = DocumentPrinter::pdf({ shownDocument(), pictureFile.fileName(),
         rendering.picture, QLocale(), QDate::currentDate() });
     if (!writeFileAtomically(fileName, pdf))
-        dialogs->warning(
-            this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The PDF file \"%1\" could not be written."), fileName);
 }
 
 void MainWindow::on_buttonClearAll_clicked()

@@ -51,13 +51,19 @@ bool MainWindow::saveConfiguration(bool askForName)
             return false;
     }
     if (!writeAssemblyFile(fileName)) {
-        dialogs->warning(this, tr("File Error"),
-            tr("The configuration file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The configuration file \"%1\" could not be written."), fileName);
         return false;
     }
     setCurrentFile(fileName);
     rememberRecentFile(fileName);
     return true;
+}
+
+void MainWindow::warnNotWritten(const QString &message, const QString &fileName)
+{
+    dialogs->warning(this, tr("File Error"),
+        isSpecialFile(fileName) ? tr("\"%1\" is not an ordinary file.").arg(fileName)
+                                : message.arg(fileName));
 }
 
 bool MainWindow::writeAssemblyFile(const QString &fileName)

@@ -281,8 +281,7 @@ void MainWindow::exportBillOfMaterials()
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))
-        dialogs->warning(this, tr("File Error"),
-            tr("The bill of materials file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The bill of materials file \"%1\" could not be written."), fileName);
 }
 
 void MainWindow::copyBillOfMaterialsTable()

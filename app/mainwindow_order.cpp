@@ -218,8 +218,7 @@ void MainWindow::saveOrder()
     for (const Order::Line &line : orderWindow.order().lines())
         file.lines.append({ line.quantity, line.catalog, Order::assemblyText(tables, line) });
     if (!writeFileAtomically(fileName, file.toJson()))
-        dialogs->warning(this, tr("File Error"),
-            tr("The order file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The order file \"%1\" could not be written."), fileName);
 }
 
 void MainWindow::openOrder()
@@ -255,8 +254,7 @@ void MainWindow::printOrder()
     const QByteArray pdf = Order::orderPdf(configurationTables(), insertTables(), order.project(),
         order.lines(), QLocale(), QDate::currentDate());
     if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
-        dialogs->warning(
-            this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The PDF file \"%1\" could not be written."), fileName);
 }
 
 void MainWindow::copyOrderBom()
@@ -274,6 +272,5 @@ void MainWindow::exportOrderBom()
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
-        dialogs->warning(
-            this, tr("File Error"), tr("The CSV file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The CSV file \"%1\" could not be written."), fileName);
 }

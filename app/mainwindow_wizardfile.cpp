@@ -58,8 +58,7 @@ void MainWindow::saveWizardConfigFile()
         ui->lineEditCatalog->setText(list->item(0)->text());
         on_buttonAssemblyFromCatalog_clicked();
         if (failed.size() == 1)
-            dialogs->warning(this, tr("File Error"),
-                tr("The assembly file \"%1\" could not be written.").arg(failed.first()));
+            warnNotWritten(tr("The assembly file \"%1\" could not be written."), failed.first());
         else if (failed.size() > 1)
             dialogs->warning(this, tr("File Error"),
                 tr("The assembly file \"%1\" and %2 more could not be written.")
@@ -75,8 +74,7 @@ void MainWindow::saveWizardConfigFile()
         return;
     if (!ArdenicSystemBuilder::saveConfiguration(
             fileName, current.location, wizardRequirements())) {
-        dialogs->warning(this, tr("File Error"),
-            tr("The wizard file \"%1\" could not be written.").arg(fileName));
+        warnNotWritten(tr("The wizard file \"%1\" could not be written."), fileName);
         return;
     }
     rememberRecentFile(fileName);

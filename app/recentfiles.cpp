@@ -1,5 +1,6 @@
 #include "app/recentfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -9,19 +10,27 @@ namespace {
 
 const QString key = QStringLiteral("recentFiles");
 
-QSettings settings()
+// Reading a pipe would hold the window before it shows, until something writes into it, and
+// writing would put a file in the place of a device or a pipe: only a settings file that is an
+// ordinary file, or none yet, is used.
+bool usable()
 {
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"));
+    const QFileInfo info(settingsFile());
+    return !info.exists() || info.isFile();
 }
 
 QStringList stored()
 {
-    return settings().value(key).toStringList();
+    if (!usable())
+        return {};
+    return QSettings(settingsFile(), QSettings::IniFormat).value(key).toStringList();
 }
 
 void store(const QStringList &files)
 {
-    QSettings out = settings();
+    if (!usable())
+        return;
+    QSettings out(settingsFile(), QSettings::IniFormat);
     if (files.isEmpty())
         out.remove(key);
     else
@@ -34,6 +43,15 @@ QString absolute(const QString &path)
 }
 
 } // namespace
+
+QString settingsFile()
+{
+    // Where the desktop keeps a user's settings: $XDG_CONFIG_HOME, or ~/.config.
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.config");
+    return folder + QStringLiteral("/Ardenic/Brindamar.conf");
+}
 
 QStringList list()
 {

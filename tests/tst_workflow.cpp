@@ -14,10 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,7 +135,7 @@ QStringList shown(const Workflow &f)
 
 QString settingsFile()
 {
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar")).fileName();
+    return RecentFiles::settingsFile();
 }
 
 } // namespace
@@ -685,27 +686,44 @@ private slots:
 
     void unreadableSettingsGiveAnEmptyList_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("binary junk") << QByteArray("\x00\xff\x13[[[=\n\x01", 9);
+        QTest::newRow("binary junk") << "file" << QByteArray("\x00\xff\x13[[[=\n\x01", 9);
         QTest::newRow("broken variant")
-            << QByteArray("[General]\nrecentFiles=@Variant(\\0\\0\\x7f)\n");
-        QTest::newRow("not a list") << QByteArray("[General]\nrecentFiles=42\n");
-        QTest::newRow("folder instead of file") << QByteArray();
+            << "file" << QByteArray("[General]\nrecentFiles=@Variant(\\0\\0\\x7f)\n");
+        QTest::newRow("not a list") << "file" << QByteArray("[General]\nrecentFiles=42\n");
+        QTest::newRow("folder instead of file") << "folder" << QByteArray();
+        // Read, a pipe would hold the window before it shows; written, it would be replaced.
+        QTest::newRow("pipe instead of file") << "pipe" << QByteArray();
     }
     void unreadableSettingsGiveAnEmptyList()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         const QString path = settingsFile();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile::remove(path);
-        if (content.isEmpty())
+        if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
             writeBytes(path, content);
-        Workflow f;
-        QVERIFY(f.prompts->messages.isEmpty());
-        QVERIFY(f.recentEntries().isEmpty());
-        QVERIFY(!f.menu("menuRecent")->isEnabled());
+        {
+            Workflow f;
+            QVERIFY(f.prompts->messages.isEmpty());
+            QVERIFY(f.recentEntries().isEmpty());
+            QVERIFY(!f.menu("menuRecent")->isEnabled());
+            if (kind == "pipe") {
+                QTemporaryDir dir;
+                f.configureEnclosure();
+                f.saveAs(dir.filePath("saved.asa"));
+                QVERIFY(f.prompts->messages.isEmpty());
+                QVERIFY(f.recentEntries().isEmpty());
+                QCOMPARE(QFileInfo(path).isFile(), false);
+                QVERIFY(QFileInfo::exists(path));
+            }
+        }
         QDir(path).removeRecursively();
         QFile::remove(path);
     }
