@@ -3,6 +3,7 @@
 #include "builder/ardenicsystembuilder.h"
 #include "files/assemblyfile.h"
 #include "files/orderfile.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/testpart.h"
 #include "tests/windowfixture.h"
@@ -692,11 +693,16 @@ private slots:
             QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
-    // A script learns when the output it asked for was lost.
+    // A script learns when the output it asked for was lost: written to a full disk, as a
+    // device like /dev/full of the test's own stands for one. (The system's own /dev/full, once
+    // replaced by a file, took every write and left nothing to tell.)
     void outputLost()
     {
-        const Run run = brindamar(
-            { QStringLiteral("check") }, "ARINS RJ45 PD\n", QStringLiteral("/dev/full"));
+        QTemporaryDir folder;
+        const QString full = folder.filePath(QStringLiteral("full"));
+        if (!SpecialFiles::makeDevice(full, SpecialFiles::Device::Full))
+            QSKIP("device nodes need root, as CI has");
+        const Run run = brindamar({ QStringLiteral("check") }, "ARINS RJ45 PD\n", full);
         QCOMPARE(run.err, QByteArray("brindamar: standard output could not be written\n"));
         QCOMPARE(run.exitCode, 2);
     }

@@ -233,6 +233,14 @@ private slots:
             "Hall\u00AD\u200BA\u202Eb\U000E0041") << 1 << "HallAb - 01 - " + catalog + ".asa";
         QTest::newRow("nothing left of the project")
             << QStringLiteral("\0\u200B") << 4 << "04 - " + catalog + ".asa";
+        // A name takes at most 255 bytes; the project gives way, the number and suffix stay.
+        const QString tail = "05 - " + catalog + ".asa";
+        QTest::newRow("long project")
+            << QString(300, u'x') << 5 << QString(255 - 3 - tail.size(), u'x') + " - " + tail;
+        QTest::newRow("long project of two-byte letters")
+            << QString(300, u'é') << 5 << QString((255 - 3 - tail.size()) / 2, u'é') + " - " + tail;
+        QTest::newRow("project just fitting") << QString(255 - 3 - tail.size(),
+            u'x') << 5 << QString(255 - 3 - tail.size(), u'x') + " - " + tail;
     }
     void exportNames()
     {
@@ -244,6 +252,9 @@ private slots:
             name);
         QCOMPARE(wizardExportFileName(QString(), 1, QStringLiteral("A/B..")),
             QStringLiteral("01 - A_B_.asa"));
+        // Without room for the project, the catalog number gives way too.
+        QCOMPARE(wizardExportFileName(QStringLiteral("Hall"), 7, QString(300, u'C')),
+            "07 - " + QString(255 - 9, u'C') + ".asa");
     }
 
     void wizardFileNames()
