@@ -1,5 +1,6 @@
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -15,8 +16,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -683,14 +682,18 @@ private slots:
                 .toUtf8()
                 .replace("END OF FILE", lines + "END OF FILE");
         };
-        if (kind == "device")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "folder")
+        if (kind == "device") {
+            // A device like /dev/zero of the test's own, through a link with the file's suffix.
+            if (!SpecialFiles::makeDevice(dir.filePath("zero"), SpecialFiles::Device::Zero))
+                QSKIP("device nodes need root, as CI has");
+            QVERIFY(QFile::link(dir.filePath("zero"), path));
+        } else if (kind == "pipe") {
+            QVERIFY(SpecialFiles::makePipe(path));
+        } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(name));
-        else
+        } else {
             writeBytes(path, padded(kind == "3 MB" ? 3 << 20 : (4 << 20) + 1));
+        }
 
         WindowFixture f;
         openStationFile(f, dir);

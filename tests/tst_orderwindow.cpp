@@ -1,6 +1,7 @@
 // The order through the real window: adding from every mode and from the wizard, quantities,
 // the consolidated bill of materials on screen, on the clipboard and in CSV, the order PDF,
 // order files and their refusals, and showing a line again.
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -485,12 +486,39 @@ private slots:
             << "Line 2 of the order file \"%1\" names an insert that is not in the catalog.";
         QTest::newRow("missing") << "missing.asao"
                                  << "The order file \"%1\" could not be opened.";
+        QTest::newRow("unknown part")
+            << "line2_unknown_part.asao"
+            << "Line 2 of the order file \"%1\" cannot be restored whole. Unknown parts left "
+               "out: ARWSI GONE B9.";
+        QTest::newRow("parts that do not fit")
+            << "line2_parts_left_out.asao"
+            << "Line 2 of the order file \"%1\" cannot be restored whole. Not enough rail space "
+               "for all components. Left out: ARCTL DIN MQ512.";
+        // Made by the test: refused at once, unopened.
+        const QString notAFile = QStringLiteral("The order file \"%1\" is not an ordinary file.");
+        QTest::newRow("pipe") << "pipe" << notAFile;
+        QTest::newRow("zero device through a link") << "zero" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
     }
 
     void refusedFilesChangeNothing()
     {
         QFETCH(QString, fixture);
         QFETCH(QString, message);
+        QTemporaryDir made;
+        QString path = QStringLiteral(BRINDAMAR_FIXTURES "/orders/") + fixture;
+        if (!fixture.endsWith(".asao")) {
+            path = made.filePath("order.asao");
+            if (fixture == "pipe") {
+                QVERIFY(SpecialFiles::makePipe(path));
+            } else if (fixture == "folder") {
+                QVERIFY(QDir(made.path()).mkdir("order.asao"));
+            } else {
+                if (!SpecialFiles::makeDevice(made.filePath("zero"), SpecialFiles::Device::Zero))
+                    QSKIP("device nodes need root, as CI has");
+                QVERIFY(QFile::link(made.filePath("zero"), path));
+            }
+        }
         OrderFixture f;
         f.add(medium);
         f.add(kit);
@@ -499,7 +527,6 @@ private slots:
         const QStringList bom = f.bomRows();
         const QString shown = f.document();
         f.prompts->messages.clear();
-        const QString path = QStringLiteral(BRINDAMAR_FIXTURES "/orders/") + fixture;
         f.prompts->fileAnswers = { path };
         f.trigger("actionOpenOrder");
         QCOMPARE(f.said(), QStringList { "warning File Error: " + message.arg(path) });

@@ -1,4 +1,5 @@
 #include "app/recentfiles.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -17,8 +18,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -706,7 +705,7 @@ private slots:
         if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
         else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            QVERIFY(SpecialFiles::makePipe(path));
         else
             writeBytes(path, content);
         {
@@ -753,6 +752,41 @@ private slots:
                 "4,1,ARPWR DIN DCDC 5VDC,\"DC-to-DC Power Supply, DIN-mount, 24 to 5 Volts DC, 10 "
                 "Watts\"\r\n"));
         QVERIFY(f.prompts->messages.isEmpty());
+    }
+
+    // Every save, export and printout refuses a device, a pipe or a socket where the file is
+    // to go, names it, and leaves it standing.
+    void writingOntoSpecialFilesIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("kind");
+        for (const char *action : { "actionSaveAs", "actionPrint", "actionExportBom",
+                 "actionSaveOrder", "actionExportOrderBom", "actionPrintOrder" }) {
+            for (const char *kind : { "pipe", "device", "socket" })
+                QTest::addRow("%s, %s", action, kind) << QByteArray(action) << kind;
+        }
+    }
+    void writingOntoSpecialFilesIsRefused()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target");
+        if (!SpecialFiles::make(target, kind))
+            QSKIP("device nodes need root, as CI has");
+        Workflow f;
+        f.configureEnclosure();
+        f.trigger("actionAddToOrder");
+        f.prompts->messages.clear();
+        f.prompts->fileAnswers = QStringList { target };
+        f.trigger(action.constData());
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QCOMPARE(f.prompts->messages.first().title + ": " + f.prompts->messages.first().text,
+            "File Error: \"" + target + "\" is not an ordinary file.");
+        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList { "target" });
     }
 
     // A label typed like a formula stays text in the spreadsheet, pasted or opened.
