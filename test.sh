@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test: once in a plain build,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target briefly.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target briefly; and
+# checks the Debian package made from the plain build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-deps.sh
@@ -11,10 +12,16 @@ export QT_QPA_PLATFORM=offscreen
 echo "== formatting"
 scripts/check-format.sh
 
+echo "== layering"
+scripts/check-layering.sh
+
 echo "== plain build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== package"
+scripts/check-package.sh
 
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDAMAR_SANITIZE=ON >/dev/null

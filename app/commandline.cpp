@@ -1,13 +1,14 @@
 #include "app/commandline.h"
 
-#include "app/settings.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
+#include "configuration/settings.h"
 #include "decode/catalogcheck.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
 #include "enclosure/documentprinter.h"
 #include "files/bomformat.h"
+#include "files/bomtable.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -123,11 +127,35 @@ QString readInput(
     return QString();
 }
 
+// A list of catalog numbers, read as check and bom read it: a named pipe as standard input.
+QString readNumbers(const QString &path, QByteArray &data)
+{
+    if (const QString error = readInput(path, maxInputSize, QIODevice::NotOpen, true, data);
+        !error.isEmpty())
+        return error;
+    if (data.size() > maxInputSize)
+        return QStringLiteral("\"%1\" is larger than %2 MB").arg(path).arg(maxInputSize >> 20);
+    return QString();
+}
+
 // An assembly or wizard file's text, as the window reads a file it opens: a file larger than any
 // of them reads as empty, which its reader refuses.
 QString chosenFileText(const QByteArray &data)
 {
     return data.size() > maxChosenFileSize ? QString() : QString::fromUtf8(data);
+}
+
+// One answer of the checker ("<line>\tOK\t<number>" or "<line>\tERROR\t<message>") as the
+// JSON output lists it.
+QJsonObject checkResultJson(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    const bool valid = fields.value(1) == "OK";
+    const QString value = QString::fromUtf8(fields.mid(2).join('\t'));
+    return QJsonObject { { QStringLiteral("line"), fields.value(0).toLongLong() },
+        { QStringLiteral("valid"), valid },
+        { valid ? BomTable::jsonKey(BomTable::Column::Assembly) : QStringLiteral("message"),
+            value } };
 }
 
 int check(const QStringList &arguments)
@@ -141,29 +169,45 @@ int check(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (the default) or json."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
+    parser.addOption(format);
     const QString name = QStringLiteral("check");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
         return *done;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(name + QStringLiteral(": one file at most"));
+    const bool json = parser.value(format) == QLatin1String("json");
+    if (!json && parser.value(format) != QLatin1String("text"))
+        return fail(name
+            + QStringLiteral(": unknown format \"%1\"; text or json").arg(parser.value(format)));
 
     const QString path = files.value(0, QStringLiteral("-"));
     QByteArray input;
-    if (const QString error = readInput(path, maxInputSize, QIODevice::NotOpen, true, input);
-        !error.isEmpty())
+    if (const QString error = readNumbers(path, input); !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
-    if (input.size() > maxInputSize)
-        return fail(name
-            + QStringLiteral(": \"%1\" is larger than %2 MB").arg(path).arg(maxInputSize >> 20));
     const std::optional<QString> text = CatalogCheckInput::text(input);
     if (!text)
         return fail(name + QStringLiteral(": \"%1\" is not UTF-8 text").arg(path));
     const std::optional<Catalogs> tables = catalogs();
     if (!tables)
         return 2;
+    QJsonArray results;
     const bool allValid = CatalogCheckInput::checkLines(
-        *text, configurationTables(*tables), [](const QByteArray &line) { write(stdout, line); });
+        *text, configurationTables(*tables), [json, &results](const QByteArray &line) {
+            if (json)
+                results.append(checkResultJson(line));
+            else
+                write(stdout, line);
+        });
+    if (json)
+        write(stdout,
+            QJsonDocument(
+                QJsonObject { { QStringLiteral("format"), QStringLiteral("brindamar-check") },
+                    { QStringLiteral("version"), 1 }, { QStringLiteral("assemblies"), results } })
+                .toJson());
     return allValid ? 0 : 1;
 }
 
@@ -221,8 +265,9 @@ int bom(const QStringList &arguments)
         "per line with its quantity; with --merge one list of all parts, equal parts summed.\n"
         "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
     parser.addPositionalArgument(QStringLiteral("numbers"),
-        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument."),
-        QStringLiteral("NUMBER..."));
+        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
+                       "from standard input, one per line, as check does."),
+        QStringLiteral("NUMBER...|-"));
     const QCommandLineOption format(QStringLiteral("format"),
         QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
@@ -238,7 +283,22 @@ int bom(const QStringList &arguments)
         return fail(name
             + QStringLiteral(": unknown format \"%1\"; text, csv or json")
                   .arg(parser.value(format)));
-    if (parser.positionalArguments().isEmpty())
+    QStringList numbers = parser.positionalArguments();
+    if (numbers.count(QStringLiteral("-")) > 1)
+        return fail(name + QStringLiteral(": standard input (-) can be read once"));
+    if (const qsizetype from = numbers.indexOf(QStringLiteral("-")); from >= 0) {
+        QByteArray input;
+        if (const QString error = readNumbers(QStringLiteral("-"), input); !error.isEmpty())
+            return fail(name + QStringLiteral(": ") + error);
+        const std::optional<QString> text = CatalogCheckInput::text(input);
+        if (!text)
+            return fail(name + QStringLiteral(": \"-\" is not UTF-8 text"));
+        numbers.remove(from);
+        const QStringList read = CatalogCheckInput::numbers(*text);
+        for (qsizetype n = 0; n < read.size(); ++n)
+            numbers.insert(from + n, read.at(n));
+    }
+    if (numbers.isEmpty())
         return fail(name + QStringLiteral(": no catalog number given"));
     if (parser.isSet(factory) && !factoryCodeRight(parser))
         return fail(name + QStringLiteral(": wrong factory access code"));
@@ -247,7 +307,7 @@ int bom(const QStringList &arguments)
         return 2;
 
     QList<BomFormat::Bom> boms;
-    for (const QString &text : parser.positionalArguments()) {
+    for (const QString &text : std::as_const(numbers)) {
         const std::optional<Shown> shown = show(*tables, text, parser.isSet(factory), name);
         if (!shown)
             return 1;
@@ -443,7 +503,8 @@ int order(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
         "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
-        "Export Order BOM (csv) give it; --pdf writes the order as Print Order (PDF) does.\n"
+        "Export Order BOM (csv) give it, or as JSON with each line's own bill; --pdf writes the "
+        "order as Print Order (PDF) does.\n"
         "Exit code: 0 done, 1 a line names parts that are not in the catalogs or do not fit, "
         "2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -452,7 +513,7 @@ int order(const QStringList &arguments)
     const QCommandLineOption bom(
         QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default) or csv."), QStringLiteral("FORMAT"),
+        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
@@ -464,10 +525,11 @@ int order(const QStringList &arguments)
         return fail(name + QStringLiteral(": give one order file"));
     if (!parser.isSet(bom) && !parser.isSet(pdf))
         return fail(name + QStringLiteral(": nothing to do; --bom, --pdf FILE or both"));
-    const bool csv = parser.value(format) == QLatin1String("csv");
-    if (!csv && parser.value(format) != QLatin1String("text"))
+    const std::optional<BomFormat::Format> chosen = BomFormat::formatNamed(parser.value(format));
+    if (!chosen)
         return fail(name
-            + QStringLiteral(": unknown format \"%1\"; text or csv").arg(parser.value(format)));
+            + QStringLiteral(": unknown format \"%1\"; text, csv or json")
+                  .arg(parser.value(format)));
     const QString path = parser.positionalArguments().first();
     if (parser.isSet(pdf)) {
         if (const QString problem = outputProblem(parser.value(pdf), path); !problem.isEmpty())
@@ -503,8 +565,17 @@ int order(const QStringList &arguments)
     }
     if (parser.isSet(bom)) {
         const QList<Order::TotalPart> parts = Order::consolidate(*lines);
-        write(stdout,
-            csv ? Order::bomCsv(parts).toUtf8() : (Order::bomTabText(parts) + "\r\n").toUtf8());
+        switch (*chosen) {
+        case BomFormat::Format::Text:
+            write(stdout, (Order::bomTabText(parts) + "\r\n").toUtf8());
+            break;
+        case BomFormat::Format::Csv:
+            write(stdout, Order::bomCsv(parts).toUtf8());
+            break;
+        case BomFormat::Format::Json:
+            write(stdout, Order::bomJson(file->project, *lines));
+            break;
+        }
     }
     return 0;
 }
@@ -518,11 +589,11 @@ int runCommand(const QStringList &arguments)
         "Without arguments, or with a file, it opens its window. With a command it runs "
         "without a window:\n"
         "  check [FILE|-]                 checks catalog numbers, one per line\n"
-        "  bom NUMBER...                  prints their bills of materials\n"
+        "  bom NUMBER...|-                prints their bills of materials\n"
         "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
         "  pdf --file ASSEMBLY.asa -o FILE\n"
         "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
-        "  order FILE.asao --bom [--format csv] [--pdf FILE]\n"
+        "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
         "                                 an order's bill of materials and printout\n"
         "Each command has its own --help."));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),

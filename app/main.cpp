@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "configuration/settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brindamar.png")));
+    // The desktop matches the windows to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(Settings::desktopId));
     int code = 0;
     {
         MainWindow window;

@@ -1,12 +1,19 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/ordermenu.h"
 #include "app/pictureviewer.h"
-#include "app/settings.h"
+#include "app/stationpage.h"
+#include "app/wizardpage.h"
+#include "configuration/settings.h"
 #include "files/temporaryfiles.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTextDocument>
@@ -23,9 +30,9 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     , ui(new Ui::MainWindow)
     , dialogs(std::move(prompts))
 {
-    aboutAction = new QAction(tr("&About Brindamar..."), this);
+    auto *aboutAction = new QAction(tr("&About Brindamar..."), this);
     aboutAction->setToolTip(tr("Brindamar legal information"));
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxTriggered);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
     // Without a parent the bar becomes the global application menu where the platform has one;
     // elsewhere it is installed as the window's own bar so that the About box stays reachable.
@@ -40,6 +47,23 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     helpMenu->addAction(aboutAction);
 
     ui->setupUi(this);
+    pane = std::make_unique<DocumentPane>(ui->textBrowser, *dialogs, this);
+    // The frame's own widgets first, then the pages': each signal reaches its handler in the
+    // order the form's connections by name once gave, and the undo steps (createUndo) last.
+    connectFrame();
+    enclosurePage = new EnclosurePage(*ui, catalogs, current.enclosure, *dialogs, this);
+    connect(
+        enclosurePage, &EnclosurePage::enclosureChosen, this, &MainWindow::showEnclosureButtons);
+    connect(enclosurePage, &EnclosurePage::changed, this, &MainWindow::rebuild);
+    stationPage = new StationPage(*ui, catalogs, current.station, this);
+    connect(stationPage, &StationPage::changed, this, &MainWindow::rebuild);
+    wizardPage = new WizardPage(*ui, this);
+    connect(wizardPage, &WizardPage::assemblyChosen, this, [this](const QString &catalog) {
+        ui->lineEditCatalog->setText(catalog);
+        showCatalogField();
+    });
+    connect(wizardPage, &WizardPage::emptied, this, &MainWindow::clearAll);
+
     if (helpMenuBar->isNativeMenuBar())
         helpMenuBar->setParent(this);
     else
@@ -51,51 +75,13 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     openOnPictureClick(ui->textBrowser, [this] { showPicture(); });
     ui->stackedWidget->setCurrentIndex(0);
 
-    readDinEnclosuresDataFile();
-    readDinPsuDataFile();
-    readDinComponentsDataFile();
-    readDoorComponentsDataFile();
-    readStationComponentsDataFile();
-    readInsertMetalDataFile();
-    readInsertComponentsDataFile();
-    readInsertAssemblyDataFile();
-    readWallplateComponentsDataFile();
-    checkInsertMasterList();
+    readCatalogs();
 
     ui->radioButtonInsert->hide();
     ui->buttonSerialConvert->hide();
-    for (int p = 2; p <= 6; ++p) {
-        stationInsertCombo(p)->hide();
-        functionEdit(p)->hide();
-    }
-    for (QWidget *frame : { ui->framePSU, ui->frameRail1, ui->frameRail2, ui->frameRail3,
-             ui->frameDoorTop, ui->frameDoorBottom })
-        frame->hide();
-    ui->buttonBuildAssemblies->hide();
 
-    ui->comboBox_wizard_marquel_channels->addItems({ tr("none"), tr("512"), tr("1024") });
-    ui->comboBox_wizard_interface_pwm_capacity->addItems(
-        { tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps") });
-
-    connectWizardInputs();
-
-    connect(ui->pushButtonAbout, &QPushButton::clicked, this, &MainWindow::aboutBoxTriggered);
+    connect(ui->pushButtonAbout, &QPushButton::clicked, this, &MainWindow::showAbout);
     ui->pushButtonAbout->hide();
-
-    removeStaleTemporaryFiles(QDir::tempPath(), QDateTime::currentDateTime());
-    pictureFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + pictureFileTemplate);
-    pictureFile.open();
-    documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
-    documentFile.open();
-    // The next picture is composed without the last one alive: the writer's, the view's and the
-    // window's holds on it are let go. The view keeps its document, laid out, until the next
-    // showing, which hands the new picture over.
-    pictureCache.release = [this] {
-        pictureWriter.release();
-        ui->textBrowser->document()->addResource(
-            QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QVariant());
-        rendering.picture = QImage();
-    };
 
     ui->buttonPrint->setEnabled(false);
 
@@ -116,10 +102,53 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     setCurrentFile(QString());
 }
 
+// The frame's widgets: the mode buttons, the catalog field, the location and the buttons.
+void MainWindow::connectFrame()
+{
+    QRadioButton *const modes[] = { ui->radioButtonEnclosure, ui->radioButtonStation,
+        ui->radioButtonWallplate, ui->radioButtonInsert };
+    for (int m = 0; m < 4; ++m) {
+        connect(modes[m], &QRadioButton::clicked, this,
+            [this, m] { chooseMode(Configuration::Mode(m)); });
+    }
+    connect(
+        ui->buttonAssemblyFromCatalog, &QPushButton::clicked, this, &MainWindow::showCatalogField);
+    connect(ui->lineEditCatalog, &QLineEdit::returnPressed, this, &MainWindow::showCatalogField);
+    connect(ui->lineEditLocation, &QLineEdit::editingFinished, this, [this] {
+        current.location = ui->lineEditLocation->text();
+        rebuild();
+    });
+    connect(ui->buttonClearAll, &QPushButton::clicked, this, [this] {
+        if (dialogs->question(
+                this, tr("Clear All"), tr("Are you sure you want to clear all entries?")))
+            clearAll();
+    });
+    connect(ui->buttonOpen, &QPushButton::clicked, this, &MainWindow::askToOpen);
+    connect(ui->buttonSave, &QPushButton::clicked, this, [this] { save(false); });
+    connect(ui->buttonPrint, &QPushButton::clicked, this, &MainWindow::printDocument);
+    connect(ui->buttonCopy, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(assemblyCatalog);
+        dialogs->information(this, tr("Clipboard Set"), tr("Catalog Number copied to clipboard."));
+    });
+    connect(ui->buttonCopyBOM, &QPushButton::clicked, this, &MainWindow::copyBom);
+    // A converter window already open stays as it is.
+    connect(ui->buttonSerialConvert, &QPushButton::clicked, &serialConverter,
+        &FormSerialConverter::show);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0 && current.enclosure.enclosure() != 0)
+            dialogs->warning(this, tr("Enclosure Mode"),
+                tr("Changes made to Wizard will erase current Enclosure settings!"));
+    });
+}
+
 MainWindow::~MainWindow()
 {
     // The widgets go after the window's members; a field losing its focus on the way reports
-    // an edit that nothing of the window may answer any more.
+    // an edit that nothing of the window may answer any more. The pages go first, and with
+    // them their connections.
+    delete enclosurePage;
+    delete stationPage;
+    delete wizardPage;
     for (QWidget *widget : ui->centralWidget->findChildren<QWidget *>())
         widget->disconnect(this);
     delete ui;
@@ -134,7 +163,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     serialConverter.close();
-    orderWindow.close();
+    orderMenu->closeWindow();
     event->accept();
 }
 
@@ -144,13 +173,21 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // The factory bill of materials is not an assembly document: keep showing it.
     if (factoryMode && ui->radioButtonInsert->isChecked()) {
         ui->textBrowser->clear();
-        ui->textBrowser->setHtml(shownDocument());
+        ui->textBrowser->setHtml(pane->document());
     } else {
-        showDocument();
+        pane->refresh();
     }
 }
 
-void MainWindow::aboutBoxTriggered()
+void MainWindow::copyBom()
+{
+    QGuiApplication::clipboard()->setText(
+        bomCatalogs(pane->rendering().bom).join(QStringLiteral("\r\n")));
+    dialogs->information(
+        this, tr("Clipboard Set"), tr("Bill of Materials catalog numbers copied to clipboard."));
+}
+
+void MainWindow::showAbout()
 {
     const QString text = QStringLiteral("<img src=':/ArdenicLogo.png' width='400' /><br>")
         + QStringLiteral("<b>Ardenic Brindamar</b><br>")
@@ -168,53 +205,6 @@ void MainWindow::aboutBoxTriggered()
     dialogs->about(tr("About Ardenic Brindamar"), text);
 }
 
-QComboBox *MainWindow::psuCombo(int position) const
-{
-    QComboBox *const combos[]
-        = { ui->comboBoxPSU_1, ui->comboBoxPSU_2, ui->comboBoxPSU_3, ui->comboBoxPSU_4,
-              ui->comboBoxPSU_5, ui->comboBoxPSU_6, ui->comboBoxPSU_7, ui->comboBoxPSU_8 };
-    return combos[position - 1];
-}
-
-QComboBox *MainWindow::railCombo(int rail, int position) const
-{
-    QComboBox *const combos[] = { ui->comboBoxRail1_1, ui->comboBoxRail1_2, ui->comboBoxRail1_3,
-        ui->comboBoxRail1_4, ui->comboBoxRail1_5, ui->comboBoxRail1_6, ui->comboBoxRail2_1,
-        ui->comboBoxRail2_2, ui->comboBoxRail2_3, ui->comboBoxRail2_4, ui->comboBoxRail2_5,
-        ui->comboBoxRail2_6, ui->comboBoxRail3_1, ui->comboBoxRail3_2, ui->comboBoxRail3_3,
-        ui->comboBoxRail3_4, ui->comboBoxRail3_5, ui->comboBoxRail3_6 };
-    return combos[(rail - 1) * 6 + position - 1];
-}
-
-QComboBox *MainWindow::doorCombo(bool top, int position) const
-{
-    QComboBox *const combos[] = { ui->comboBoxDoorTop_1, ui->comboBoxDoorTop_2,
-        ui->comboBoxDoorTop_3, ui->comboBoxDoorTop_4, ui->comboBoxDoorBottom_1,
-        ui->comboBoxDoorBottom_2, ui->comboBoxDoorBottom_3, ui->comboBoxDoorBottom_4 };
-    return combos[(top ? 0 : 4) + position - 1];
-}
-
-QComboBox *MainWindow::stationInsertCombo(int position) const
-{
-    QComboBox *const combos[] = { ui->comboBoxStationInsert_1, ui->comboBoxStationInsert_2,
-        ui->comboBoxStationInsert_3, ui->comboBoxStationInsert_4, ui->comboBoxStationInsert_5,
-        ui->comboBoxStationInsert_6 };
-    return combos[position - 1];
-}
-
-QLineEdit *MainWindow::functionEdit(int position) const
-{
-    QLineEdit *const edits[]
-        = { ui->lineEditFunction_1, ui->lineEditFunction_2, ui->lineEditFunction_3,
-              ui->lineEditFunction_4, ui->lineEditFunction_5, ui->lineEditFunction_6 };
-    return edits[position - 1];
-}
-
-Configuration MainWindow::configuration() const
-{
-    return current;
-}
-
 void MainWindow::checkMode(Configuration::Mode mode)
 {
     current.mode = mode;
@@ -225,5 +215,6 @@ void MainWindow::checkMode(Configuration::Mode mode)
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    return { enclosureTables(), stationTables(), insertTables() };
+    const ConfigurationTables tables = ::configurationTables(catalogs);
+    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
 }

@@ -1,41 +1,24 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
 #include "app/pictureviewer.h"
-#include "app/settings.h"
-#include "builder/wizardinputs.h"
+#include "app/stationpage.h"
+#include "app/wizardpage.h"
+#include "configuration/settings.h"
 #include "decode/catalogfield.h"
 #include "enclosure/documentprinter.h"
 #include "files/savefile.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QListWidget>
-#include <QScopedValueRollback>
-
-void MainWindow::on_radioButtonEnclosure_clicked()
+// The user's choice of a mode: the station page's lists are filled for it first.
+void MainWindow::chooseMode(Configuration::Mode mode)
 {
-    current.mode = Configuration::Mode::Enclosure;
-    showModePage();
-}
-
-void MainWindow::on_radioButtonStation_clicked()
-{
-    current.mode = Configuration::Mode::Station;
-    setStationMode();
-    showModePage();
-}
-
-void MainWindow::on_radioButtonWallplate_clicked()
-{
-    current.mode = Configuration::Mode::Wallplate;
-    setWallplateMode();
-    showModePage();
-}
-
-void MainWindow::on_radioButtonInsert_clicked()
-{
-    current.mode = Configuration::Mode::Insert;
+    current.mode = mode;
+    if (mode == Configuration::Mode::Station)
+        stationPage->enterMode(StationModel::Kind::Station);
+    else if (mode == Configuration::Mode::Wallplate)
+        stationPage->enterMode(StationModel::Kind::Wallplate);
     showModePage();
 }
 
@@ -68,16 +51,9 @@ void MainWindow::showModePage()
     }
 }
 
-QImage MainWindow::shownPicture() const
-{
-    if (!ui->textBrowser->toHtml().contains(pictureFile.fileName()))
-        return {};
-    return rendering.picture;
-}
-
 void MainWindow::showPicture()
 {
-    const QImage picture = shownPicture();
+    const QImage picture = pane->picture();
     if (picture.isNull()) {
         dialogs->information(this, tr("Picture"),
             tr("There is no picture to show yet: configure an enclosure, a wall station or a "
@@ -89,13 +65,7 @@ void MainWindow::showPicture()
     viewer->open();
 }
 
-void MainWindow::on_lineEditLocation_editingFinished()
-{
-    current.location = ui->lineEditLocation->text();
-    rebuild();
-}
-
-void MainWindow::on_buttonAssemblyFromCatalog_clicked()
+void MainWindow::showCatalogField()
 {
     const QString text = CatalogField::normalize(ui->lineEditCatalog->text());
     if (text == QString::fromUtf8(Settings::factoryAccessCode)) {
@@ -141,34 +111,10 @@ void MainWindow::on_buttonAssemblyFromCatalog_clicked()
     } else {
         dialogs->warning(this, tr("Assembly Error"), tr("No valid assembly catalog detected."));
     }
-    // The wizard's list never claims an assembly that is not on show.
-    QListWidget *list = ui->listWidget_wizard_assemblies;
-    if (list->currentItem()
-        && CatalogField::normalize(list->currentItem()->text()) != assemblyCatalog) {
-        list->clearSelection();
-        list->setCurrentItem(nullptr);
-    }
+    wizardPage->keepSelectionOf(assemblyCatalog);
 }
 
-void MainWindow::on_lineEditCatalog_returnPressed()
-{
-    on_buttonAssemblyFromCatalog_clicked();
-}
-
-void MainWindow::on_buttonCopy_clicked()
-{
-    QGuiApplication::clipboard()->setText(assemblyCatalog);
-    dialogs->information(this, tr("Clipboard Set"), tr("Catalog Number copied to clipboard."));
-}
-
-void MainWindow::on_buttonCopyBOM_clicked()
-{
-    QGuiApplication::clipboard()->setText(bomCatalogs(rendering.bom).join(QStringLiteral("\r\n")));
-    dialogs->information(
-        this, tr("Clipboard Set"), tr("Bill of Materials catalog numbers copied to clipboard."));
-}
-
-void MainWindow::on_buttonPrint_clicked()
+void MainWindow::printDocument()
 {
     const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"),
         proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
@@ -177,16 +123,11 @@ void MainWindow::on_buttonPrint_clicked()
 
     // Printed from the document in memory, the one the document file holds, so a temporary folder
     // that could not be written does not blank the printout; written whole or not at all.
-    const QByteArray pdf = DocumentPrinter::pdf({ shownDocument(), pictureFile.fileName(),
-        rendering.picture, QLocale(), QDate::currentDate() });
+    const QByteArray pdf = DocumentPrinter::pdf({ pane->document(), pane->pictureFileName(),
+        pane->rendering().picture, QLocale(), QDate::currentDate() });
     if (!writeFileAtomically(fileName, pdf))
-        warnNotWritten(tr("The PDF file \"%1\" could not be written."), fileName);
-}
-
-void MainWindow::on_buttonClearAll_clicked()
-{
-    if (dialogs->question(this, tr("Clear All"), tr("Are you sure you want to clear all entries?")))
-        clearAll();
+        dialogs->warning(this, tr("File Error"),
+            notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
 }
 
 void MainWindow::clearAll()
@@ -195,18 +136,11 @@ void MainWindow::clearAll()
     ui->lineEditLocation->clear();
 
     current.enclosure.clear();
-    showEnclosurePage();
+    enclosurePage->show();
     current.station.clear();
-    showStationPage();
-    for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->clear();
-
-    {
-        const QScopedValueRollback<bool> locked(wizardInputsLocked, true);
-        ui->listWidget_wizard_assemblies->clear();
-        ui->lineEdit_wizard_total->setText(QStringLiteral("0"));
-        setWizardInputs(startRequirements());
-    }
+    stationPage->show();
+    stationPage->clearFunctions();
+    wizardPage->clear();
 
     ui->textBrowser->clear();
     rebuild();
@@ -217,11 +151,4 @@ void MainWindow::clearAll()
     }
     ui->tabWidget->setCurrentIndex(0);
     ui->lineEditCatalog->clear();
-}
-
-void MainWindow::on_tabWidget_currentChanged(int index)
-{
-    if (index == 0 && current.enclosure.enclosure() != 0)
-        dialogs->warning(this, tr("Enclosure Mode"),
-            tr("Changes made to Wizard will erase current Enclosure settings!"));
 }

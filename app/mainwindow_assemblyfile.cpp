@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/stationpage.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
@@ -16,11 +19,6 @@ QString documentsFolder()
 
 } // namespace
 
-void MainWindow::on_buttonSave_clicked()
-{
-    save(false);
-}
-
 void MainWindow::save(bool askForName)
 {
     if (ui->tabWidget->currentIndex() == 0 && ui->radioButtonEnclosure->isChecked())
@@ -32,7 +30,7 @@ void MainWindow::save(bool askForName)
 bool MainWindow::saveConfiguration(bool askForName)
 {
     // Nothing to save: no name is asked for a file that would not be written.
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return false;
     QString fileName = currentFile;
     if (askForName || fileName.isEmpty()) {
@@ -51,7 +49,8 @@ bool MainWindow::saveConfiguration(bool askForName)
             return false;
     }
     if (!writeAssemblyFile(fileName)) {
-        warnNotWritten(tr("The configuration file \"%1\" could not be written."), fileName);
+        dialogs->warning(this, tr("File Error"),
+            notWrittenMessage(tr("The configuration file \"%1\" could not be written."), fileName));
         return false;
     }
     setCurrentFile(fileName);
@@ -59,25 +58,18 @@ bool MainWindow::saveConfiguration(bool askForName)
     return true;
 }
 
-void MainWindow::warnNotWritten(const QString &message, const QString &fileName)
-{
-    dialogs->warning(this, tr("File Error"),
-        isSpecialFile(fileName) ? tr("\"%1\" is not an ordinary file.").arg(fileName)
-                                : message.arg(fileName));
-}
-
 bool MainWindow::writeAssemblyFile(const QString &fileName)
 {
-    if (rendering.bom.isEmpty())
+    if (pane->rendering().bom.isEmpty())
         return false;
     AssemblyFile file = assemblyFileData(configurationTables(), configuration());
     file.catalogLine
         = ui->radioButtonWallplate->isChecked() ? QStringLiteral("Wallplate") : assemblyCatalog;
-    file.bomCatalogs = bomCatalogs(rendering.bom);
+    file.bomCatalogs = bomCatalogs(pane->rendering().bom);
     return writeFileAtomically(fileName, file.toText().toUtf8());
 }
 
-void MainWindow::on_buttonOpen_clicked()
+void MainWindow::askToOpen()
 {
     if (!mayDiscardChanges())
         return;
@@ -111,26 +103,25 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
         checkMode(Configuration::Mode::Station);
-        setStationMode();
+        stationPage->enterMode(StationModel::Kind::Station);
     } else if (kind == AssemblyFile::Kind::Wallplate) {
         checkMode(Configuration::Mode::Wallplate);
-        setWallplateMode();
+        stationPage->enterMode(StationModel::Kind::Wallplate);
     } else {
         checkMode(Configuration::Mode::Enclosure);
     }
     current.location = restored.location;
     ui->lineEditLocation->setText(current.location);
     current.enclosure = restored.enclosure;
-    showEnclosurePage();
-    enclosureChosen();
-    warnNoFactoryAssembly();
+    enclosurePage->show();
+    showEnclosureButtons();
+    enclosurePage->warnNoFactoryAssembly();
     // Told as a decoded number that does not fit is told, before the rebuild.
     if (const QString message = leftOutMessage(unknown, leftOut); !message.isEmpty())
         dialogs->warning(this, tr("Assembly Error"), message);
     current.station = restored.station;
-    showStationPage();
-    for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->setText(current.station.function(p));
+    stationPage->show();
+    stationPage->showFunctions();
 
     showModePage();
     if (kind == AssemblyFile::Kind::Enclosure)

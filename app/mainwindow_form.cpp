@@ -626,7 +626,6 @@ void MainWindow::setupUi(QMainWindow *window)
     }
     stackedWidget->setCurrentIndex(0);
     tabWidget->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(window);
 }
 
 void MainWindow::retranslateUi(QMainWindow *window)

@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The main window's widget tree, built in code. Every widget carries its object name, so slots
-// named on_<objectName>_<signal> connect by name at the end of setupUi.
+// The main window's widget tree, built in code. Every widget carries its object name; the window
+// and its pages connect to the widgets themselves.
 namespace Ui {
 
 class MainWindow

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentpane.h"
 #include "app/mainwindow_form.h"
 #include "app/recentfiles.h"
 #include "files/bomtable.h"
@@ -200,7 +201,7 @@ void MainWindow::newConfiguration()
 bool MainWindow::mayDiscardChanges()
 {
     // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
-    if (!isModified() || rendering.bom.isEmpty())
+    if (!isModified() || pane->rendering().bom.isEmpty())
         return true;
     const QString text = currentFile.isEmpty()
         ? tr("Do you want to save the changes to this configuration?")
@@ -266,8 +267,8 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
             bom ? bom->lines : QList<ModularInsert::BomLine>())
             lines.append({ line.itemId, line.name, QString(), line.quantity });
     } else {
-        for (qsizetype k = 0; k < rendering.bom.size(); ++k)
-            lines.append({ rendering.bom.at(k).first, rendering.bom.at(k).second,
+        for (qsizetype k = 0; k < pane->rendering().bom.size(); ++k)
+            lines.append({ pane->rendering().bom.at(k).first, pane->rendering().bom.at(k).second,
                 withFunction && k > 0 ? current.station.function(int(k)) : QString(), 1 });
     }
     const QList<BomTable::Row> rows = BomTable::merge(lines);
@@ -281,7 +282,9 @@ void MainWindow::exportBillOfMaterials()
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))
-        warnNotWritten(tr("The bill of materials file \"%1\" could not be written."), fileName);
+        dialogs->warning(this, tr("File Error"),
+            notWrittenMessage(
+                tr("The bill of materials file \"%1\" could not be written."), fileName));
 }
 
 void MainWindow::copyBillOfMaterialsTable()

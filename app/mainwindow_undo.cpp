@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/stationpage.h"
+#include "app/wizardpage.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -16,26 +19,24 @@ namespace {
 class StateStep : public QUndoCommand
 {
 public:
-    using Show = std::function<void(const MainWindow::WindowState &)>;
+    // Shows the state before the step (true) or after it.
+    using Show = std::function<void(bool before)>;
 
-    StateStep(Show show, MainWindow::WindowState before, MainWindow::WindowState after)
+    explicit StateStep(Show show)
         : show(std::move(show))
-        , before(std::move(before))
-        , after(std::move(after))
     {
     }
 
-    void undo() override { show(before); }
+    void undo() override { show(true); }
     void redo() override
     {
         if (pushed)
-            show(after);
+            show(false);
         pushed = true;
     }
 
 private:
     Show show;
-    MainWindow::WindowState before, after;
     bool pushed = false;
 };
 
@@ -80,19 +81,19 @@ void MainWindow::createUndo(QMenu *edit)
 
 MainWindow::WindowState MainWindow::windowState() const
 {
-    return { configuration(), wizardRequirements() };
+    return { configuration(), wizardPage->requirements() };
 }
 
 void MainWindow::recordStep()
 {
     // The program's own settings of the wizard inputs and undo's restoring are no steps.
-    if (wizardInputsLocked || restoring)
+    if (wizardPage->settingInputs() || restoring)
         return;
     WindowState now = windowState();
     if (now == recordedState)
         return;
-    undoStack->push(
-        new StateStep([this](const WindowState &state) { showState(state); }, recordedState, now));
+    undoStack->push(new StateStep([this, before = recordedState, after = now](
+                                      bool undone) { showState(undone ? before : after); }));
     recordedState = std::move(now);
     updateWindowTitle();
 }
@@ -102,13 +103,8 @@ void MainWindow::showState(const WindowState &state)
     const QScopedValueRollback<bool> guard(restoring, true);
     // The wizard's list first: rebuilding it shows its first assembly, which the configuration
     // shown next replaces.
-    if (state.wizard != wizardRequirements()) {
-        {
-            const QScopedValueRollback<bool> locked(wizardInputsLocked, true);
-            setWizardInputs(state.wizard);
-        }
-        on_buttonBuildAssemblies_clicked();
-    }
+    if (state.wizard != wizardPage->requirements())
+        wizardPage->showRequirements(state.wizard);
     showConfiguration(state.configuration);
     recordedState = windowState();
     updateWindowTitle();
@@ -118,26 +114,23 @@ void MainWindow::showConfiguration(const Configuration &shown)
 {
     // The station page's lists belong to its mode: they are filled for the mode being shown
     // before its model is.
-    if (shown.station.kind() != current.station.kind()) {
-        if (shown.station.kind() == StationModel::Kind::Wallplate)
-            setWallplateMode();
-        else
-            setStationMode();
-    }
+    if (shown.station.kind() != current.station.kind())
+        stationPage->enterMode(shown.station.kind() == StationModel::Kind::Wallplate
+                ? StationModel::Kind::Wallplate
+                : StationModel::Kind::Station);
     checkMode(shown.mode);
     current.location = shown.location;
     ui->lineEditLocation->setText(current.location);
     current.enclosure = shown.enclosure;
-    showEnclosurePage();
+    enclosurePage->show();
     current.station = shown.station;
-    showStationPage();
+    stationPage->show();
     current.factoryInsert = shown.factoryInsert;
-    for (int p = 1; p <= 6; ++p)
-        functionEdit(p)->setText(current.station.function(p));
+    stationPage->showFunctions();
 
     showModePage();
     if (shown.mode == Configuration::Mode::Enclosure)
-        enclosureChosen();
+        showEnclosureButtons();
     else if (shown.mode == Configuration::Mode::Insert && !shown.factoryInsert.isEmpty())
         showFactoryInsert(shown.factoryInsert);
 }

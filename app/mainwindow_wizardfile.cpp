@@ -1,29 +1,29 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/wizardpage.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
 #include "files/savefile.h"
 #include "files/wizardexport.h"
 
 #include <QFileInfo>
-#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 void MainWindow::saveWizardConfigFile()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QListWidget *list = ui->listWidget_wizard_assemblies;
+    const QStringList assemblies = wizardPage->assemblies();
 
     // Every listed assembly is exported into a folder the user chose; without a folder nothing
     // is exported, and the wizard file is still offered.
     QString folder;
-    if (list->count() > 0)
+    if (!assemblies.isEmpty())
         folder = dialogs->existingDirectory(this, tr("Choose Export Folder"), documents);
     QStringList paths;
-    for (int i = 0; !folder.isEmpty() && i < list->count(); ++i)
+    for (int i = 0; !folder.isEmpty() && i < assemblies.size(); ++i)
         paths.append(folder + QLatin1Char('/')
-            + wizardExportFileName(current.location, i + 1, list->item(i)->text()));
+            + wizardExportFileName(current.location, i + 1, assemblies.at(i)));
     // Files of the same names are replaced only when the user says so, once for all of them.
     const QStringList occupied = occupiedPaths(paths);
     if (!occupied.isEmpty()) {
@@ -39,9 +39,9 @@ void MainWindow::saveWizardConfigFile()
     }
     if (!folder.isEmpty()) {
         QStringList failed;
-        for (int i = 0; i < list->count(); ++i) {
-            const std::variant<Decoded, Message> result = decodeConfiguration(configuration(),
-                configurationTables(), CatalogField::normalize(list->item(i)->text()));
+        for (int i = 0; i < assemblies.size(); ++i) {
+            const std::variant<Decoded, Message> result = decodeConfiguration(
+                configuration(), configurationTables(), CatalogField::normalize(assemblies.at(i)));
             if (const Message *refusal = std::get_if<Message>(&result)) {
                 dialogs->warning(this, refusal->title, refusal->text);
                 failed.append(paths.at(i));
@@ -55,10 +55,12 @@ void MainWindow::saveWizardConfigFile()
                 failed.append(paths.at(i));
         }
         // The first assembly is shown again, picture and document included.
-        ui->lineEditCatalog->setText(list->item(0)->text());
-        on_buttonAssemblyFromCatalog_clicked();
+        ui->lineEditCatalog->setText(assemblies.first());
+        showCatalogField();
         if (failed.size() == 1)
-            warnNotWritten(tr("The assembly file \"%1\" could not be written."), failed.first());
+            dialogs->warning(this, tr("File Error"),
+                notWrittenMessage(
+                    tr("The assembly file \"%1\" could not be written."), failed.first()));
         else if (failed.size() > 1)
             dialogs->warning(this, tr("File Error"),
                 tr("The assembly file \"%1\" and %2 more could not be written.")
@@ -73,8 +75,9 @@ void MainWindow::saveWizardConfigFile()
     if (fileName.isEmpty())
         return;
     if (!ArdenicSystemBuilder::saveConfiguration(
-            fileName, current.location, wizardRequirements())) {
-        warnNotWritten(tr("The wizard file \"%1\" could not be written."), fileName);
+            fileName, current.location, wizardPage->requirements())) {
+        dialogs->warning(this, tr("File Error"),
+            notWrittenMessage(tr("The wizard file \"%1\" could not be written."), fileName));
         return;
     }
     rememberRecentFile(fileName);
@@ -90,13 +93,8 @@ bool MainWindow::openWizardConfigFile(const QString &path)
             tr("Valid Wizard configuration file not found!"));
         return false;
     }
-    // The inputs are set as one change: the rebuild runs once, after the last of them.
-    {
-        const QScopedValueRollback<bool> locked(wizardInputsLocked, true);
-        current.location = ArdenicSystemBuilder::valueOfLine(lines.first());
-        ui->lineEditLocation->setText(current.location);
-        setWizardInputs(ArdenicSystemBuilder::requirementsFromLines(lines));
-    }
-    on_buttonBuildAssemblies_clicked();
+    current.location = ArdenicSystemBuilder::valueOfLine(lines.first());
+    ui->lineEditLocation->setText(current.location);
+    wizardPage->showRequirements(ArdenicSystemBuilder::requirementsFromLines(lines));
     return true;
 }

@@ -2,7 +2,7 @@
 // the figures with their ratios. Run through ./bench.sh (a Release build, offscreen).
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
-#include "app/settings.h"
+#include "configuration/settings.h"
 #include "order/order.h"
 
 #include <QAbstractButton>

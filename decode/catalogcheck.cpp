@@ -46,6 +46,12 @@ QString oneLine(QString text)
     return text;
 }
 
+// A line of the input, white space trimmed, that holds a number: not blank, not a comment.
+bool holdsNumber(QStringView line)
+{
+    return !line.isEmpty() && !line.startsWith(u'#');
+}
+
 } // namespace
 
 std::optional<QString> text(const QByteArray &input)
@@ -70,7 +76,7 @@ bool checkLines(const QString &text, const ConfigurationTables &tables,
             end = text.size();
         const QStringView content = QStringView(text).sliced(start, end - start).trimmed();
         start = end + 1;
-        if (content.isEmpty() || content.startsWith(u'#'))
+        if (!holdsNumber(content))
             continue;
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
         allValid = allValid && check.valid;
@@ -78,6 +84,17 @@ bool checkLines(const QString &text, const ConfigurationTables &tables,
             + oneLine(check.valid ? check.number : check.message).toUtf8() + '\n');
     }
     return allValid;
+}
+
+QStringList numbers(const QString &text)
+{
+    QStringList numbers;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (holdsNumber(line))
+            numbers.append(line.toString());
+    }
+    return numbers;
 }
 
 } // namespace CatalogCheckInput

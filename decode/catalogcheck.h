@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -39,5 +40,8 @@ std::optional<QString> text(const QByteArray &input);
 // when every number was valid.
 bool checkLines(const QString &text, const ConfigurationTables &tables,
     const std::function<void(const QByteArray &)> &emitLine);
+
+// The numbers of the text, each line that holds one, trimmed, in their order.
+QStringList numbers(const QString &text);
 
 } // namespace CatalogCheckInput

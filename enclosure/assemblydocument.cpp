@@ -1,6 +1,6 @@
 #include "enclosure/assemblydocument.h"
 
-#include "app/settings.h"
+#include "configuration/settings.h"
 
 #include <QFile>
 

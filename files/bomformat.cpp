@@ -25,25 +25,33 @@ QByteArray textLines(const QList<Item> &items)
     return text;
 }
 
-QByteArray csvLine(const QStringList &fields)
+// Each item's fields, numbered from 1, with `before` in front of each (the assembly's number).
+QList<QStringList> records(const QList<Item> &items, const QStringList &before = {})
 {
-    QByteArray line;
-    for (const QString &field : fields)
-        line += (line.isEmpty() ? "" : ",") + BomTable::csvField(field).toUtf8();
-    return line + "\r\n";
+    QList<QStringList> records;
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        const Item &item = items.at(n);
+        records.append(before
+            + QStringList { QString::number(n + 1), QString::number(item.quantity), item.catalog,
+                item.description });
+    }
+    return records;
 }
+
+} // namespace
 
 QJsonArray jsonItems(const QList<Item> &items)
 {
     QJsonArray array;
-    for (const Item &item : items)
-        array.append(QJsonObject { { QStringLiteral("quantity"), item.quantity },
-            { QStringLiteral("catalog"), item.catalog },
-            { QStringLiteral("description"), item.description } });
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        const Item &item = items.at(n);
+        array.append(QJsonObject { { BomTable::jsonKey(BomTable::Column::Item), int(n + 1) },
+            { BomTable::jsonKey(BomTable::Column::Quantity), item.quantity },
+            { BomTable::jsonKey(BomTable::Column::Catalog), item.catalog },
+            { BomTable::jsonKey(BomTable::Column::Description), item.description } });
+    }
     return array;
 }
-
-} // namespace
 
 std::optional<Format> formatNamed(const QString &name)
 {
@@ -74,9 +82,7 @@ QList<Item> merged(const QList<Bom> &boms)
 
 QByteArray render(const QList<Bom> &boms, Format format, bool merge)
 {
-    QStringList numbers;
-    for (const Bom &bom : boms)
-        numbers.append(bom.number);
+    using BomTable::Column;
     switch (format) {
     case Format::Text: {
         if (merge)
@@ -88,33 +94,26 @@ QByteArray render(const QList<Bom> &boms, Format format, bool merge)
         return text;
     }
     case Format::Csv: {
-        if (merge) {
-            QByteArray csv = csvLine({ QStringLiteral("quantity"), QStringLiteral("catalog"),
-                QStringLiteral("description") });
-            for (const Item &item : merged(boms))
-                csv += csvLine({ QString::number(item.quantity), item.catalog, item.description });
-            return csv;
-        }
-        QByteArray csv = csvLine({ QStringLiteral("number"), QStringLiteral("quantity"),
-            QStringLiteral("catalog"), QStringLiteral("description") });
-        for (const Bom &bom : boms) {
-            for (const Item &item : bom.items)
-                csv += csvLine(
-                    { bom.number, QString::number(item.quantity), item.catalog, item.description });
-        }
-        return csv;
+        const QList<Column> columns { Column::Item, Column::Quantity, Column::Catalog,
+            Column::Description };
+        if (merge)
+            return BomTable::csvTable(columns, records(merged(boms))).toUtf8();
+        QList<QStringList> all;
+        for (const Bom &bom : boms)
+            all += records(bom.items, { bom.number });
+        return BomTable::csvTable(QList<Column> { Column::Assembly } + columns, all).toUtf8();
     }
     case Format::Json: {
-        if (merge)
-            return QJsonDocument(
-                QJsonObject { { QStringLiteral("numbers"), QJsonArray::fromStringList(numbers) },
-                    { QStringLiteral("lines"), jsonItems(merged(boms)) } })
-                .toJson();
-        QJsonArray array;
+        QJsonArray assemblies;
         for (const Bom &bom : boms)
-            array.append(QJsonObject { { QStringLiteral("number"), bom.number },
-                { QStringLiteral("lines"), jsonItems(bom.items) } });
-        return QJsonDocument(array).toJson();
+            assemblies.append(
+                QJsonObject { { BomTable::jsonKey(BomTable::Column::Assembly), bom.number },
+                    { QStringLiteral("bom"), jsonItems(bom.items) } });
+        QJsonObject root { { QStringLiteral("format"), QStringLiteral("brindamar-bom") },
+            { QStringLiteral("version"), 1 }, { QStringLiteral("assemblies"), assemblies } };
+        if (merge)
+            root.insert(QStringLiteral("merged"), jsonItems(merged(boms)));
+        return QJsonDocument(root).toJson();
     }
     }
     return QByteArray();

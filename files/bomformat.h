@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 
@@ -32,6 +33,9 @@ std::optional<Format> formatNamed(const QString &name);
 
 // One consolidated list: equal catalog numbers summed, in the order they first appear.
 QList<Item> merged(const QList<Bom> &boms);
+
+// The items as JSON objects of item (numbered from 1), quantity, catalog and description.
+QJsonArray jsonItems(const QList<Item> &items);
 
 // Each bill under its number, or (`merge`) the consolidated list of all of them. Text and
 // JSON end their lines in LF, CSV in CR LF as spreadsheets write it; all are UTF-8.

@@ -1,6 +1,5 @@
 #include "files/bomtable.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -28,29 +27,31 @@ QList<Row> merge(const QList<Line> &lines)
 
 namespace {
 
-QStringList header(bool withFunction)
+QList<Column> columns(bool withFunction)
 {
-    QStringList names { QCoreApplication::translate("BomTable", "Item"),
-        QCoreApplication::translate("BomTable", "Quantity"),
-        QCoreApplication::translate("BomTable", "Catalog"),
-        QCoreApplication::translate("BomTable", "Description") };
+    QList<Column> names { Column::Item, Column::Quantity, Column::Catalog, Column::Description };
     if (withFunction)
-        names.append(QCoreApplication::translate("BomTable", "Function"));
+        names.append(Column::Function);
     return names;
 }
 
-QStringList fields(const Row &row, bool withFunction)
+QList<QStringList> records(const QList<Row> &rows, bool withFunction)
 {
-    QStringList values { QString::number(row.item), QString::number(row.quantity), row.catalog,
-        row.description };
-    if (withFunction)
-        values.append(row.function);
-    return values;
+    QList<QStringList> records;
+    for (const Row &row : rows) {
+        QStringList values { QString::number(row.item), QString::number(row.quantity), row.catalog,
+            row.description };
+        if (withFunction)
+            values.append(row.function);
+        records.append(values);
+    }
+    return records;
 }
 
-// Joins the header and every row, each field passed through `field`.
+// Joins the header and every record, each field passed through `field`.
 template <typename Field>
-QString table(const QList<Row> &rows, bool withFunction, QChar separator, Field field)
+QString table(
+    const QList<Column> &columns, const QList<QStringList> &records, QChar separator, Field field)
 {
     QString text;
     auto record = [&](const QStringList &values) {
@@ -59,13 +60,52 @@ QString table(const QList<Row> &rows, bool withFunction, QChar separator, Field 
             out.append(field(value));
         text += out.join(separator) + QStringLiteral("\r\n");
     };
-    record(header(withFunction));
-    for (const Row &row : rows)
-        record(fields(row, withFunction));
+    QStringList header;
+    for (Column column : columns)
+        header.append(columnName(column));
+    record(header);
+    for (const QStringList &values : records)
+        record(values);
     return text;
 }
 
 } // namespace
+
+QString columnName(Column column)
+{
+    switch (column) {
+    case Column::Assembly:
+        return QStringLiteral("Assembly");
+    case Column::Item:
+        return QStringLiteral("Item");
+    case Column::Quantity:
+        return QStringLiteral("Quantity");
+    case Column::Catalog:
+        return QStringLiteral("Catalog");
+    case Column::Description:
+        return QStringLiteral("Description");
+    case Column::Function:
+        return QStringLiteral("Function");
+    case Column::Lines:
+        return QStringLiteral("Lines");
+    }
+    return QString();
+}
+
+QString jsonKey(Column column)
+{
+    return columnName(column).toLower();
+}
+
+QString csvTable(const QList<Column> &columns, const QList<QStringList> &records)
+{
+    return table(columns, records, QLatin1Char(','), csvField);
+}
+
+QString tabTable(const QList<Column> &columns, const QList<QStringList> &records)
+{
+    return table(columns, records, QLatin1Char('\t'), tabField);
+}
 
 QString textCell(const QString &value)
 {
@@ -94,12 +134,12 @@ QString tabField(const QString &value)
 
 QString toCsv(const QList<Row> &rows, bool withFunction)
 {
-    return table(rows, withFunction, QLatin1Char(','), csvField);
+    return csvTable(columns(withFunction), records(rows, withFunction));
 }
 
 QString toTabSeparated(const QList<Row> &rows, bool withFunction)
 {
-    return table(rows, withFunction, QLatin1Char('\t'), tabField);
+    return tabTable(columns(withFunction), records(rows, withFunction));
 }
 
 } // namespace BomTable

@@ -1,5 +1,6 @@
 #include "files/savefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -7,6 +8,14 @@ bool isSpecialFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
+}
+
+QString notWrittenMessage(const QString &message, const QString &path)
+{
+    if (isSpecialFile(path))
+        return QCoreApplication::translate("MainWindow", "\"%1\" is not an ordinary file.")
+            .arg(path);
+    return message.arg(path);
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)

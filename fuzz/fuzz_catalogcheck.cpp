@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QRegularExpression format(
         QStringLiteral("^([1-9][0-9]*)\\t(OK|ERROR)\\t([^\\t\\n]*)\\n$"));
     qint64 previous = 0;
+    qsizetype answered = 0;
     bool allValid = true;
     const bool reported
         = CatalogCheckInput::checkLines(*text, tables(), [&](const QByteArray &line) {
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               const qint64 number = match.captured(1).toLongLong();
               require(number > previous);
               previous = number;
+              ++answered;
               const QString answer = match.captured(3);
               if (match.captured(2) == QLatin1String("ERROR")) {
                   allValid = false;
@@ -61,5 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               require(again.valid && again.number == answer);
           });
     require(reported == allValid);
+    // bom - reads the numbers of its input by the checker's rule: one for each answer.
+    const QStringList numbers = CatalogCheckInput::numbers(*text);
+    require(numbers.size() == answered);
+    for (const QString &number : numbers)
+        require(!number.isEmpty() && number == number.trimmed() && !number.startsWith(u'#'));
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "order/order.h"
 
+#include "files/bomformat.h"
 #include "files/bomtable.h"
 
-#include <QCoreApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,18 +15,18 @@ namespace Order {
 
 namespace {
 
-QStringList headerRow()
-{
-    return { QCoreApplication::translate("Order", "Part Number"),
-        QCoreApplication::translate("Order", "Quantity"),
-        QCoreApplication::translate("Order", "Description"),
-        QCoreApplication::translate("Order", "Lines") };
-}
+const QList<BomTable::Column> columns { BomTable::Column::Item, BomTable::Column::Quantity,
+    BomTable::Column::Catalog, BomTable::Column::Description, BomTable::Column::Lines };
 
-QStringList row(const TotalPart &part)
+QList<QStringList> records(const QList<TotalPart> &parts)
 {
-    return { part.partNumber, QString::number(part.quantity), part.description,
-        lineNumbers(part.lines) };
+    QList<QStringList> records;
+    for (qsizetype n = 0; n < parts.size(); ++n) {
+        const TotalPart &part = parts.at(n);
+        records.append({ QString::number(n + 1), QString::number(part.quantity), part.partNumber,
+            part.description, lineNumbers(part.lines) });
+    }
+    return records;
 }
 
 } // namespace
@@ -61,29 +64,50 @@ QString lineNumbers(const QList<int> &lines)
 
 QString bomTabText(const QList<TotalPart> &parts)
 {
-    QStringList rows { headerRow().join(QLatin1Char('\t')) };
-    for (const TotalPart &part : parts) {
-        QStringList fields = row(part);
-        for (QString &field : fields)
-            field = BomTable::tabField(field);
-        rows.append(fields.join(QLatin1Char('\t')));
-    }
-    return rows.join(QStringLiteral("\r\n"));
+    QString table = BomTable::tabTable(columns, records(parts));
+    table.chop(2); // clipboard texts end without a line break
+    return table;
 }
 
 QString bomCsv(const QList<TotalPart> &parts)
 {
-    QString text;
-    auto record = [&text](const QStringList &fields) {
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted.append(BomTable::csvField(field));
-        text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
-    record(headerRow());
-    for (const TotalPart &part : parts)
-        record(row(part));
-    return text;
+    return BomTable::csvTable(columns, records(parts));
+}
+
+QByteArray bomJson(const QString &project, const QList<Line> &lines)
+{
+    using BomTable::Column;
+    using BomTable::jsonKey;
+    QJsonArray assemblies;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const Line &line = lines.at(n);
+        QList<BomFormat::Item> items;
+        for (const Part &part : line.parts)
+            items.append({ part.partNumber, part.description, part.quantity });
+        assemblies.append(QJsonObject { { QStringLiteral("line"), int(n + 1) },
+            { jsonKey(Column::Quantity), line.quantity },
+            { jsonKey(Column::Assembly), line.catalog },
+            { jsonKey(Column::Description), line.description },
+            { QStringLiteral("bom"), BomFormat::jsonItems(items) } });
+    }
+    QJsonArray merged;
+    const QList<TotalPart> parts = consolidate(lines);
+    for (qsizetype n = 0; n < parts.size(); ++n) {
+        const TotalPart &part = parts.at(n);
+        QJsonArray numbers;
+        for (int number : part.lines)
+            numbers.append(number);
+        merged.append(QJsonObject { { jsonKey(Column::Item), int(n + 1) },
+            { jsonKey(Column::Quantity), part.quantity },
+            { jsonKey(Column::Catalog), part.partNumber },
+            { jsonKey(Column::Description), part.description },
+            { jsonKey(Column::Lines), numbers } });
+    }
+    return QJsonDocument(
+        QJsonObject { { QStringLiteral("format"), QStringLiteral("brindamar-order-bom") },
+            { QStringLiteral("version"), 1 }, { QStringLiteral("project"), project },
+            { QStringLiteral("assemblies"), assemblies }, { QStringLiteral("merged"), merged } })
+        .toJson();
 }
 
 } // namespace Order

@@ -2,6 +2,7 @@
 
 #include "configuration/configuration.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -56,12 +57,17 @@ QList<TotalPart> consolidate(const QList<Line> &lines);
 // "1, 3, 4".
 QString lineNumbers(const QList<int> &lines);
 
-// The consolidated bill of materials as a tab-separated table with a header row, rows joined
-// by CR LF as the program's other clipboard texts are.
+// The consolidated bill of materials as a tab-separated table with a header row (Item,
+// Quantity, Catalog, Description, Lines), rows joined by CR LF as the program's other
+// clipboard texts are.
 QString bomTabText(const QList<TotalPart> &parts);
 
 // The same as CSV (RFC 4180): header row, fields quoted where they need it, every record ending
 // in CR LF.
 QString bomCsv(const QList<TotalPart> &parts);
+
+// The order for scripts, one JSON object: each line as an assembly with its quantity and the
+// bill of materials of one piece, and the consolidated bill, each part with its lines.
+QByteArray bomJson(const QString &project, const QList<Line> &lines);
 
 } // namespace Order

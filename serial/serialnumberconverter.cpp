@@ -1,6 +1,6 @@
 #include "serial/serialnumberconverter.h"
 
-#include "app/settings.h"
+#include "configuration/settings.h"
 
 #include <QStringList>
 

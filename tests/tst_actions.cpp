@@ -91,7 +91,7 @@ private slots:
         QVERIFY(!f.widget("buttonCopy")->isEnabled());
         QGuiApplication::clipboard()->setText("old");
         // The button is disabled; its slot, run all the same, copies no line.
-        QMetaObject::invokeMethod(&f.window, "on_buttonCopyBOM_clicked");
+        QMetaObject::invokeMethod(&f.window, "copyBom");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
         QCOMPARE(f.prompts->titles(), QStringList { "Clipboard Set" });
     }

@@ -66,39 +66,57 @@ private slots:
                        "   2  ARHW SCREW     Screw\n"));
     }
 
-    // Fields with a comma, a quote or a line break are quoted, quotes doubled.
+    // The columns every table of the program names; fields with a comma, a quote or a line
+    // break are quoted, quotes doubled. Items are numbered within each bill.
     void csv()
     {
         QCOMPARE(render(twoAssemblies, Format::Csv, false),
-            QByteArray("number,quantity,catalog,description\r\n"
-                       "ARSA 50W 24VDC SML HOR 1SW12 2SW12,1,ARENC SML HOR,"
+            QByteArray("Assembly,Item,Quantity,Catalog,Description\r\n"
+                       "ARSA 50W 24VDC SML HOR 1SW12 2SW12,1,1,ARENC SML HOR,"
                        "\"DIN System Enclosure, Small 10\"\" x 13\"\" x 4.5\"\"\"\r\n"
-                       "ARSA 50W 24VDC SML HOR 1SW12 2SW12,1,ARSW DIN 12P,\"Ethernet Switch, "
+                       "ARSA 50W 24VDC SML HOR 1SW12 2SW12,2,1,ARSW DIN 12P,\"Ethernet Switch, "
                        "DIN-mount\"\r\n"
-                       "ARSA 50W 24VDC SML HOR 1SW12 2SW12,1,ARSW DIN 12P,\"Ethernet Switch, "
+                       "ARSA 50W 24VDC SML HOR 1SW12 2SW12,3,1,ARSW DIN 12P,\"Ethernet Switch, "
                        "DIN-mount\"\r\n"
-                       "ARINS XLR5M CSC5 WH,1,ARPL 1H WH,\"Insert Plate, White\"\r\n"
-                       "ARINS XLR5M CSC5 WH,1,ARSW DIN 12P,Ethernet Switch\r\n"
-                       "ARINS XLR5M CSC5 WH,2,ARHW SCREW,Screw\r\n"));
+                       "ARINS XLR5M CSC5 WH,1,1,ARPL 1H WH,\"Insert Plate, White\"\r\n"
+                       "ARINS XLR5M CSC5 WH,2,1,ARSW DIN 12P,Ethernet Switch\r\n"
+                       "ARINS XLR5M CSC5 WH,3,2,ARHW SCREW,Screw\r\n"));
         QCOMPARE(render({ { "N", { { "A\nB", "caf\u00e9" } } } }, Format::Csv, true),
-            QByteArray("quantity,catalog,description\r\n1,\"A\nB\",caf\xC3\xA9\r\n"));
+            QByteArray("Item,Quantity,Catalog,Description\r\n1,1,\"A\nB\",caf\xC3\xA9\r\n"));
+        QCOMPARE(render({}, Format::Csv, false),
+            QByteArray("Assembly,Item,Quantity,Catalog,Description\r\n"));
     }
 
+    // One object whatever is asked: each bill under its assembly, and with --merge the
+    // consolidated list beside them; a row's keys are the CSV's column names.
     void json()
     {
-        const QJsonArray each
-            = QJsonDocument::fromJson(render(twoAssemblies, Format::Json, false)).array();
-        QCOMPARE(each.size(), 2);
-        QCOMPARE(each.at(1)["number"].toString(), "ARINS XLR5M CSC5 WH");
-        QCOMPARE(each.at(1)["lines"].toArray().at(2).toObject(),
-            (QJsonObject {
-                { "quantity", 2 }, { "catalog", "ARHW SCREW" }, { "description", "Screw" } }));
+        const QJsonObject each
+            = QJsonDocument::fromJson(render(twoAssemblies, Format::Json, false)).object();
+        QCOMPARE(each.keys(), (QStringList { "assemblies", "format", "version" }));
+        QCOMPARE(each["format"].toString(), "brindamar-bom");
+        QCOMPARE(each["version"].toInt(), 1);
+        const QJsonArray assemblies = each["assemblies"].toArray();
+        QCOMPARE(assemblies.size(), 2);
+        QCOMPARE(assemblies.at(1).toObject().keys(), (QStringList { "assembly", "bom" }));
+        QCOMPARE(assemblies.at(1)["assembly"].toString(), "ARINS XLR5M CSC5 WH");
+        QCOMPARE(assemblies.at(1)["bom"].toArray().at(2).toObject(),
+            (QJsonObject { { "item", 3 }, { "quantity", 2 }, { "catalog", "ARHW SCREW" },
+                { "description", "Screw" } }));
+
         const QJsonObject all
             = QJsonDocument::fromJson(render(twoAssemblies, Format::Json, true)).object();
-        QCOMPARE(all["numbers"].toArray().size(), 2);
-        QCOMPARE(all["lines"].toArray().size(), 4);
-        QCOMPARE(all["lines"].toArray().at(0)["description"].toString(),
-            "DIN System Enclosure, Small 10\" x 13\" x 4.5\"");
+        QCOMPARE(all.keys(), (QStringList { "assemblies", "format", "merged", "version" }));
+        QCOMPARE(all["assemblies"], each["assemblies"]);
+        const QJsonArray merged = all["merged"].toArray();
+        QCOMPARE(merged.size(), 4);
+        QCOMPARE(merged.at(1).toObject(),
+            (QJsonObject { { "item", 2 }, { "quantity", 3 }, { "catalog", "ARSW DIN 12P" },
+                { "description", "Ethernet Switch, DIN-mount" } }));
+
+        const QJsonObject none = QJsonDocument::fromJson(render({}, Format::Json, true)).object();
+        QCOMPARE(none["assemblies"].toArray().size(), 0);
+        QCOMPARE(none["merged"].toArray().size(), 0);
     }
 };
 

@@ -2,6 +2,7 @@
 // what the window shows for the same numbers.
 #include "builder/ardenicsystembuilder.h"
 #include "files/assemblyfile.h"
+#include "files/bomtable.h"
 #include "files/orderfile.h"
 #include "tests/specialfiles.h"
 #include "tests/testfiles.h"
@@ -251,12 +252,17 @@ QList<QStringList> windowBom(WindowFixture &f, const QString &savePath)
 QList<QStringList> jsonBom(const QByteArray &json)
 {
     QList<QStringList> rows;
-    const QJsonArray lines = QJsonDocument::fromJson(json).array().at(0)["lines"].toArray();
+    const QJsonArray lines
+        = QJsonDocument::fromJson(json)["assemblies"].toArray().at(0)["bom"].toArray();
     for (const QJsonValue &line : lines)
         rows.append({ line["catalog"].toString(), line["description"].toString().simplified(),
             QString::number(line["quantity"].toInt()) });
     return rows;
 }
+
+// The keys of the first entry of each list of a JSON object, by the path of the list
+// ("assemblies/bom": the first assembly's bill).
+using Entries = QMap<QString, QStringList>;
 
 // The text of a PDF file as pdftotext reads it, blanks simplified.
 QString pdfText(const QString &path)
@@ -402,6 +408,21 @@ private slots:
         QTest::newRow("bom, no number")
             << QStringList { "bom", "--merge" } << QByteArray()
             << QStringLiteral("brindamar: bom: no catalog number given");
+        QTest::newRow("bom, standard input without a number")
+            << QStringList { "bom", "-" } << QByteArray("\n# none today\n")
+            << QStringLiteral("brindamar: bom: no catalog number given");
+        QTest::newRow("bom, standard input twice")
+            << QStringList { "bom", "-", "ARINS RJ45 PD", "-" } << QByteArray()
+            << QStringLiteral("brindamar: bom: standard input (-) can be read once");
+        QTest::newRow("bom, standard input not UTF-8")
+            << QStringList { "bom", "-" } << QByteArray("ARINS RJ45 PD\n\xC4RSA\n")
+            << QStringLiteral("brindamar: bom: \"-\" is not UTF-8 text");
+        QTest::newRow("check, unknown format")
+            << QStringList { "check", "--format", "csv" } << QByteArray("ARINS RJ45 PD\n")
+            << QStringLiteral("brindamar: check: unknown format \"csv\"; text or json");
+        QTest::newRow("order, unknown format")
+            << QStringList { "order", "x.asao", "--bom", "--format", "xml" } << QByteArray()
+            << QStringLiteral("brindamar: order: unknown format \"xml\"; text, csv or json");
         QTest::newRow("bom, wrong factory code")
             << QStringList { "bom", "--factory", "QUIBBLES", "ARINS XLR5M CSC5 WH" } << QByteArray()
             << QStringLiteral("brindamar: bom: wrong factory access code");
@@ -515,11 +536,243 @@ private slots:
             "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5", "ARSA 50W 24VDC SML HOR 1SW12 2SW12" });
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.split('\n');
-        QCOMPARE(lines.value(0), QByteArray("quantity,catalog,description\r"));
-        QVERIFY(lines.contains("3,ARSW DIN 12P,\"Ethernet Switch, DIN-mount, 12 PoE+ Ports, 2 "
+        QCOMPARE(lines.value(0), QByteArray("Item,Quantity,Catalog,Description\r"));
+        QVERIFY(lines.contains("3,3,ARSW DIN 12P,\"Ethernet Switch, DIN-mount, 12 PoE+ Ports, 2 "
                                "Gigabit Uplink Ports\"\r"));
-        QVERIFY(lines.value(1).startsWith("2,ARENC SML HOR,"));
+        QVERIFY(lines.value(1).startsWith("1,2,ARENC SML HOR,"));
         QCOMPARE(lines.size(), 6); // header, enclosure, supply, switch, DC-DC, and the last end
+    }
+
+    // "-" stands for the numbers on standard input, one per line, read as check reads them,
+    // in its place among the arguments.
+    void bomFromStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("same");
+        const QString enclosure = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const QString kit = QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH");
+        QTest::newRow("numbers piped")
+            << QStringList { "bom", "-" }
+            << QByteArray("# Hall B\r\n\r\n  arsa-50w-24vdc-sml-hor-1sw12-2dcdc5  \r\n")
+                + kit.toUtf8()
+            << QStringList { "bom", enclosure, kit };
+        QTest::newRow("among arguments, merged as csv")
+            << QStringList { "bom", "--merge", "--format", "csv", "ARINS RJ45 PD WH", "-", kit }
+            << enclosure.toUtf8() + '\n'
+            << QStringList { "bom", "--merge", "--format", "csv", "ARINS RJ45 PD WH", enclosure,
+                   kit };
+    }
+    void bomFromStandardInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, same);
+        const Run piped = brindamar(arguments, input);
+        const Run given = brindamar(same);
+        QCOMPARE(piped.err, QByteArray());
+        QCOMPARE(piped.exitCode, 0);
+        QVERIFY(!given.out.isEmpty());
+        QCOMPARE(piped.out, given.out);
+    }
+
+    // A bad number read from standard input is named as one given as an argument.
+    void bomFromStandardInputStopsAtABadNumber()
+    {
+        const Run run = brindamar({ "bom", "-" }, "ARINS RJ45 PD WH\nARWSK KPOE G1 1B2\n");
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err,
+            QByteArray("brindamar: bom: \"ARWSK KPOE G1 1B2\": No valid Wall Station Kit catalog "
+                       "detected.\n"));
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    // Every table the program writes, in the window and on the command line, names its
+    // columns from one vocabulary, in its order, with the columns that apply.
+    void everyTableNamesItsColumnsAlike()
+    {
+        const QStringList vocabulary { "Assembly", "Item", "Quantity", "Catalog", "Description",
+            "Function", "Lines" };
+        const QString enclosure = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const QString order
+            = QStringLiteral(BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao");
+        QTemporaryDir folder;
+        WindowFixture f;
+        auto trigger = [&](const char *name) {
+            f.window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        auto exported = [&](const char *action) {
+            const QString path = folder.filePath(QLatin1String(action) + ".csv");
+            f.prompts->fileAnswers = { path };
+            trigger(action);
+            return fileBytes(path);
+        };
+        auto copied = [&](const char *action) {
+            trigger(action);
+            return QGuiApplication::clipboard()->text().toUtf8();
+        };
+        QList<std::pair<QString, QByteArray>> tables;
+        f.submitCatalog(enclosure);
+        tables.append({ "window CSV, enclosure", exported("actionExportBom") });
+        tables.append({ "window table, enclosure", copied("actionCopyBomTable") });
+        f.submitCatalog(QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH"));
+        tables.append({ "window CSV, station", exported("actionExportBom") });
+        tables.append({ "window table, station", copied("actionCopyBomTable") });
+        f.prompts->fileAnswers = { order };
+        trigger("actionOpenOrder");
+        tables.append({ "order CSV", exported("actionExportOrderBom") });
+        tables.append({ "order table", copied("actionCopyOrderBom") });
+        tables.append({ "bom csv", brindamar({ "bom", "--format", "csv", enclosure }).out });
+        tables.append({ "bom csv merged",
+            brindamar({ "bom", "--merge", "--format", "csv", enclosure }).out });
+        tables.append({ "order --bom", brindamar({ "order", order, "--bom" }).out });
+        tables.append(
+            { "order --bom csv", brindamar({ "order", order, "--bom", "--format", "csv" }).out });
+        for (const ScriptedPrompts::Message &message : std::as_const(f.prompts->messages))
+            QVERIFY2(message.kind != QLatin1String("warning"), qPrintable(message.text));
+
+        const QMap<QString, QString> expected {
+            { "window CSV, enclosure", "Item Quantity Catalog Description" },
+            { "window table, enclosure", "Item Quantity Catalog Description" },
+            { "window CSV, station", "Item Quantity Catalog Description Function" },
+            { "window table, station", "Item Quantity Catalog Description Function" },
+            { "order CSV", "Item Quantity Catalog Description Lines" },
+            { "order table", "Item Quantity Catalog Description Lines" },
+            { "bom csv", "Assembly Item Quantity Catalog Description" },
+            { "bom csv merged", "Item Quantity Catalog Description" },
+            { "order --bom", "Item Quantity Catalog Description Lines" },
+            { "order --bom csv", "Item Quantity Catalog Description Lines" },
+        };
+        for (const auto &[table, bytes] : tables) {
+            const QString header = QString::fromUtf8(bytes.left(bytes.indexOf("\r\n")));
+            const QStringList names
+                = header.split(header.contains(u'\t') ? QLatin1Char('\t') : QLatin1Char(','));
+            QCOMPARE(table + ": " + names.join(u' '), table + ": " + expected.value(table));
+            // The first row is item 1 (of its assembly, where the table names one).
+            const QByteArray first = names.first() == QLatin1String("Assembly")
+                ? enclosure.toUtf8() + ",1,"
+                : QByteArray("1") + (header.contains(u'\t') ? '\t' : ',');
+            QVERIFY2(bytes.split('\n').value(1).startsWith(first), qPrintable(table));
+            qsizetype at = -1;
+            for (const QString &name : names) {
+                QVERIFY2(vocabulary.indexOf(name) > at, qPrintable(table + ": " + name));
+                at = vocabulary.indexOf(name);
+            }
+        }
+    }
+
+    // Each JSON output is one object of a format and version; a list's entries name their
+    // fields after the tables' columns in lower case.
+    void jsonShapes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("keys");
+        // "list/entry/sublist": the keys of the first entry of each list named
+        QTest::addColumn<Entries>("entries");
+        const QString enclosure = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const QStringList row { "catalog", "description", "item", "quantity" };
+        QTest::newRow("bom") << QStringList { "bom", "--format", "json", enclosure } << QByteArray()
+                             << 0 << "brindamar-bom"
+                             << QStringList { "assemblies", "format", "version" }
+                             << Entries { { "assemblies", { "assembly", "bom" } },
+                                    { "assemblies/bom", row } };
+        QTest::newRow("bom, merged")
+            << QStringList { "bom", "--format", "json", "--merge", enclosure, "ARINS RJ45 PD" }
+            << QByteArray() << 0 << "brindamar-bom"
+            << QStringList { "assemblies", "format", "merged", "version" }
+            << Entries { { "assemblies", { "assembly", "bom" } }, { "assemblies/bom", row },
+                   { "merged", row } };
+        QTest::newRow("check") << QStringList { "check", "--format", "json" }
+                               << QByteArray("# two\nARINS RJ45 PD\nARWSK KPOE G1 1B2\n") << 1
+                               << "brindamar-check"
+                               << QStringList { "assemblies", "format", "version" }
+                               << Entries { { "assemblies", { "assembly", "line", "valid" } } };
+        QTest::newRow("order")
+            << QStringList { "order",
+                   QStringLiteral(BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao"), "--bom",
+                   "--format", "json" }
+            << QByteArray() << 0 << "brindamar-order-bom"
+            << QStringList { "assemblies", "format", "merged", "project", "version" }
+            << Entries { { "assemblies", { "assembly", "bom", "description", "line", "quantity" } },
+                   { "assemblies/bom", row },
+                   { "merged", { "catalog", "description", "item", "lines", "quantity" } } };
+    }
+    void jsonShapes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(Entries, entries);
+        const Run run = brindamar(arguments, input);
+        QCOMPARE(run.err, QByteArray());
+        QTEST(run.exitCode, "exitCode");
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QVERIFY(document.isObject());
+        QTEST(document["format"].toString(), "format");
+        QCOMPARE(document["version"].toInt(), 1);
+        QTEST(document.object().keys(), "keys");
+        for (auto list = entries.cbegin(); list != entries.cend(); ++list) {
+            QJsonValue value = document.object();
+            for (const QString &name : list.key().split(u'/'))
+                value = value[name].toArray().at(0);
+            QCOMPARE(list.key() + ": " + value.toObject().keys().join(u' '),
+                list.key() + ": " + list.value().join(u' '));
+        }
+    }
+
+    // The JSON outputs say what the text and CSV outputs say.
+    void jsonSaysWhatTheTextSays()
+    {
+        const QByteArray numbers
+            = "ARINS RJ45 PD\n\n# kit\nARWSK KPOE G1 1B2\nARWSK KPOE G1 1B2 BL\n";
+        const Run text = brindamar({ "check" }, numbers);
+        const Run json = brindamar({ "check", "--format", "json" }, numbers);
+        QCOMPARE(json.exitCode, text.exitCode);
+        QByteArray fromJson;
+        for (const QJsonValue &entry : QJsonDocument::fromJson(json.out)["assemblies"].toArray())
+            fromJson += QByteArray::number(entry["line"].toInt())
+                + (entry["valid"].toBool() ? "\tOK\t" + entry["assembly"].toString().toUtf8()
+                                           : "\tERROR\t" + entry["message"].toString().toUtf8())
+                + '\n';
+        QCOMPARE(fromJson, text.out);
+
+        const QString order
+            = QStringLiteral(BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao");
+        const Run csv = brindamar({ "order", order, "--bom", "--format", "csv" });
+        const QJsonDocument document = QJsonDocument::fromJson(
+            brindamar({ "order", order, "--bom", "--format", "json" }).out);
+        QList<QStringList> records;
+        for (const QJsonValue &part : document["merged"].toArray()) {
+            QStringList lines;
+            for (const QJsonValue &line : part["lines"].toArray())
+                lines.append(QString::number(line.toInt()));
+            records.append({ QString::number(part["item"].toInt()),
+                QString::number(part["quantity"].toInteger()), part["catalog"].toString(),
+                part["description"].toString(), lines.join(QStringLiteral(", ")) });
+        }
+        QCOMPARE(QString::fromUtf8(csv.out),
+            BomTable::csvTable(
+                { BomTable::Column::Item, BomTable::Column::Quantity, BomTable::Column::Catalog,
+                    BomTable::Column::Description, BomTable::Column::Lines },
+                records));
+        // Each line's bill times its quantity adds up to the consolidated bill.
+        QMap<QString, qint64> summed;
+        const QJsonArray assemblies = document["assemblies"].toArray();
+        QCOMPARE(assemblies.size(), 3);
+        for (const QJsonValue &line : assemblies) {
+            for (const QJsonValue &part : line["bom"].toArray())
+                summed[part["catalog"].toString()]
+                    += part["quantity"].toInteger() * line["quantity"].toInteger();
+        }
+        QMap<QString, qint64> consolidated;
+        for (const QJsonValue &part : document["merged"].toArray())
+            consolidated[part["catalog"].toString()] = part["quantity"].toInteger();
+        QCOMPARE(summed, consolidated);
+        QCOMPARE(document["project"].toString(), "Hall B");
     }
 
     // The PDF holds what the window's Print (PDF) prints for the same number or file.
@@ -1010,7 +1263,7 @@ private slots:
         QTest::newRow("check") << QStringList { "check", "--help" }
                                << QStringLiteral("Usage: brindamar check [options] [FILE|-]");
         QTest::newRow("bom") << QStringList { "bom", "-h" }
-                             << QStringLiteral("Usage: brindamar bom [options] NUMBER...");
+                             << QStringLiteral("Usage: brindamar bom [options] NUMBER...|-");
         QTest::newRow("pdf") << QStringList { "pdf", "--help" }
                              << QStringLiteral("Usage: brindamar pdf [options] [NUMBER]");
         QTest::newRow("wizard") << QStringList { "wizard", "--help-all" }

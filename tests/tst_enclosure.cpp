@@ -1,5 +1,5 @@
-#include "app/settings.h"
 #include "catalog/partimage.h"
+#include "configuration/settings.h"
 #include "enclosure/assemblynumber.h"
 #include "enclosure/enclosurepicture.h"
 #include "enclosure/railspace.h"

@@ -105,36 +105,37 @@ private slots:
         const QList<Order::TotalPart> parts = Order::consolidate(sampleLines());
         QCOMPARE(Order::bomTabText(parts),
             QStringLiteral(
-                "Part Number\tQuantity\tDescription\tLines\r\n"
-                "ARENC MED HOR\t1\tDIN System Enclosure, Medium\t1\r\n"
-                "ARENC SML HOR\t2\tDIN System Enclosure, Small\t3\r\n"
-                "ARFP G2 WH\t3\t2-Gang Faceplate, White\t2\r\n"
-                "ARGW DIN K\t3\tKestrane Bus Gateway, DIN-mount\t1, 3\r\n"
-                "ARPWR DIN TERM 50W 24VDC\t3\tPower Supply, DIN-mount, 50 Watts\t1, 3\r\n"
-                "ARWSI LOC B2 WH\t6\tWall Station Insert, Local, 2-Button, White\t2\r\n"
-                "MI-PLATE-1\t5\tPlate, one connector, \"black\"\t4\r\n"
-                "MI-SCREW\t10\tScrew, M3\t4"));
+                "Item\tQuantity\tCatalog\tDescription\tLines\r\n"
+                "1\t1\tARENC MED HOR\tDIN System Enclosure, Medium\t1\r\n"
+                "2\t2\tARENC SML HOR\tDIN System Enclosure, Small\t3\r\n"
+                "3\t3\tARFP G2 WH\t2-Gang Faceplate, White\t2\r\n"
+                "4\t3\tARGW DIN K\tKestrane Bus Gateway, DIN-mount\t1, 3\r\n"
+                "5\t3\tARPWR DIN TERM 50W 24VDC\tPower Supply, DIN-mount, 50 Watts\t1, 3\r\n"
+                "6\t6\tARWSI LOC B2 WH\tWall Station Insert, Local, 2-Button, White\t2\r\n"
+                "7\t5\tMI-PLATE-1\tPlate, one connector, \"black\"\t4\r\n"
+                "8\t10\tMI-SCREW\tScrew, M3\t4"));
         QCOMPARE(Order::bomCsv(parts),
-            QStringLiteral("Part Number,Quantity,Description,Lines\r\n"
-                           "ARENC MED HOR,1,\"DIN System Enclosure, Medium\",1\r\n"
-                           "ARENC SML HOR,2,\"DIN System Enclosure, Small\",3\r\n"
-                           "ARFP G2 WH,3,\"2-Gang Faceplate, White\",2\r\n"
-                           "ARGW DIN K,3,\"Kestrane Bus Gateway, DIN-mount\",\"1, 3\"\r\n"
-                           "ARPWR DIN TERM 50W 24VDC,3,\"Power Supply, DIN-mount, 50 Watts\","
-                           "\"1, 3\"\r\n"
-                           "ARWSI LOC B2 WH,6,\"Wall Station Insert, Local, 2-Button, White\",2\r\n"
-                           "MI-PLATE-1,5,\"Plate, one connector, \"\"black\"\"\",4\r\n"
-                           "MI-SCREW,10,\"Screw, M3\",4\r\n"));
+            QStringLiteral(
+                "Item,Quantity,Catalog,Description,Lines\r\n"
+                "1,1,ARENC MED HOR,\"DIN System Enclosure, Medium\",1\r\n"
+                "2,2,ARENC SML HOR,\"DIN System Enclosure, Small\",3\r\n"
+                "3,3,ARFP G2 WH,\"2-Gang Faceplate, White\",2\r\n"
+                "4,3,ARGW DIN K,\"Kestrane Bus Gateway, DIN-mount\",\"1, 3\"\r\n"
+                "5,3,ARPWR DIN TERM 50W 24VDC,\"Power Supply, DIN-mount, 50 Watts\","
+                "\"1, 3\"\r\n"
+                "6,6,ARWSI LOC B2 WH,\"Wall Station Insert, Local, 2-Button, White\",2\r\n"
+                "7,5,MI-PLATE-1,\"Plate, one connector, \"\"black\"\"\",4\r\n"
+                "8,10,MI-SCREW,\"Screw, M3\",4\r\n"));
         // An empty order still has its header.
-        QCOMPARE(Order::bomCsv({}), QStringLiteral("Part Number,Quantity,Description,Lines\r\n"));
+        QCOMPARE(Order::bomCsv({}), QStringLiteral("Item,Quantity,Catalog,Description,Lines\r\n"));
         QCOMPARE(
-            Order::bomTabText({}), QStringLiteral("Part Number\tQuantity\tDescription\tLines"));
+            Order::bomTabText({}), QStringLiteral("Item\tQuantity\tCatalog\tDescription\tLines"));
         // Text that would break the table's cells or rows.
         const Order::TotalPart odd { "A\tB", "line\r\nbreak", 1, { 1 } };
         QCOMPARE(Order::bomTabText({ odd }).section(QStringLiteral("\r\n"), 1),
-            QStringLiteral("A B\t1\tline  break\t1"));
+            QStringLiteral("1\t1\tA B\tline  break\t1"));
         QCOMPARE(Order::bomCsv({ odd }).section(QStringLiteral("\r\n"), 1),
-            QStringLiteral("A\tB,1,\"line\r\nbreak\",1\r\n"));
+            QStringLiteral("1,1,A\tB,\"line\r\nbreak\",1\r\n"));
     }
 
     void modelEditsLinesAndRebuildsTheBom()

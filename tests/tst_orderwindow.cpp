@@ -266,14 +266,14 @@ private slots:
         f.prompts->messages.clear();
         f.trigger("actionCopyOrderBom");
         QCOMPARE(QGuiApplication::clipboard()->text(),
-            QStringLiteral("Part Number\tQuantity\tDescription\tLines\r\n"
-                           "ARENC MED HOR\t1\tDIN System Enclosure, Medium 10\" x 23\" x 4.5\", "
+            QStringLiteral("Item\tQuantity\tCatalog\tDescription\tLines\r\n"
+                           "1\t1\tARENC MED HOR\tDIN System Enclosure, Medium 10\" x 23\" x 4.5\", "
                            "Horizontal Rails\t1\r\n"
-                           "ARENC SML HOR\t3\tDIN System Enclosure, Small 10\" x 13\" x 4.5\", "
+                           "2\t3\tARENC SML HOR\tDIN System Enclosure, Small 10\" x 13\" x 4.5\", "
                            "Horizontal Rails\t2\r\n"
-                           "ARGW DIN K\t4\tKestrane Bus Gateway, DIN-mount, RS-485\t1, 2\r\n"
-                           "ARPWR DIN TERM 50W 24VDC\t4\tPower Supply, DIN-mount, Compression Fit "
-                           "Terminal, 50 Watts, 24 Volts DC\t1, 2"));
+                           "3\t4\tARGW DIN K\tKestrane Bus Gateway, DIN-mount, RS-485\t1, 2\r\n"
+                           "4\t4\tARPWR DIN TERM 50W 24VDC\tPower Supply, DIN-mount, Compression "
+                           "Fit Terminal, 50 Watts, 24 Volts DC\t1, 2"));
         QCOMPARE(f.said(),
             QStringList {
                 "information Clipboard Set: Order Bill of Materials copied to clipboard." });
@@ -284,13 +284,13 @@ private slots:
         f.trigger("actionExportOrderBom");
         QCOMPARE(f.prompts->proposedPaths, QStringList { documents() + "/Order BOM.csv" });
         QCOMPARE(fileBytes(csv),
-            QByteArray("Part Number,Quantity,Description,Lines\r\n"
-                       "ARENC MED HOR,1,\"DIN System Enclosure, Medium 10\"\" x 23\"\" x 4.5\"\", "
-                       "Horizontal Rails\",1\r\n"
-                       "ARENC SML HOR,3,\"DIN System Enclosure, Small 10\"\" x 13\"\" x 4.5\"\", "
-                       "Horizontal Rails\",2\r\n"
-                       "ARGW DIN K,4,\"Kestrane Bus Gateway, DIN-mount, RS-485\",\"1, 2\"\r\n"
-                       "ARPWR DIN TERM 50W 24VDC,4,\"Power Supply, DIN-mount, Compression Fit "
+            QByteArray("Item,Quantity,Catalog,Description,Lines\r\n"
+                       "1,1,ARENC MED HOR,\"DIN System Enclosure, Medium 10\"\" x 23\"\" x "
+                       "4.5\"\", Horizontal Rails\",1\r\n"
+                       "2,3,ARENC SML HOR,\"DIN System Enclosure, Small 10\"\" x 13\"\" x "
+                       "4.5\"\", Horizontal Rails\",2\r\n"
+                       "3,4,ARGW DIN K,\"Kestrane Bus Gateway, DIN-mount, RS-485\",\"1, 2\"\r\n"
+                       "4,4,ARPWR DIN TERM 50W 24VDC,\"Power Supply, DIN-mount, Compression Fit "
                        "Terminal, 50 Watts, 24 Volts DC\",\"1, 2\"\r\n"));
 
         // A failed export is told and leaves the earlier file whole.
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(f.said(),
             QStringList {
                 "warning File Error: The CSV file \"" + dir.path() + "\" could not be written." });
-        QVERIFY(fileBytes(csv).contains("ARENC MED HOR,1,"));
+        QVERIFY(fileBytes(csv).contains(",1,ARENC MED HOR,"));
     }
 
     void editsLines()

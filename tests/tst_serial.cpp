@@ -1,5 +1,5 @@
 #include "app/formserialconverter.h"
-#include "app/settings.h"
+#include "configuration/settings.h"
 #include "serial/serialnumberconverter.h"
 
 #include <QClipboard>

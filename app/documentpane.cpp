@@ -1,0 +1,132 @@
+#include "app/documentpane.h"
+
+#include "app/prompts.h"
+#include "enclosure/assemblydocument.h"
+#include "files/temporaryfiles.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+
+#include <utility>
+
+namespace {
+
+// Emptying the view and filling it again would hide its scroll bar for a moment, and a long
+// document would then be laid out twice, once at each width. A scroll bar on show stays on while
+// the view is refilled; afterwards the new document decides again.
+class ScrollBarHeld
+{
+public:
+    explicit ScrollBarHeld(QAbstractScrollArea *view)
+        : view(view)
+        , policy(view->verticalScrollBarPolicy())
+        , held(view->verticalScrollBar()->isVisible() && policy != Qt::ScrollBarAlwaysOn)
+    {
+        if (held)
+            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    ~ScrollBarHeld()
+    {
+        if (held)
+            view->setVerticalScrollBarPolicy(policy);
+    }
+    ScrollBarHeld(const ScrollBarHeld &) = delete;
+    ScrollBarHeld &operator=(const ScrollBarHeld &) = delete;
+
+private:
+    QAbstractScrollArea *view;
+    Qt::ScrollBarPolicy policy;
+    bool held;
+};
+
+} // namespace
+
+DocumentPane::DocumentPane(QTextBrowser *view, Prompts &prompts, QWidget *window)
+    : view(view)
+    , prompts(prompts)
+    , window(window)
+{
+    removeStaleTemporaryFiles(QDir::tempPath(), QDateTime::currentDateTime());
+    pictureFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + pictureFileTemplate);
+    pictureFile.open();
+    documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
+    documentFile.open();
+    // The next picture is composed without the last one alive: the writer's, the view's and the
+    // pane's holds on it are let go. The view keeps its document, laid out, until the next
+    // showing, which hands the new picture over.
+    pictureCache.release = [this] {
+        pictureWriter.release();
+        this->view->document()->addResource(
+            QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QVariant());
+        shown.picture = QImage();
+    };
+}
+
+void DocumentPane::show(Rendering rendering, bool blank)
+{
+    factoryDocument.clear();
+    shown = std::move(rendering);
+    if (blank) {
+        view->clear();
+        return;
+    }
+
+    // The picture file is written while the document is laid out; a temporary file that could
+    // not be written is told once.
+    pictureWriter.start(shown.picture, pictureFile.fileName());
+    const bool documentWritten
+        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), shown.document);
+    refresh();
+    const bool pictureWritten = pictureWriter.finish();
+    if (documentWritten && pictureWritten) {
+        temporaryFileFailureTold = false;
+    } else if (!temporaryFileFailureTold) {
+        temporaryFileFailureTold = true;
+        prompts.warning(window, tr("File Error"),
+            tr("The temporary file \"%1\" could not be written; the temporary folder may be "
+               "full. The document is still shown and printed.")
+                .arg(documentWritten ? pictureFile.fileName() : documentFile.fileName()));
+    }
+}
+
+void DocumentPane::showFactoryDocument(const QString &html)
+{
+    factoryDocument = html;
+    view->clear();
+    view->setHtml(factoryDocument);
+}
+
+void DocumentPane::refresh()
+{
+    // Emptying the view drops its resources; the picture and the letterhead's logo are then
+    // handed over from memory, so the view never reads back and decodes the file just written,
+    // nor the logo at every rebuild.
+    const QString &html = window->width() > 2000 ? shown.documentLarge : document();
+    const ScrollBarHeld held(view);
+    view->setHtml(QString());
+    if (html.isEmpty()) // a window just opened, say: nothing to hand over
+        return;
+    static const QString logoName = QStringLiteral(":/ArdenicLogo.png");
+    static const QPixmap logo(logoName);
+    view->document()->addResource(QTextDocument::ImageResource, QUrl(pictureFile.fileName()),
+        QPixmap::fromImage(shown.picture));
+    view->document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
+    view->setHtml(html);
+}
+
+const QString &DocumentPane::document() const
+{
+    return factoryDocument.isEmpty() ? shown.document : factoryDocument;
+}
+
+QImage DocumentPane::picture() const
+{
+    if (!view->toHtml().contains(pictureFile.fileName()))
+        return {};
+    return shown.picture;
+}

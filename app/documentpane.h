@@ -1,0 +1,53 @@
+#pragma once
+
+#include "configuration/configuration.h"
+#include "enclosure/picturefile.h"
+
+#include <QCoreApplication>
+#include <QTemporaryFile>
+
+class Prompts;
+class QTextBrowser;
+class QWidget;
+
+// The document view and what it shows: the rendering of the last rebuild, the temporary picture
+// and document files written beside it, and a factory insert's document shown since.
+class DocumentPane
+{
+    Q_DECLARE_TR_FUNCTIONS(DocumentPane)
+
+public:
+    DocumentPane(QTextBrowser *view, Prompts &prompts, QWidget *window);
+    DocumentPane(const DocumentPane &) = delete;
+    DocumentPane &operator=(const DocumentPane &) = delete;
+
+    QString pictureFileName() const { return pictureFile.fileName(); }
+    PictureCache *cache() { return &pictureCache; }
+    // What the last rebuild showed. The factory insert mode leaves it: Copy BOM and Save go on
+    // with the last page's bill of materials, Print with its document until an insert's factory
+    // document is shown.
+    const Rendering &rendering() const { return shown; }
+    // Shows a rendering and writes its files; a blank one empties the view, so that a resize
+    // does not bring the last document back.
+    void show(Rendering rendering, bool blank);
+    void showFactoryDocument(const QString &html);
+    // Fills the view again, with the large variant in a window wider than 2000 pixels.
+    void refresh();
+    // The document on show and printed: the factory insert's, when one was shown after the
+    // last rebuild.
+    const QString &document() const;
+    // The composed picture the view shows; null when it shows none.
+    QImage picture() const;
+
+private:
+    QTextBrowser *view;
+    Prompts &prompts;
+    QWidget *window;
+    Rendering shown;
+    QString factoryDocument;
+    QTemporaryFile pictureFile;
+    QTemporaryFile documentFile;
+    PictureCache pictureCache;
+    PictureFile::Writer pictureWriter;
+    bool temporaryFileFailureTold = false;
+};

@@ -1,0 +1,204 @@
+#include "app/ordermenu.h"
+
+#include "app/prompts.h"
+#include "configuration/configuration.h"
+#include "files/orderfile.h"
+#include "files/savefile.h"
+#include "files/wizardexport.h"
+#include "order/orderdocument.h"
+#include "order/orderlines.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The file name an order proposes: its project, or "Order" without one.
+QString orderFileName(const OrderModel &order, const QString &suffix)
+{
+    const QString name
+        = order.project().isEmpty() ? QStringLiteral("Order") : fileNameSafe(order.project());
+    return documentsFolder() + QLatin1Char('/') + name + suffix;
+}
+
+const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
+
+} // namespace
+
+OrderMenu::OrderMenu(
+    QMenuBar *bar, QWidget *window, QWidget *view, Prompts &prompts, const Catalogs &catalogs)
+    : QObject(window)
+    , window(window)
+    , view(view)
+    , prompts(prompts)
+    , catalogs(catalogs)
+{
+    QMenu *menu = new QMenu(tr("&Order"), bar);
+    // Just before Help, which stays last.
+    bar->insertMenu(bar->actions().constLast(), menu);
+    // The entries belong to the window, where they are found by name.
+    auto action = [this, menu](const char *name, const QString &text, auto method) {
+        auto *item = new QAction(text, this->window);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, method);
+        menu->addAction(item);
+        this->window->addAction(item);
+        return item;
+    };
+    QAction *addAction
+        = action("actionAddToOrder", tr("&Add to Order"), [this] { emit addRequested(); });
+    addAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    updateLineAction
+        = action("actionUpdateOrderLine", tr("&Update Line"), [this] { emit updateRequested(); });
+    removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
+        [this] { orderWindow.removeLine(orderWindow.currentRow()); });
+    moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
+        [this] { orderWindow.moveLine(orderWindow.currentRow(), -1); });
+    moveDownAction = action("actionMoveOrderLineDown", tr("Move &Down"),
+        [this] { orderWindow.moveLine(orderWindow.currentRow(), 1); });
+    menu->addSeparator();
+    saveAction = action("actionSaveOrder", tr("&Save Order..."), &OrderMenu::save);
+    QAction *openAction = action("actionOpenOrder", tr("&Open Order..."), &OrderMenu::open);
+    printAction = action("actionPrintOrder", tr("&Print Order (PDF)..."), &OrderMenu::print);
+    copyBomAction = action("actionCopyOrderBom", tr("&Copy Order BOM"), &OrderMenu::copyBom);
+    exportBomAction
+        = action("actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &OrderMenu::exportBom);
+    menu->addSeparator();
+    QAction *showAction = action("actionShowOrder", tr("S&how Order"), &OrderMenu::showWindow);
+    showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+
+    orderWindow.addButtons(
+        { addAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+        { copyBomAction, exportBomAction, printAction, saveAction, openAction });
+    connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
+    connect(&orderWindow, &FormOrder::lineChosen, this, &OrderMenu::lineChosen);
+    updateActions();
+}
+
+ConfigurationTables OrderMenu::tables() const
+{
+    const ConfigurationTables tables = configurationTables(catalogs);
+    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
+}
+
+void OrderMenu::append(const QString &project, const QList<Order::Line> &lines)
+{
+    orderWindow.proposeProject(project);
+    orderWindow.appendLines(lines);
+    showWindow();
+}
+
+void OrderMenu::replaceLine(int row, const Order::Line &line)
+{
+    orderWindow.replaceLine(row, line);
+}
+
+void OrderMenu::updateActions()
+{
+    const int lines = orderWindow.order().rowCount();
+    const int row = orderWindow.currentRow();
+    updateLineAction->setEnabled(row >= 0);
+    removeLineAction->setEnabled(row >= 0);
+    moveUpAction->setEnabled(row > 0);
+    moveDownAction->setEnabled(row >= 0 && row < lines - 1);
+    for (QAction *action : { saveAction, printAction, copyBomAction, exportBomAction })
+        action->setEnabled(lines > 0);
+}
+
+void OrderMenu::showWindow()
+{
+    if (orderWindow.isVisible()) {
+        orderWindow.raise();
+    } else {
+        // Over the document view, below its title bar's height, so the configurator's controls
+        // stay free.
+        const QRect over(view->mapToGlobal(QPoint(0, 0)), view->size());
+        orderWindow.setGeometry(over.adjusted(0, 40, 0, 0));
+    }
+    orderWindow.show();
+    orderWindow.activateWindow();
+}
+
+void OrderMenu::save()
+{
+    const QString fileName = prompts.saveFileName(window, tr("Save Order"),
+        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter,
+        QStringLiteral("asao"));
+    if (fileName.isEmpty())
+        return;
+    const ConfigurationTables all = tables();
+    OrderFile file;
+    file.project = orderWindow.order().project();
+    for (const Order::Line &line : orderWindow.order().lines())
+        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(all, line) });
+    if (!writeFileAtomically(fileName, file.toJson()))
+        prompts.warning(window, tr("File Error"),
+            notWrittenMessage(tr("The order file \"%1\" could not be written."), fileName));
+}
+
+void OrderMenu::open()
+{
+    const QString fileName
+        = prompts.openFileName(window, tr("Open Order"), documentsFolder(), orderFilter);
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    const std::optional<OrderFile> file = OrderFile::read(fileName, error);
+    if (!file) {
+        prompts.warning(window, tr("File Error"), error);
+        return;
+    }
+    const std::optional<QList<Order::Line>> lines
+        = Order::linesOf(tables(), ModularInsert::factoryTables(catalogs), *file, fileName, error);
+    if (!lines) {
+        prompts.warning(window, tr("File Error"), error);
+        return;
+    }
+    orderWindow.resetOrder(file->project, *lines);
+    showWindow();
+}
+
+void OrderMenu::print()
+{
+    const QString fileName = prompts.saveFileName(window, tr("Save Order PDF printout"),
+        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"),
+        QStringLiteral("pdf"));
+    if (fileName.isEmpty())
+        return;
+    const OrderModel &order = orderWindow.order();
+    const QByteArray pdf = Order::orderPdf(tables(), ModularInsert::factoryTables(catalogs),
+        order.project(), order.lines(), QLocale(), QDate::currentDate());
+    if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
+        prompts.warning(window, tr("File Error"),
+            notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
+}
+
+void OrderMenu::copyBom()
+{
+    QGuiApplication::clipboard()->setText(Order::bomTabText(orderWindow.order().bom()));
+    prompts.information(
+        window, tr("Clipboard Set"), tr("Order Bill of Materials copied to clipboard."));
+}
+
+void OrderMenu::exportBom()
+{
+    const QString fileName = prompts.saveFileName(window, tr("Export Order BOM"),
+        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"),
+        QStringLiteral("csv"));
+    if (fileName.isEmpty())
+        return;
+    if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
+        prompts.warning(window, tr("File Error"),
+            notWrittenMessage(tr("The CSV file \"%1\" could not be written."), fileName));
+}
