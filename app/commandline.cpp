@@ -127,7 +127,7 @@ QString readInput(
     return QString();
 }
 
-// A list of catalog numbers, read as check and bom read it: a named pipe as standard input.
+// A list of catalog numbers, as check and bom read it; a named pipe is read as standard input is.
 QString readNumbers(const QString &path, QByteArray &data)
 {
     if (const QString error = readInput(path, maxInputSize, QIODevice::NotOpen, true, data);
