@@ -1,8 +1,10 @@
 #include "app/enclosurepage.h"
 
+#include "app/listsearch.h"
 #include "app/mainwindow_form.h"
 #include "app/prompts.h"
 #include "configuration/configuration.h"
+#include "configuration/contrast.h"
 
 #include <QPalette>
 #include <QStandardItemModel>
@@ -108,6 +110,11 @@ EnclosurePage::EnclosurePage(const Ui::MainWindow &ui, const Catalogs &catalogs,
             });
         }
     }
+    // The lists of parts are searched by typing while they are open.
+    for (const QList<QComboBox *> &lists : { supplies, rails, doors }) {
+        for (QComboBox *list : lists)
+            ListSearch::attach(list);
+    }
     supplyFrame->hide();
     for (QWidget *frame : railFrames)
         frame->hide();
@@ -180,9 +187,13 @@ void EnclosurePage::show()
     }
     const PowerLoad::Load load = m.powerLoad(tables);
     powerLoad->setText(load.text());
+    // Readable on whatever shade of the palette the style paints the page in.
     QPalette palette;
-    if (load.color().isValid())
-        palette.setColor(QPalette::WindowText, load.color());
+    const QColor color = load.color(
+        Contrast::panelShades(palette.color(QPalette::Window), palette.color(QPalette::Base),
+            palette.color(QPalette::Button), palette.color(QPalette::AlternateBase)));
+    if (color.isValid())
+        palette.setColor(QPalette::WindowText, color);
     powerLoad->setPalette(palette);
     for (int p = 1; p <= 4; ++p) {
         showPosition(doorCombo(true, p), m.door(true, p));
@@ -194,4 +205,28 @@ void EnclosurePage::warnNoFactoryAssembly()
 {
     if (const std::optional<QString> reason = model.noFactoryAssembly(tables()))
         prompts.warning(window, tr("No Factory Assembly"), *reason);
+}
+
+QList<PartFinder::Place> EnclosurePage::places() const
+{
+    QList<PartFinder::Place> shown;
+    for (int k = 1; k <= 8; ++k) {
+        if (model.supplyFrameShown() && model.supply(k).shown)
+            shown.append({ tr("Power supply %1").arg(k), psuCombo(k) });
+    }
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p) {
+            if (model.railFrameShown(r) && model.rail(r, p).shown)
+                shown.append({ tr("Rail %1, position %2").arg(r).arg(p), railCombo(r, p) });
+        }
+    }
+    for (const bool top : { true, false }) {
+        for (int p = 1; p <= 4; ++p) {
+            if (model.doorFrameShown(top) && model.door(top, p).shown)
+                shown.append(
+                    { (top ? tr("Door top, position %1") : tr("Door bottom, position %1")).arg(p),
+                        doorCombo(top, p) });
+        }
+    }
+    return shown;
 }

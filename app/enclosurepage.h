@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/partfinder.h"
 #include "catalog/catalogs.h"
 #include "enclosure/enclosuremodel.h"
 
@@ -33,6 +34,8 @@ public:
 
     // Writes the page's widgets from the model.
     void show();
+    // The supply, rail and door positions on show, for Find Part.
+    QList<PartFinder::Place> places() const;
     void warnNoFactoryAssembly();
 
 signals:

@@ -10,9 +10,30 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
+
+// A spin box takes no digit that would leave its range and puts back a figure below it; the
+// quantity's editor says why, at the editor, instead of doing so without a word.
+class QuantityEditor : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+
+    QValidator::State validate(QString &text, int &pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        bool number = false;
+        const qlonglong typed = locale().toLongLong(text.trimmed(), &number);
+        if (state != QValidator::Acceptable && number && (typed < minimum() || typed > maximum()))
+            QToolTip::showText(mapToGlobal(rect().bottomLeft()),
+                FormOrder::tr("Quantity is %1 to %2").arg(minimum()).arg(maximum()),
+                const_cast<QuantityEditor *>(this));
+        return state;
+    }
+};
 
 // The quantity is edited in a spin box that offers only what an order line may hold.
 class QuantityDelegate : public QStyledItemDelegate
@@ -23,7 +44,7 @@ public:
     QWidget *createEditor(
         QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        auto *spin = new QSpinBox(parent);
+        auto *spin = new QuantityEditor(parent);
         spin->setObjectName(QStringLiteral("spinBoxOrderQuantity"));
         spin->setRange(Order::minQuantity, Order::maxQuantity);
         spin->setFrame(false);

@@ -6,6 +6,7 @@
 #include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
+#include "app/windowplace.h"
 #include "app/wizardpage.h"
 #include "configuration/settings.h"
 #include "files/temporaryfiles.h"
@@ -100,6 +101,9 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     createMenus();
     setCurrentFile(QString());
+
+    // The converter opens over this window, then where the user leaves it.
+    new WindowPlace(&serialConverter, this, QStringLiteral("converter"));
 }
 
 // The frame's widgets: the mode buttons, the catalog field, the location and the buttons.

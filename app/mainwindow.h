@@ -15,6 +15,7 @@
 class DocumentPane;
 class EnclosurePage;
 class OrderMenu;
+class PartFinder;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
@@ -85,6 +86,8 @@ private:
     void showEnclosureButtons();
 
     void createMenus();
+    // Find Part over the page of the mode on show.
+    void findPart();
     void addButtonAction(
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
     void fillRecentMenu();
@@ -97,7 +100,7 @@ private:
     bool isModified() const;
     void setCurrentFile(const QString &path);
     void updateWindowTitle();
-    QString proposedPath(const QString &suffix) const;
+    QString proposedName(const QString &suffix) const;
     QString billOfMaterialsTable(bool csv) const;
     void exportBillOfMaterials();
     void copyBillOfMaterialsTable();
@@ -128,6 +131,7 @@ private:
     Ui::MainWindow *ui = nullptr;
     EnclosurePage *enclosurePage = nullptr;
     StationPage *stationPage = nullptr;
+    PartFinder *partFinder = nullptr; // made when first asked for
     WizardPage *wizardPage = nullptr;
     QMenuBar *helpMenuBar = nullptr;
     QMenu *recentMenu = nullptr;

@@ -116,8 +116,9 @@ void MainWindow::showCatalogField()
 
 void MainWindow::printDocument()
 {
-    const QString fileName = dialogs->saveFileName(this, tr("Save PDF printout"),
-        proposedPath(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
+    const QString fileName
+        = dialogs->saveFileName(this, tr("Save PDF printout"), Prompts::FileKind::Pdf,
+            proposedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
 

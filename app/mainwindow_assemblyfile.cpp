@@ -8,16 +8,7 @@
 #include "files/savefile.h"
 #include "files/textfile.h"
 
-#include <QStandardPaths>
-
-namespace {
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-} // namespace
+#include <QFileInfo>
 
 void MainWindow::save(bool askForName)
 {
@@ -34,17 +25,19 @@ bool MainWindow::saveConfiguration(bool askForName)
         return false;
     QString fileName = currentFile;
     if (askForName || fileName.isEmpty()) {
-        QString proposed = currentFile;
+        // The window's file is proposed where it is.
+        QString proposed
+            = currentFile.isEmpty() ? QString() : QFileInfo(currentFile).absoluteFilePath();
         if (proposed.isEmpty() && ui->radioButtonWallplate->isChecked()) {
-            proposed = documentsFolder() + QStringLiteral("/Wallplate.asa");
+            proposed = QStringLiteral("Wallplate.asa");
         } else if (proposed.isEmpty()) {
             if (assemblyCatalog.isEmpty())
                 return false;
-            proposed
-                = documentsFolder() + QLatin1Char('/') + assemblyCatalog + QStringLiteral(".asa");
+            proposed = assemblyCatalog + QStringLiteral(".asa");
         }
-        fileName = dialogs->saveFileName(this, tr("Save configuration"), proposed,
-            tr("Ardenic System Assembly files (*.asa)"), QStringLiteral("asa"));
+        fileName
+            = dialogs->saveFileName(this, tr("Save configuration"), Prompts::FileKind::Assembly,
+                proposed, tr("Ardenic System Assembly files (*.asa)"), QStringLiteral("asa"));
         if (fileName.isEmpty())
             return false;
     }
@@ -75,7 +68,7 @@ void MainWindow::askToOpen()
         return;
     // Patterns of a filter are separated by blanks; Qt's dialogs list nothing for "a;b".
     const QString fileName = dialogs->openFileName(this, tr("Open Wizard or Assembly File"),
-        documentsFolder(), tr("Ardenic System Assembly files (*.asa *.asaw)"));
+        Prompts::FileKind::Assembly, tr("Ardenic System Assembly files (*.asa *.asaw)"));
     if (fileName.isEmpty())
         return;
     openFile(fileName);

@@ -73,10 +73,20 @@ QSpacerItem *vSpacer(int height = 40, QSizePolicy::Policy policy = QSizePolicy::
     return new QSpacerItem(20, height, QSizePolicy::Minimum, policy);
 }
 
-QComboBox *catalogCombo(QWidget *parent, QBoxLayout *layout, const char *name)
+// A catalog list's width is its page's: its size hint leaves out the entries, whose longest
+// (cached when the list is first shown) would otherwise widen the controls' column, on every
+// page, and narrow the document view. Its popup still widens to the longest entry.
+QComboBox *catalogCombo(QWidget *parent, const char *name)
 {
     QComboBox *combo = make<QComboBox>(parent, name);
     combo->setFont(courier(10));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return combo;
+}
+
+QComboBox *catalogCombo(QWidget *parent, QBoxLayout *layout, const char *name)
+{
+    QComboBox *combo = catalogCombo(parent, name);
     layout->addWidget(combo);
     return combo;
 }
@@ -408,6 +418,11 @@ void MainWindow::setupUi(QMainWindow *window)
     gridLayout_2->setColumnStretch(0, 8);
     labelWallplateInserts = make<QLabel>(frameStationInserts, "labelWallplateInserts");
     labelWallplateInserts->setFont(courier(10));
+    // The wallplate's column headings keep their width while the station page hides them, so
+    // the controls' column, and the document view beside it, are as wide in every mode.
+    QSizePolicy headings = labelWallplateInserts->sizePolicy();
+    headings.setRetainSizeWhenHidden(true);
+    labelWallplateInserts->setSizePolicy(headings);
     gridLayout_2->addWidget(labelWallplateInserts, 0, 0);
     label_11 = make<QLabel>(frameStationInserts, "label_11");
     label_11->setFont(verdana(10));
@@ -421,8 +436,7 @@ void MainWindow::setupUi(QMainWindow *window)
     for (int p = 0; p < 6; ++p) {
         const QByteArray comboName = "comboBoxStationInsert_" + QByteArray::number(p + 1);
         const QByteArray editName = "lineEditFunction_" + QByteArray::number(p + 1);
-        *inserts[p] = make<QComboBox>(frameStationInserts, comboName.constData());
-        (*inserts[p])->setFont(courier(10));
+        *inserts[p] = catalogCombo(frameStationInserts, comboName.constData());
         gridLayout_2->addWidget(*inserts[p], p + 1, 0);
         *functions[p] = make<QLineEdit>(frameStationInserts, editName.constData());
         (*functions[p])->setFont(verdana(8));

@@ -1,8 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "app/documentpane.h"
+#include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/partfinder.h"
 #include "app/recentfiles.h"
+#include "app/stationpage.h"
 #include "files/bomtable.h"
 #include "files/savefile.h"
 #include "station/modularinsert.h"
@@ -16,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStandardPaths>
 
 namespace {
 
@@ -116,6 +118,12 @@ void MainWindow::createMenus()
     connect(copyTable, &QAction::triggered, this, &MainWindow::copyBillOfMaterialsTable);
     new EnabledMirror(ui->buttonPrint, copyTable);
     edit->addAction(copyTable);
+    edit->addSeparator();
+    QAction *find = newAction(this, "actionFindPart", tr("Find &Part…"));
+    find->setShortcuts(standardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, &MainWindow::findPart);
+    edit->addAction(find);
+    addAction(find);
 
     createUndo(edit);
     fillRecentMenu();
@@ -133,6 +141,26 @@ void MainWindow::addButtonAction(
     connect(action, &QAction::triggered, button, &QAbstractButton::click);
     new EnabledMirror(button, action);
     menu->addAction(action);
+}
+
+void MainWindow::findPart()
+{
+    if (!partFinder) {
+        partFinder = new PartFinder(this);
+        // A part put on another tab's position brings that tab to the front.
+        connect(partFinder, &PartFinder::chosen, this, [this](QComboBox *list) {
+            for (QWidget *tab : { ui->tab_enclosure, ui->tab_rails, ui->tab_door }) {
+                if (tab->isAncestorOf(list))
+                    ui->tabWidget->setCurrentWidget(tab);
+            }
+        });
+    }
+    QList<PartFinder::Place> places;
+    if (current.mode == Configuration::Mode::Enclosure)
+        places = enclosurePage->places();
+    else if (current.mode != Configuration::Mode::Insert)
+        places = stationPage->places();
+    partFinder->find(places, ui->stackedWidget);
 }
 
 void MainWindow::fillRecentMenu()
@@ -244,14 +272,13 @@ void MainWindow::updateWindowTitle()
     setWindowModified(isModified());
 }
 
-QString MainWindow::proposedPath(const QString &suffix) const
+QString MainWindow::proposedName(const QString &suffix) const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ui->radioButtonWallplate->isChecked())
-        return documents + QStringLiteral("/Wallplate") + suffix;
+        return QStringLiteral("Wallplate") + suffix;
     if (ui->radioButtonInsert->isChecked())
-        return documents + QLatin1Char('/') + current.factoryInsert + suffix;
-    return documents + QLatin1Char('/') + assemblyCatalog + suffix;
+        return current.factoryInsert + suffix;
+    return assemblyCatalog + suffix;
 }
 
 QString MainWindow::billOfMaterialsTable(bool csv) const
@@ -277,8 +304,9 @@ QString MainWindow::billOfMaterialsTable(bool csv) const
 
 void MainWindow::exportBillOfMaterials()
 {
-    const QString fileName = dialogs->saveFileName(this, tr("Export Bill of Materials"),
-        proposedPath(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString fileName
+        = dialogs->saveFileName(this, tr("Export Bill of Materials"), Prompts::FileKind::Csv,
+            proposedName(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))

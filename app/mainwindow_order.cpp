@@ -13,7 +13,7 @@
 // The Order menu, and below the wizard's list the button that adds the list in one step.
 void MainWindow::buildOrderMenu()
 {
-    orderMenu = std::make_unique<OrderMenu>(helpMenuBar, this, ui->textBrowser, *dialogs, catalogs);
+    orderMenu = std::make_unique<OrderMenu>(helpMenuBar, this, *dialogs, catalogs);
     connect(orderMenu.get(), &OrderMenu::addRequested, this, &MainWindow::addToOrder);
     connect(orderMenu.get(), &OrderMenu::updateRequested, this, &MainWindow::updateOrderLine);
     connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);

@@ -54,7 +54,15 @@ void MainWindow::createUndo(QMenu *edit)
     undo->setShortcuts(QKeySequence::Undo);
     QAction *redo = undoStack->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
-    redo->setShortcuts(QKeySequence::Redo);
+    // Both habits of Redo work on every platform: its own keys first, then whichever of Ctrl+Y
+    // and Ctrl+Shift+Z it lacks.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) }) {
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    }
+    redo->setShortcuts(redoKeys);
     QAction *first = edit->actions().value(0);
     edit->insertAction(first, undo);
     edit->insertAction(first, redo);

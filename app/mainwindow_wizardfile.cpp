@@ -8,18 +8,17 @@
 #include "files/wizardexport.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 void MainWindow::saveWizardConfigFile()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QStringList assemblies = wizardPage->assemblies();
 
     // Every listed assembly is exported into a folder the user chose; without a folder nothing
     // is exported, and the wizard file is still offered.
     QString folder;
     if (!assemblies.isEmpty())
-        folder = dialogs->existingDirectory(this, tr("Choose Export Folder"), documents);
+        folder = dialogs->existingDirectory(
+            this, tr("Choose Export Folder"), Prompts::FileKind::Assembly);
     QStringList paths;
     for (int i = 0; !folder.isEmpty() && i < assemblies.size(); ++i)
         paths.append(folder + QLatin1Char('/')
@@ -68,9 +67,11 @@ void MainWindow::saveWizardConfigFile()
                     .arg(failed.size() - 1));
     }
 
+    // The wizard file is proposed beside its assemblies, when they were exported.
+    const QString name = wizardFileName(current.location);
     const QString fileName = dialogs->saveFileName(this, tr("Save Wizard configuration"),
-        (folder.isEmpty() ? documents : folder) + QLatin1Char('/')
-            + wizardFileName(current.location),
+        Prompts::FileKind::Wizard,
+        folder.isEmpty() ? name : QFileInfo(folder).absoluteFilePath() + QLatin1Char('/') + name,
         tr("Ardenic System Assembly Wizard files (*.asaw)"), QStringLiteral("asaw"));
     if (fileName.isEmpty())
         return;

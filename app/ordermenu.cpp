@@ -1,6 +1,7 @@
 #include "app/ordermenu.h"
 
 #include "app/prompts.h"
+#include "app/windowplace.h"
 #include "configuration/configuration.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
@@ -15,35 +16,29 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 
 namespace {
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 // The file name an order proposes: its project, or "Order" without one.
 QString orderFileName(const OrderModel &order, const QString &suffix)
 {
     const QString name
         = order.project().isEmpty() ? QStringLiteral("Order") : fileNameSafe(order.project());
-    return documentsFolder() + QLatin1Char('/') + name + suffix;
+    return name + suffix;
 }
 
 const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
 
 } // namespace
 
-OrderMenu::OrderMenu(
-    QMenuBar *bar, QWidget *window, QWidget *view, Prompts &prompts, const Catalogs &catalogs)
+OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Catalogs &catalogs)
     : QObject(window)
     , window(window)
-    , view(view)
     , prompts(prompts)
     , catalogs(catalogs)
 {
+    // The order opens over the window, then where the user leaves it.
+    new WindowPlace(&orderWindow, window, QStringLiteral("order"));
     QMenu *menu = new QMenu(tr("&Order"), bar);
     // Just before Help, which stays last.
     bar->insertMenu(bar->actions().constLast(), menu);
@@ -118,23 +113,16 @@ void OrderMenu::updateActions()
 
 void OrderMenu::showWindow()
 {
-    if (orderWindow.isVisible()) {
-        orderWindow.raise();
-    } else {
-        // Over the document view, below its title bar's height, so the configurator's controls
-        // stay free.
-        const QRect over(view->mapToGlobal(QPoint(0, 0)), view->size());
-        orderWindow.setGeometry(over.adjusted(0, 40, 0, 0));
-    }
     orderWindow.show();
+    orderWindow.raise();
     orderWindow.activateWindow();
 }
 
 void OrderMenu::save()
 {
     const QString fileName = prompts.saveFileName(window, tr("Save Order"),
-        orderFileName(orderWindow.order(), QStringLiteral(".asao")), orderFilter,
-        QStringLiteral("asao"));
+        Prompts::FileKind::Order, orderFileName(orderWindow.order(), QStringLiteral(".asao")),
+        orderFilter, QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
     const ConfigurationTables all = tables();
@@ -150,7 +138,7 @@ void OrderMenu::save()
 void OrderMenu::open()
 {
     const QString fileName
-        = prompts.openFileName(window, tr("Open Order"), documentsFolder(), orderFilter);
+        = prompts.openFileName(window, tr("Open Order"), Prompts::FileKind::Order, orderFilter);
     if (fileName.isEmpty())
         return;
     QString error;
@@ -172,8 +160,8 @@ void OrderMenu::open()
 void OrderMenu::print()
 {
     const QString fileName = prompts.saveFileName(window, tr("Save Order PDF printout"),
-        orderFileName(orderWindow.order(), QStringLiteral(".pdf")), tr("PDF files (*.pdf)"),
-        QStringLiteral("pdf"));
+        Prompts::FileKind::Pdf, orderFileName(orderWindow.order(), QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
@@ -194,8 +182,8 @@ void OrderMenu::copyBom()
 void OrderMenu::exportBom()
 {
     const QString fileName = prompts.saveFileName(window, tr("Export Order BOM"),
-        orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")), tr("CSV files (*.csv)"),
-        QStringLiteral("csv"));
+        Prompts::FileKind::Csv, orderFileName(orderWindow.order(), QStringLiteral(" BOM.csv")),
+        tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))

@@ -19,9 +19,8 @@ class OrderMenu : public QObject
 
 public:
     // The entries go into `bar` just before Help and into `window`, so that their keys work
-    // also when the bar is the platform's; the order window opens over `view`.
-    OrderMenu(
-        QMenuBar *bar, QWidget *window, QWidget *view, Prompts &prompts, const Catalogs &catalogs);
+    // also when the bar is the platform's; the order window opens over `window`.
+    OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Catalogs &catalogs);
 
     // Lines of the project on show go into the order, which is shown.
     void append(const QString &project, const QList<Order::Line> &lines);
@@ -47,7 +46,6 @@ private:
 
     FormOrder orderWindow;
     QWidget *window;
-    QWidget *view;
     Prompts &prompts;
     const Catalogs &catalogs;
     QAction *updateLineAction = nullptr, *removeLineAction = nullptr, *moveUpAction = nullptr,

@@ -1,9 +1,13 @@
 #include "app/prompts.h"
 
+#include "app/usersettings.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -25,6 +29,23 @@ QString withSuffix(const QString &name, const QString &suffix)
         || QFileInfo::exists(name))
         return name;
     return name + (name.endsWith(u'.') ? QString() : QStringLiteral(".")) + suffix;
+}
+
+QString folderKey(Prompts::FileKind kind)
+{
+    static const char *const names[] = { "assembly", "wizard", "order", "pdf", "csv" };
+    return QStringLiteral("lastFolders/") + QLatin1String(names[int(kind)]);
+}
+
+// A dialog answered (not cancelled) makes its folder the kind's; an unchanged folder writes
+// nothing.
+void rememberFolder(Prompts::FileKind kind, const QString &folder, const QString &chosen)
+{
+    if (chosen.isEmpty())
+        return;
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    if (settings && settings->value(folderKey(kind)).toString() != folder)
+        settings->setValue(folderKey(kind), folder);
 }
 
 } // namespace
@@ -80,10 +101,21 @@ void Prompts::about(const QString &title, const QString &richText)
     box.exec();
 }
 
-QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &path,
-    const QString &filter, const QString &suffix)
+QString Prompts::folder(FileKind kind)
 {
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    const QString remembered = settings ? settings->value(folderKey(kind)).toString() : QString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Prompts::saveFileName(QWidget *parent, const QString &caption, FileKind kind,
+    const QString &proposed, const QString &filter, const QString &suffix)
+{
+    const QString path = QDir::isAbsolutePath(proposed) ? proposed : folder(kind) + u'/' + proposed;
     const QString chosen = chooseSaveFileName(parent, caption, path, filter, suffix);
+    rememberFolder(kind, QFileInfo(chosen).absolutePath(), chosen);
     const QString name = withSuffix(chosen, suffix);
     // The dialog asked about the name it returned, not about the completed one.
     if (name != chosen && QFileInfo::exists(name)
@@ -104,12 +136,27 @@ QString Prompts::chooseSaveFileName(QWidget *parent, const QString &caption, con
 }
 
 QString Prompts::openFileName(
+    QWidget *parent, const QString &caption, FileKind kind, const QString &filter)
+{
+    const QString chosen = chooseOpenFileName(parent, caption, folder(kind), filter);
+    rememberFolder(kind, QFileInfo(chosen).absolutePath(), chosen);
+    return chosen;
+}
+
+QString Prompts::existingDirectory(QWidget *parent, const QString &caption, FileKind kind)
+{
+    const QString chosen = chooseDirectory(parent, caption, folder(kind));
+    rememberFolder(kind, QFileInfo(chosen).absoluteFilePath(), chosen);
+    return chosen;
+}
+
+QString Prompts::chooseOpenFileName(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString Prompts::existingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+QString Prompts::chooseDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
     return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
 }

@@ -23,22 +23,33 @@ public:
     // Rich text, no icon, no parent window.
     virtual void about(const QString &title, const QString &richText);
 
-    // The file a save dialog chose. A name given without `suffix` gets it, unless it names a
-    // file that exists; when a file of the completed name exists, the user is asked whether to
-    // replace it. Empty when the user cancels.
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &path,
-        const QString &filter, const QString &suffix);
+    // The kinds of file asked for. Each kind's dialogs start in the folder last chosen for it,
+    // kept in the user's settings; the documents folder until one is chosen, or when the one
+    // chosen is gone.
+    enum class FileKind { Assembly, Wizard, Order, Pdf, Csv };
+    static QString folder(FileKind kind);
+
+    // The file a save dialog chose. `proposed` is a file name, proposed in the kind's folder,
+    // or an absolute path, proposed as it is. A name given without `suffix` gets it, unless it
+    // names a file that exists; when a file of the completed name exists, the user is asked whether
+    // to replace it. Empty when the user cancels.
+    QString saveFileName(QWidget *parent, const QString &caption, FileKind kind,
+        const QString &proposed, const QString &filter, const QString &suffix);
 
     // Each returns the empty text when the user cancels.
-    virtual QString openFileName(
-        QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
-    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+    QString openFileName(
+        QWidget *parent, const QString &caption, FileKind kind, const QString &filter);
+    // A folder for files of `kind`.
+    QString existingDirectory(QWidget *parent, const QString &caption, FileKind kind);
 
 protected:
-    // The save dialog as the user answered it. Qt's own dialog adds the suffix itself and asks
-    // before replacing; a native one may do neither, which saveFileName makes up for.
+    // The dialogs as the user answered them. Qt's own save dialog adds the suffix itself and
+    // asks before replacing; a native one may do neither, which saveFileName makes up for.
     virtual QString chooseSaveFileName(QWidget *parent, const QString &caption, const QString &path,
         const QString &filter, const QString &suffix);
+    virtual QString chooseOpenFileName(
+        QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+    virtual QString chooseDirectory(QWidget *parent, const QString &caption, const QString &dir);
 };
 
 // Prompts for programs that run without a user (screenshots, benchmarks): messages are
@@ -55,11 +66,6 @@ public:
         return SaveChoice::Discard;
     }
     void about(const QString &, const QString &) override { }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    QString existingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
 
 protected:
     QString chooseSaveFileName(
@@ -67,4 +73,10 @@ protected:
     {
         return {};
     }
+    QString chooseOpenFileName(
+        QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    QString chooseDirectory(QWidget *, const QString &, const QString &) override { return {}; }
 };

@@ -1,8 +1,8 @@
 #include "app/recentfiles.h"
 
-#include <QDir>
+#include "app/usersettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace RecentFiles {
 
@@ -10,31 +10,21 @@ namespace {
 
 const QString key = QStringLiteral("recentFiles");
 
-// Reading a pipe would hold the window before it shows, until something writes into it, and
-// writing would put a file in the place of a device or a pipe: only a settings file that is an
-// ordinary file, or none yet, is used.
-bool usable()
-{
-    const QFileInfo info(settingsFile());
-    return !info.exists() || info.isFile();
-}
-
 QStringList stored()
 {
-    if (!usable())
-        return {};
-    return QSettings(settingsFile(), QSettings::IniFormat).value(key).toStringList();
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    return settings ? settings->value(key).toStringList() : QStringList();
 }
 
 void store(const QStringList &files)
 {
-    if (!usable())
+    const std::unique_ptr<QSettings> out = UserSettings::open();
+    if (!out)
         return;
-    QSettings out(settingsFile(), QSettings::IniFormat);
     if (files.isEmpty())
-        out.remove(key);
+        out->remove(key);
     else
-        out.setValue(key, files);
+        out->setValue(key, files);
 }
 
 QString absolute(const QString &path)
@@ -43,15 +33,6 @@ QString absolute(const QString &path)
 }
 
 } // namespace
-
-QString settingsFile()
-{
-    // Where the desktop keeps a user's settings: $XDG_CONFIG_HOME, or ~/.config.
-    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (folder.isEmpty())
-        folder = QDir::homePath() + QStringLiteral("/.config");
-    return folder + QStringLiteral("/Ardenic/Brindamar.conf");
-}
 
 QStringList list()
 {

@@ -4,14 +4,11 @@
 #include <QStringList>
 
 // The files last opened or saved, newest first, kept in the user's settings under the maker's
-// and the program's names. A missing or unreadable settings file is an empty list; one that is
-// no ordinary file (a pipe, a device, a folder) is neither read nor written.
+// and the program's names (UserSettings). A missing or unreadable settings file is an empty
+// list; one that is no ordinary file (a pipe, a device, a folder) is neither read nor written.
 namespace RecentFiles {
 
 constexpr int limit = 10;
-
-// The settings file: Ardenic/Brindamar.conf in $XDG_CONFIG_HOME, or in ~/.config without it.
-QString settingsFile();
 
 // The remembered files that still exist, at most `limit`.
 QStringList list();

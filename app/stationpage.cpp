@@ -1,5 +1,6 @@
 #include "app/stationpage.h"
 
+#include "app/listsearch.h"
 #include "app/mainwindow_form.h"
 #include "configuration/configuration.h"
 #include "station/stationnumber.h"
@@ -27,6 +28,8 @@ StationPage::StationPage(
         emit changed();
     });
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
+        // The inserts' lists are searched by typing while they are open.
+        ListSearch::attach(inserts.at(p - 1));
         connect(inserts.at(p - 1), &QComboBox::activated, this, [this, p](int index) {
             this->model.chooseInsert(p, index);
             emit changed();
@@ -86,4 +89,14 @@ void StationPage::clearFunctions()
 {
     for (QLineEdit *function : functions)
         function->clear();
+}
+
+QList<PartFinder::Place> StationPage::places() const
+{
+    QList<PartFinder::Place> shown;
+    for (int p = 1; p <= inserts.size(); ++p) {
+        if (model.positionShown(p))
+            shown.append({ tr("Insert %1").arg(p), inserts.at(p - 1) });
+    }
+    return shown;
 }

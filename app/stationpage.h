@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/partfinder.h"
 #include "catalog/catalogs.h"
 #include "station/stationmodel.h"
 
@@ -31,6 +32,8 @@ public:
     // typing and shown by showFunctions().
     void show();
     void showFunctions();
+    // The insert positions on show, for Find Part.
+    QList<PartFinder::Place> places() const;
     void clearFunctions();
 
 signals:

@@ -217,18 +217,18 @@ public:
     QString folderAnswer;
     QString openAnswer;
 
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+protected:
+    QString chooseOpenFileName(
+        QWidget *, const QString &, const QString &, const QString &) override
     {
         return openAnswer;
     }
-
-protected:
     QString chooseSaveFileName(
         QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
         return saveAnswer;
     }
-    QString existingDirectory(QWidget *, const QString &, const QString &) override
+    QString chooseDirectory(QWidget *, const QString &, const QString &) override
     {
         return folderAnswer;
     }

@@ -1,5 +1,7 @@
 #include "enclosure/powerload.h"
 
+#include "configuration/contrast.h"
+
 #include <QCoreApplication>
 
 namespace PowerLoad {
@@ -24,13 +26,13 @@ QString Load::text() const
     return line;
 }
 
-QColor Load::color() const
+QColor Load::color(const QList<QColor> &backgrounds) const
 {
     switch (level) {
     case Level::High:
-        return QColor(0xC7, 0x7C, 0x02);
+        return Contrast::readableOn(QColor(0xC7, 0x7C, 0x02), backgrounds);
     case Level::Over:
-        return QColor(0xC6, 0x28, 0x28);
+        return Contrast::readableOn(QColor(0xC6, 0x28, 0x28), backgrounds);
     case Level::Normal:
         break;
     }

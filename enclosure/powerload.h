@@ -20,8 +20,9 @@ struct Load
 
     // "Load 78 W of 100 W, 78 %", with ", over capacity" when the supplies cannot carry it.
     QString text() const;
-    // Amber when high, red when over; invalid (the text's own colour) otherwise.
-    QColor color() const;
+    // Amber when high, red when over, each as dark or light as it must be to read on every
+    // one of `backgrounds`; invalid (the text's own colour) otherwise.
+    QColor color(const QList<QColor> &backgrounds) const;
 };
 
 // The load of the components in `componentRows` (rows of `components`) on the supplies in

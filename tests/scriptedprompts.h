@@ -62,12 +62,12 @@ public:
         suffixes.append(suffix);
         return answerFile(caption, path);
     }
-    QString openFileName(
+    QString chooseOpenFileName(
         QWidget *, const QString &caption, const QString &dir, const QString &) override
     {
         return answerFile(caption, dir);
     }
-    QString existingDirectory(QWidget *, const QString &caption, const QString &dir) override
+    QString chooseDirectory(QWidget *, const QString &caption, const QString &dir) override
     {
         return answerFile(caption, dir);
     }

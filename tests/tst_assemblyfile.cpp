@@ -279,7 +279,8 @@ private slots:
         WindowFixture opened;
         open(opened, path);
         QCOMPARE(opened.prompts->fileDialogs, QStringList { "Open Wizard or Assembly File" });
-        QCOMPARE(opened.prompts->proposedPaths, QStringList { documentsFolder() });
+        // Open starts in the folder the file was saved in.
+        QCOMPARE(opened.prompts->proposedPaths, QStringList { dir.path() });
         QCOMPARE(snapshot(opened), snapshot(saved));
         QCOMPARE(opened.catalogField(), catalog);
         QVERIFY(!opened.document().isEmpty());

@@ -775,8 +775,9 @@ private slots:
         QTest::addColumn<QColor>("color"); // invalid: the label's usual colour
         QTest::newRow("within") << "ARSA 100W 24VDC SML HOR 1GWK 2SW8"
                                 << "Load 68 W of 100 W, 68 %" << QColor();
-        QTest::newRow("above 80 %") << "ARSA 100W 24VDC SML HOR 1GWK 2SW12"
-                                    << "Load 81 W of 100 W, 81 %" << QColor(0xC7, 0x7C, 0x02);
+        QTest::newRow("above 80 %")
+            << "ARSA 100W 24VDC SML HOR 1GWK 2SW12"
+            << "Load 81 W of 100 W, 81 %" << QColor(0x9A, 0x60, 0x02); // amber dark enough to read
         QTest::newRow("over capacity")
             << "ARSA 50W 24VDC SML HOR 1GWK 2SW8"
             << "Load 68 W of 50 W, 136 %, over capacity" << QColor(0xC6, 0x28, 0x28);

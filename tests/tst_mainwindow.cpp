@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -92,6 +93,82 @@ private slots:
             QVERIFY(!f.combo("comboBoxRail1_1")->itemText(i).contains(QLatin1String("DIN-mount")));
         }
         QVERIFY(withMount > 0);
+    }
+
+    // The document view keeps the form's geometry whatever the lists hold: choosing the longest
+    // entry of every list on show, in every mode and whichever mode comes first, neither
+    // narrows nor moves it.
+    void documentViewKeepsItsGeometry_data()
+    {
+        QTest::addColumn<QStringList>("modes");
+        const QString enclosure = QStringLiteral("radioButtonEnclosure");
+        const QString station = QStringLiteral("radioButtonStation");
+        const QString wallplate = QStringLiteral("radioButtonWallplate");
+        QTest::newRow("wallplate first") << QStringList { wallplate, station, enclosure };
+        QTest::newRow("station first") << QStringList { station, wallplate, enclosure };
+        QTest::newRow("enclosure first") << QStringList { enclosure, wallplate, station };
+    }
+    void documentViewKeepsItsGeometry()
+    {
+        QFETCH(QStringList, modes);
+        WindowFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QWidget *view = f.widget("textBrowser");
+        auto laidOut = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+        laidOut();
+        const QRect form = view->geometry();
+        QCOMPARE(form.width(), 572);
+
+        // Chooses the longest entry the list offers, if it offers one.
+        auto chooseLongest = [&](QComboBox *list) {
+            const auto *model = qobject_cast<QStandardItemModel *>(list->model());
+            int longest = -1;
+            for (int row = 0; row < list->count(); ++row) {
+                if (model->item(row)->isEnabled()
+                    && (longest < 0 || list->itemText(row).size() > list->itemText(longest).size()))
+                    longest = row;
+            }
+            if (longest >= 0)
+                WindowFixture::choose(list, longest);
+        };
+        auto listsOnShow = [&](const char *page) {
+            QList<QComboBox *> lists;
+            for (QComboBox *list : f.widget(page)->findChildren<QComboBox *>()) {
+                if (list->isVisibleTo(f.widget(page)) && list->font().fixedPitch())
+                    lists.append(list);
+            }
+            return lists;
+        };
+        for (const QString &mode : modes) {
+            f.click(mode.toLatin1().constData());
+            laidOut();
+            QCOMPARE(view->geometry(), form);
+            if (mode == QLatin1String("radioButtonEnclosure")) {
+                for (int enclosure = 1; enclosure < f.combo("comboBoxEnclosure")->count();
+                     ++enclosure) {
+                    f.choose("comboBoxEnclosure", enclosure);
+                    for (const char *tab : { "tab_enclosure", "tab_rails", "tab_door" }) {
+                        for (QComboBox *list : listsOnShow(tab)) {
+                            if (list->objectName() == QLatin1String("comboBoxEnclosure"))
+                                continue;
+                            f.widget<QTabWidget>("tabWidget")->setCurrentWidget(f.widget(tab));
+                            chooseLongest(list);
+                            laidOut();
+                            QVERIFY2(view->geometry() == form, qPrintable(list->objectName()));
+                        }
+                    }
+                }
+            } else {
+                f.choose(
+                    "comboBoxStationFaceplate", f.combo("comboBoxStationFaceplate")->count() - 1);
+                for (QComboBox *list : listsOnShow("frameStation")) {
+                    chooseLongest(list);
+                    laidOut();
+                    QVERIFY2(view->geometry() == form, qPrintable(list->objectName()));
+                }
+            }
+        }
     }
 
     // Without its catalogs the window still opens: each reader reports its file, in start-up

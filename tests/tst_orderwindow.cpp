@@ -1,6 +1,8 @@
 // The order through the real window: adding from every mode and from the wizard, quantities,
 // the consolidated bill of materials on screen, on the clipboard and in CSV, the order PDF,
 // order files and their refusals, and showing a line again.
+#include "app/usersettings.h"
+#include "app/windowplace.h"
 #include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
@@ -15,11 +17,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 namespace {
 
@@ -143,25 +147,21 @@ private slots:
         QVERIFY(!f.widget("buttonWizardAddToOrder")->isEnabled());
     }
 
-    // Shown beside the controls, over the document view only.
-    void neverCoversTheControls()
+    // Opened centred over the main window, wholly on its screen, at its own size.
+    void opensCentredOverTheWindow()
     {
         OrderFixture f;
+        QSettings(UserSettings::path(), QSettings::IniFormat).remove("windows");
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.trigger("actionShowOrder");
         QWidget *order = f.orderWindow();
         QVERIFY(order->isVisible());
-        QCOMPARE(f.window.size(), QSize(1600, 960));
-        const QRect placed = order->frameGeometry();
-        for (const char *name : { "buttonClearAll", "buttonOpen", "buttonSave", "lineEditCatalog",
-                 "buttonAssemblyFromCatalog", "buttonCopy", "buttonCopyBOM", "buttonPrint",
-                 "groupBoxTool", "lineEditLocation", "stackedWidget" }) {
-            QWidget *control = f.widget(name);
-            const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
-            QVERIFY2(!placed.intersects(global), name);
-        }
-        QVERIFY(placed.width() >= 600 && placed.height() >= 600);
+        const QRect screen = f.window.screen()->availableGeometry();
+        QVERIFY(screen.contains(order->geometry()));
+        QCOMPARE(
+            order->geometry(), WindowPlace::centred(order->size(), f.window.geometry(), screen));
+        QVERIFY(order->width() >= 600 && order->height() >= 600);
     }
 
     // Every mode adds its configuration: catalog number and the enclosure's or faceplate's
@@ -245,6 +245,37 @@ private slots:
         QCOMPARE(f.bomRows().first(),
             QStringLiteral("ARENC MED HOR|9999|DIN System Enclosure, Medium 10\" x 23\" x 4.5\", "
                            "Horizontal Rails|1"));
+    }
+
+    // Typing past the quantity's limits is told at the editor, not passed over in silence.
+    void quantityEditorTellsItsLimits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("too many digits") << "123456" << 1234;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("in range") << "42" << 42;
+    }
+    void quantityEditorTellsItsLimits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        OrderFixture f;
+        f.add(medium);
+        const QModelIndex quantity = f.lines()->index(0, 0);
+        QTableView *view = f.view("tableViewOrderLines");
+        QToolTip::hideText();
+        view->edit(quantity);
+        auto *spin = view->findChild<QSpinBox *>("spinBoxOrderQuantity");
+        QVERIFY(spin);
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        const bool outOfRange = kept != typed.toInt();
+        QCOMPARE(QToolTip::isVisible(), outOfRange);
+        if (outOfRange)
+            QCOMPARE(QToolTip::text(), QStringLiteral("Quantity is 1 to 9999"));
+        QTest::keyClick(spin, Qt::Key_Return);
+        QTRY_COMPARE(quantity.data().toInt(), kept);
     }
 
     // Two enclosures share their supply and gateway; the second comes three times.

@@ -1,3 +1,4 @@
+#include "configuration/contrast.h"
 #include "enclosure/powerload.h"
 
 #include <QTest>
@@ -71,8 +72,17 @@ private slots:
             = PowerLoad::enclosureLoad(supplies(), supplyRows, components(), componentRows);
         QCOMPARE(load.text(), text);
         QCOMPARE(int(load.level), level);
-        const QColor colors[] = { QColor(), QColor(0xC7, 0x7C, 0x02), QColor(0xC6, 0x28, 0x28) };
-        QCOMPARE(load.color(), colors[level]);
+        // No colour of its own when normal; amber when high and red when over, readable on a
+        // white and on a dark grey page.
+        const int hues[] = { -1, 37, 0 };
+        for (const QColor &page : { QColor(Qt::white), QColor(0x35, 0x35, 0x35) }) {
+            const QColor color = load.color({ page });
+            QCOMPARE(color.isValid(), level != 0);
+            if (!color.isValid())
+                continue;
+            QVERIFY(Contrast::ratio(color, page) >= Contrast::readable);
+            QVERIFY2(qAbs(color.hslHue() - hues[level]) <= 2, qPrintable(color.name()));
+        }
     }
 };
 

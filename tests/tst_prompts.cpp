@@ -207,8 +207,9 @@ private slots:
         user.answer = answer;
         RealBoxes prompts;
         prompts.saveAnswers = QStringList { typed.isEmpty() ? QString() : dir.filePath(typed) };
-        const QString name = prompts.saveFileName(nullptr, "Save configuration",
-            dir.filePath("proposed.asa"), "Ardenic System Assembly files (*.asa)", "asa");
+        const QString name
+            = prompts.saveFileName(nullptr, "Save configuration", Prompts::FileKind::Assembly,
+                dir.filePath("proposed.asa"), "Ardenic System Assembly files (*.asa)", "asa");
         QCOMPARE(name, chosen.isEmpty() ? QString() : dir.filePath(chosen));
         QCOMPARE(user.seen.size(), questions);
         if (questions > 0) {
@@ -224,7 +225,7 @@ private slots:
         User user;
         user.fileAnswer = dir.filePath("job42");
         const QString name = Prompts().saveFileName(nullptr, "Save PDF printout",
-            dir.filePath("Wallplate.pdf"), "PDF files (*.pdf*)", "pdf");
+            Prompts::FileKind::Pdf, dir.filePath("Wallplate.pdf"), "PDF files (*.pdf*)", "pdf");
         QCOMPARE(name, dir.filePath("job42.pdf"));
         QCOMPARE(user.fileDialogs,
             QStringList { "Save PDF printout | " + dir.filePath("Wallplate.pdf") + " | pdf" });

@@ -1,4 +1,5 @@
 #include "app/recentfiles.h"
+#include "app/usersettings.h"
 #include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -134,7 +136,7 @@ QStringList shown(const Workflow &f)
 
 QString settingsFile()
 {
-    return RecentFiles::settingsFile();
+    return UserSettings::path();
 }
 
 } // namespace
@@ -168,11 +170,16 @@ private slots:
             (QStringList { "&New", "&Open…", "Open &Recent", "-", "&Save", "Save &As…", "-",
                 "&Export Bill of Materials…", "&Print (PDF)…", "-", "&Quit" }));
         QCOMPARE(f.menuTexts("menuEdit"),
-            (QStringList {
-                "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM", "Copy BOM as &Table" }));
+            (QStringList { "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM",
+                "Copy BOM as &Table", "-", "Find &Part…" }));
+        QCOMPARE(f.action("actionFindPart")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(f.action("actionUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
-        QCOMPARE(
-            f.action("actionRedo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+        // Redo's own keys, and both habits wherever the platform binds only one.
+        const QList<QKeySequence> redoKeys = f.action("actionRedo")->shortcuts();
+        QCOMPARE(redoKeys.mid(0, QKeySequence::keyBindings(QKeySequence::Redo).size()),
+            QKeySequence::keyBindings(QKeySequence::Redo));
+        QVERIFY(redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        QVERIFY(redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
 
         // Standard keys where there was none; the buttons' keys shown beside their entries.
         QCOMPARE(f.action("actionNew")->shortcut(), QKeySequence(QKeySequence::New));
@@ -581,9 +588,18 @@ private slots:
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("change 5"));
     }
 
-    // Ctrl+Z undoes in the window; in a text field it stays the field's own.
+    // Ctrl+Z undoes in the window; in a text field it stays the field's own. Redo answers both
+    // keys users know it by, whatever the platform binds.
+    void undoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("the platform's Redo") << QKeySequence(QKeySequence::Redo);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    }
     void undoKeys()
     {
+        QFETCH(QKeySequence, redo);
         Workflow f;
         f.window.show();
         QApplication::setActiveWindow(&f.window);
@@ -592,7 +608,7 @@ private slots:
         f.widget<QTabWidget>("tabWidget")->setFocus();
         QTest::keySequence(&f.window, QKeySequence::Undo);
         QTRY_VERIFY(f.catalogField().isEmpty());
-        QTest::keySequence(&f.window, QKeySequence::Redo);
+        QTest::keySequence(&f.window, redo);
         QTRY_COMPARE(f.catalogField(), smallNumber);
 
         auto *project = f.widget<QLineEdit>("lineEditLocation");
@@ -601,6 +617,52 @@ private slots:
         QTest::keySequence(project, QKeySequence::Undo);
         QCOMPARE(project->text(), QString());
         QCOMPARE(f.catalogField(), smallNumber);
+    }
+
+    // ---- the folders of the file dialogs ----
+
+    // Each kind of file starts in the folder last chosen for it, kept over sessions, with the
+    // name it always proposed; a kind never saved, or whose folder is gone, starts in the
+    // documents folder.
+    void fileDialogsStartInTheLastFolderOfTheirKind()
+    {
+        QSettings(UserSettings::path(), QSettings::IniFormat).remove(QStringLiteral("lastFolders"));
+        QTemporaryDir assemblies, printouts;
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        {
+            Workflow f;
+            f.configureEnclosure();
+            f.saveAs(assemblies.filePath("first.asa"));
+            f.prompts->fileAnswers = QStringList { printouts.filePath("first.pdf") };
+            f.click("buttonPrint");
+            QVERIFY(QFile::exists(printouts.filePath("first.pdf")));
+            f.trigger("actionExportBom"); // cancelled
+            f.trigger("actionNew");
+            f.configureEnclosure();
+            f.click("buttonSave");
+            f.click("buttonPrint");
+            f.click("buttonOpen");
+            QCOMPARE(f.prompts->proposedPaths,
+                (QStringList { documents + '/' + smallNumber + ".asa",
+                    documents + '/' + smallNumber + ".pdf", documents + '/' + smallNumber + ".csv",
+                    assemblies.filePath(smallNumber + ".asa"),
+                    printouts.filePath(smallNumber + ".pdf"), assemblies.path() }));
+        }
+        // Another session; the printouts' folder is gone.
+        const QString printoutFolder = printouts.path();
+        QVERIFY(printouts.remove());
+        Workflow f;
+        f.configureEnclosure();
+        f.click("buttonSave");
+        f.click("buttonPrint");
+        QCOMPARE(f.prompts->proposedPaths,
+            (QStringList { assemblies.filePath(smallNumber + ".asa"),
+                documents + '/' + smallNumber + ".pdf" }));
+        QCOMPARE(QSettings(UserSettings::path(), QSettings::IniFormat)
+                     .value("lastFolders/pdf")
+                     .toString(),
+            printoutFolder);
     }
 
     // ---- recent files ----

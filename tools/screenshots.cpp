@@ -2,13 +2,18 @@
 // README shows the program as it is. Usage: screenshots OUTPUT_FOLDER (offscreen is fine).
 #include "app/formserialconverter.h"
 #include "app/mainwindow.h"
+#include "app/usersettings.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -57,24 +63,87 @@ bool save(QWidget *window, const QDir &folder, const char *name)
     return saved;
 }
 
+// Prompts that answer nothing, as SilentPrompts, but grab the next save dialog asked for, as
+// Qt's own dialog shows it, into `dialogShot`.
+class ScreenshotPrompts : public SilentPrompts
+{
+public:
+    QString dialogShot;
+    bool dialogSaved = false;
+
+protected:
+    QString chooseSaveFileName(QWidget *parent, const QString &caption, const QString &path,
+        const QString &filter, const QString &suffix) override
+    {
+        if (dialogShot.isEmpty())
+            return {};
+        QFileDialog dialog(parent, caption, path, filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        dialog.resize(760, 460);
+        // The dialog lists the folder from a thread of its own; the picture waits for it.
+        QEventLoop listed;
+        if (auto *files = dialog.findChild<QFileSystemModel *>())
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, &listed, &QEventLoop::quit);
+        QTimer::singleShot(3000, &listed, &QEventLoop::quit);
+        dialog.show();
+        listed.exec();
+        QCoreApplication::processEvents();
+        dialogSaved = dialog.grab().save(dialogShot);
+        std::printf("%s %s\n", dialogSaved ? "wrote" : "could not write", qPrintable(dialogShot));
+        dialogShot.clear();
+        return {};
+    }
+};
+
+// The part of the window given, with a popup window of its own drawn where it shows.
+bool saveWithPopup(
+    QWidget *window, const QRect &part, QWidget *popup, const QDir &folder, const char *name)
+{
+    QCoreApplication::processEvents();
+    QPixmap shot = window->grab(part);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(
+            window->mapFromGlobal(popup->geometry().topLeft()) - part.topLeft(), popup->grab());
+    }
+    popup->hide();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
 // The top left of the window with one of its menus open, as a user sees it.
 bool saveMenu(QWidget *window, const char *menuName, const QDir &folder, const char *name)
 {
     auto *bar = window->findChild<QMenuBar *>();
     auto *menu = window->findChild<QMenu *>(QString::fromLatin1(menuName));
-    const QRect item = bar->actionGeometry(menu->menuAction());
-    menu->popup(bar->mapToGlobal(item.bottomLeft()));
-    QCoreApplication::processEvents();
-    QPixmap shot = window->grab(QRect(0, 0, 720, 420));
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(bar->mapTo(window, item.bottomLeft()), menu->grab());
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+    return saveWithPopup(window, QRect(0, 0, 720, 420), menu, folder, name);
+}
+
+// The window with a list's popup open and searched for `words`, as a user sees it.
+bool savePopup(
+    QWidget *window, QComboBox *list, const QString &words, const QDir &folder, const char *name)
+{
+    list->showPopup();
+    for (const QChar c : words) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(list->view(), &press);
     }
-    menu->hide();
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    const bool saved = shot.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    return saveWithPopup(window, window->rect(), list->view()->window(), folder, name);
+}
+
+// The window with Find Part open and `words` typed into it.
+bool saveFinder(QWidget *window, const QString &words, const QDir &folder, const char *name)
+{
+    auto *finder = window->findChild<QWidget *>(QStringLiteral("partFinder"));
+    if (!finder)
+        return false;
+    finder->findChild<QLineEdit *>(QStringLiteral("lineEditFindPart"))->setText(words);
+    return saveWithPopup(window, window->rect(), finder, folder, name);
 }
 
 // A large enclosure with supplies, all three rails and both door halves filled.
@@ -126,7 +195,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     bool ok = true;
     {
-        MainWindow window(std::make_unique<SilentPrompts>());
+        auto *prompts = new ScreenshotPrompts;
+        MainWindow window { std::unique_ptr<Prompts>(prompts) };
         window.show();
         widget<QLineEdit>(&window, "lineEditLocation")
             ->setText(QStringLiteral("Harbourfront Theatre"));
@@ -139,6 +209,24 @@ int main(int argc, char **argv)
         submit(window, "ARSA 100W 24VDC SML HOR 1GWK 2SW12");
         widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
         ok &= save(&window, folder, "power-load.png");
+
+        // The PDF dialog starts in the folder printouts went to last.
+        const QTemporaryDir jobs;
+        QDir(jobs.path()).mkpath(QStringLiteral("Harbourfront Theatre/Printouts"));
+        const QString printouts = jobs.filePath(QStringLiteral("Harbourfront Theatre/Printouts"));
+        for (const char *earlier : { "Lobby wallplate.pdf", "Stage left rack.pdf" })
+            QFile(printouts + QLatin1Char('/') + QLatin1String(earlier)).open(QIODevice::WriteOnly);
+        QSettings(UserSettings::path(), QSettings::IniFormat)
+            .setValue(QStringLiteral("lastFolders/pdf"), printouts);
+        prompts->dialogShot = folder.filePath(QStringLiteral("remembered-folder.png"));
+        widget<QPushButton>(&window, "buttonPrint")->click();
+        ok &= prompts->dialogSaved;
+
+        // Find Part over the medium enclosure's rails.
+        submit(window, "ARSA 100W 24VDC MED HOR 1SW8 2GWK");
+        widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(2);
+        window.findChild<QAction *>(QStringLiteral("actionFindPart"))->trigger();
+        ok &= saveFinder(&window, QStringLiteral("dmx"), folder, "find-part.png");
 
         widget<QRadioButton>(&window, "radioButtonStation")->click();
         submit(window, "ARWSK KPOE G4 1B4 2S1 3B2 4B1 WH");
@@ -172,6 +260,8 @@ int main(int argc, char **argv)
                 rowOf(window.configurationTables().station.wallplates.partNumber, inserts[p - 1])
                     - 1);
         ok &= save(&window, folder, "data-receptacles.png");
+        ok &= savePopup(&window, widget<QComboBox>(&window, "comboBoxStationInsert_3"),
+            QStringLiteral("female xlr5f"), folder, "list-search.png");
 
         submit(window, "QUIBBLE");
         submit(window, "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS");
