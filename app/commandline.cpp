@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/pagesetup.h"
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
 #include "configuration/settings.h"
@@ -13,6 +14,7 @@
 #include "files/savefile.h"
 #include "files/textfile.h"
 #include "files/wizardexport.h"
+#include "order/orderimport.h"
 #include "order/orderlines.h"
 #include "station/modularinsert.h"
 
@@ -145,17 +147,21 @@ QString chosenFileText(const QByteArray &data)
     return data.size() > maxChosenFileSize ? QString() : QString::fromUtf8(data);
 }
 
-// One answer of the checker ("<line>\tOK\t<number>" or "<line>\tERROR\t<message>") as the
-// JSON output lists it.
+// One answer of the checker ("<line>\tOK\t<number>", "<line>\tWARNING\t<number>\t<warning>"
+// or "<line>\tERROR\t<message>") as the JSON output lists it: a number with a warning is
+// valid and carries the warning.
 QJsonObject checkResultJson(const QByteArray &line)
 {
     const QList<QByteArray> fields = line.trimmed().split('\t');
-    const bool valid = fields.value(1) == "OK";
-    const QString value = QString::fromUtf8(fields.mid(2).join('\t'));
-    return QJsonObject { { QStringLiteral("line"), fields.value(0).toLongLong() },
+    const bool warned = fields.value(1) == "WARNING";
+    const bool valid = fields.value(1) == "OK" || warned;
+    QJsonObject result { { QStringLiteral("line"), fields.value(0).toLongLong() },
         { QStringLiteral("valid"), valid },
         { valid ? BomTable::jsonKey(BomTable::Column::Assembly) : QStringLiteral("message"),
-            value } };
+            QString::fromUtf8(warned ? fields.value(2) : fields.mid(2).join('\t')) } };
+    if (warned)
+        result.insert(QStringLiteral("warning"), QString::fromUtf8(fields.value(3)));
+    return result;
 }
 
 int check(const QStringList &arguments)
@@ -164,8 +170,10 @@ int check(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines "
         "starting with # are skipped. Prints for each number its line, OK and the number as "
-        "the configurator builds it, or its line, ERROR and the message the window shows.\n"
-        "Exit code: 0 all valid, 1 some not valid, 2 a usage or file error."));
+        "the configurator builds it; its line, WARNING, the number and why what it orders "
+        "needs a look (supplies over capacity); or its line, ERROR and the message the window "
+        "shows.\n"
+        "Exit code: 0 all OK, 1 some not valid or with a warning, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
@@ -233,6 +241,7 @@ struct Shown
     QString number;
     Configuration configuration;
     std::optional<ModularInsert::FactoryBom> factoryBom;
+    QString warning; // what the number orders needs a look (supplies over capacity)
 };
 
 std::optional<Shown> show(
@@ -247,14 +256,14 @@ std::optional<Shown> show(
                 + QStringLiteral(": \"%1\": No valid insert catalog detected.").arg(text));
             return std::nullopt;
         }
-        return Shown { bom->catalog, Configuration(), std::move(bom) };
+        return Shown { bom->catalog, Configuration(), std::move(bom), QString() };
     }
     const CatalogCheck check = checkCatalogText(text, configurationTables(catalogs));
     if (!check.valid) {
         fail(subcommand + QStringLiteral(": \"%1\": ").arg(text) + check.message);
         return std::nullopt;
     }
-    return Shown { check.number, check.configuration, std::nullopt };
+    return Shown { check.number, check.configuration, std::nullopt, check.warning };
 }
 
 int bom(const QStringList &arguments)
@@ -262,7 +271,9 @@ int bom(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Prints the bill of materials of each catalog number as the window builds it, one part "
-        "per line with its quantity; with --merge one list of all parts, equal parts summed.\n"
+        "per line with its quantity; with --merge one list of all parts, equal parts summed. "
+        "A number whose supplies are loaded over capacity is named with its load on standard "
+        "error, and its bill printed.\n"
         "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
     parser.addPositionalArgument(QStringLiteral("numbers"),
         QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
@@ -311,6 +322,12 @@ int bom(const QStringList &arguments)
         const std::optional<Shown> shown = show(*tables, text, parser.isSet(factory), name);
         if (!shown)
             return 1;
+        // The bill is still printed: the number is valid, what it orders needs a look.
+        if (!shown->warning.isEmpty())
+            write(stderr,
+                QStringLiteral("brindamar: %1: \"%2\": %3\n")
+                    .arg(name, text, shown->warning)
+                    .toUtf8());
         BomFormat::Bom bom { shown->number, {} };
         if (shown->factoryBom) {
             for (const ModularInsert::BomLine &line : shown->factoryBom->lines)
@@ -411,16 +428,18 @@ int pdf(const QStringList &arguments)
     // The document names its picture; the printout takes the picture from memory.
     const QString pictureName = QStringLiteral("assembly.png");
     DocumentPrinter::Printout printout { QString(), pictureName, QImage(), QLocale(),
-        QDate::currentDate() };
+        QDate::currentDate(), QString() };
     if (shown.factoryBom) {
         printout.html = ModularInsert::document(*shown.factoryBom);
+        printout.title = shown.factoryBom->catalog;
     } else {
         Rendering rendering
             = render(configurationTables(*tables), shown.configuration, pictureName);
         printout.html = rendering.document;
         printout.picture = std::move(rendering.picture);
+        printout.title = DocumentPrinter::titleFor(rendering.catalog);
     }
-    if (!writeFileAtomically(target, DocumentPrinter::pdf(printout)))
+    if (!writeFileAtomically(target, DocumentPrinter::pdf(printout, PageSetup::stored(QLocale()))))
         return fail(name + QStringLiteral(": \"%1\" could not be written").arg(target));
     return 0;
 }
@@ -497,6 +516,46 @@ int wizard(const QStringList &arguments)
     return 0;
 }
 
+// order --import: the list's lines as an order file, or every refused row on standard error
+// and nothing written.
+int importOrder(const QCommandLineParser &parser, const QString &list, const QString &target)
+{
+    const QString name = QStringLiteral("order");
+    if (!parser.positionalArguments().isEmpty() || parser.isSet(QStringLiteral("bom"))
+        || parser.isSet(QStringLiteral("pdf")))
+        return fail(name + QStringLiteral(": --import takes no order file, --bom or --pdf"));
+    if (target.isEmpty())
+        return fail(name + QStringLiteral(": no output file given (-o ORDER.asao)"));
+    if (const QString problem = outputProblem(target, list); !problem.isEmpty())
+        return fail(name + QStringLiteral(": ") + problem);
+    QByteArray input;
+    if (const QString error = readNumbers(list, input); !error.isEmpty())
+        return fail(name + QStringLiteral(": ") + error);
+    const std::optional<QString> text = CatalogCheckInput::text(input);
+    if (!text)
+        return fail(name + QStringLiteral(": \"%1\" is not UTF-8 text").arg(list));
+    const std::optional<Catalogs> tables = catalogs();
+    if (!tables)
+        return 2;
+    const ConfigurationTables configuration = configurationTables(*tables);
+    QList<OrderImport::Refusal> refused;
+    const std::optional<QList<Order::Line>> lines
+        = OrderImport::lines(configuration, *text, QString(), refused);
+    if (!lines) {
+        if (refused.isEmpty())
+            return fail(name + QStringLiteral(": \"%1\" holds no catalog number").arg(list));
+        for (const OrderImport::Refusal &refusal : refused)
+            write(stderr,
+                QStringLiteral("brindamar: %1: \"%2\", row %3: %4\n")
+                    .arg(name, list, QString::number(refusal.row), refusal.reason)
+                    .toUtf8());
+        return 1;
+    }
+    if (!writeFileAtomically(target, Order::orderFile(configuration, QString(), *lines).toJson()))
+        return fail(name + QStringLiteral(": \"%1\" could not be written").arg(target));
+    return 0;
+}
+
 int order(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -504,9 +563,11 @@ int order(const QStringList &arguments)
         "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
         "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
         "Export Order BOM (csv) give it, or as JSON with each line's own bill; --pdf writes the "
-        "order as Print Order (PDF) does.\n"
+        "order as Print Order (PDF) does. --import LIST -o ORDER.asao writes a list of "
+        "\"quantity, catalog number\" rows as an order file, each refused row named on "
+        "standard error.\n"
         "Exit code: 0 done, 1 a line names parts that are not in the catalogs or do not fit, "
-        "2 a usage or file error."));
+        "or a row of the list is refused, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The order file; standard input when it is -."),
         QStringLiteral("FILE.asao"));
@@ -517,10 +578,19 @@ int order(const QStringList &arguments)
         QStringLiteral("text"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
-    parser.addOptions({ bom, format, pdf });
+    const QCommandLineOption import(QStringLiteral("import"),
+        QStringLiteral("A list of \"quantity, catalog number\" rows (text or CSV) to write as "
+                       "the order file -o names, as Import Lines does; nothing is written when "
+                       "a row is refused."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("The order file --import writes."), QStringLiteral("ORDER.asao"));
+    parser.addOptions({ bom, format, pdf, import, output });
     const QString name = QStringLiteral("order");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
         return *done;
+    if (parser.isSet(import))
+        return importOrder(parser, parser.value(import), parser.value(output));
     if (parser.positionalArguments().size() != 1)
         return fail(name + QStringLiteral(": give one order file"));
     if (!parser.isSet(bom) && !parser.isSet(pdf))
@@ -557,9 +627,11 @@ int order(const QStringList &arguments)
     }
 
     if (parser.isSet(pdf)) {
-        const QByteArray printed = Order::orderPdf(
-            configuration, inserts, file->project, *lines, QLocale(), QDate::currentDate());
-        if (printed.isEmpty() || !writeFileAtomically(parser.value(pdf), printed))
+        const auto write = [&](QIODevice &device) {
+            return Order::writeOrderPdf(&device, configuration, inserts, file->project, *lines,
+                QLocale(), QDate::currentDate(), PageSetup::stored(QLocale()));
+        };
+        if (!writeFileAtomically(parser.value(pdf), write))
             return fail(
                 name + QStringLiteral(": \"%1\" could not be written").arg(parser.value(pdf)));
     }
@@ -595,6 +667,8 @@ int runCommand(const QStringList &arguments)
         "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
         "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
         "                                 an order's bill of materials and printout\n"
+        "  order --import LIST -o ORDER.asao\n"
+        "                                 a list of quantities and numbers as an order\n"
         "Each command has its own --help."));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
         QStringLiteral("command"));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -140,6 +141,7 @@ void FormOrder::buildForm()
     layout->addWidget(heading(this, tr("Bill of Materials of the Order")));
     layout->addWidget(bomView, 1);
     layout->addWidget(buttons("orderButtons", orderActions));
+    buildPicturesAndWarnings(layout);
 
     connect(project, &QLineEdit::textEdited, this,
         [this](const QString &text) { model.setProject(text); });
@@ -218,6 +220,39 @@ void FormOrder::resetOrder(const QString &projectText, const QList<Order::Line> 
     buildForm();
     project->setText(projectText);
     select(lines.isEmpty() ? -1 : 0);
+}
+
+void FormOrder::showPictures(const ConfigurationTables &tables)
+{
+    thumbnails.emplace(tables);
+    model.setThumbnails([this](const Order::Line &line) { return thumbnails->of(line); });
+}
+
+void FormOrder::buildPicturesAndWarnings(QVBoxLayout *layout)
+{
+    model.setAttentionIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    // The picture comes first, where the eye starts; the description keeps the spare width.
+    QHeaderView *columns = linesView->horizontalHeader();
+    columns->moveSection(OrderModel::PictureColumn, 0);
+    linesView->setColumnWidth(OrderModel::PictureColumn, Order::LineThumbnails::maxWidth + 8);
+    linesView->setColumnWidth(OrderModel::CatalogColumn, 230);
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(OrderModel::DescriptionColumn, QHeaderView::Stretch);
+    linesView->setIconSize(QSize(Order::LineThumbnails::maxWidth, Order::LineThumbnails::height));
+    linesView->verticalHeader()->setDefaultSectionSize(Order::LineThumbnails::height + 6);
+    attention = new QLabel(this);
+    attention->setObjectName(QStringLiteral("labelOrderAttention"));
+    layout->addWidget(attention);
+    connect(&model, &OrderModel::bomChanged, this, &FormOrder::showAttentionCount);
+    showAttentionCount();
+}
+
+void FormOrder::showAttentionCount()
+{
+    const int count = model.attentionCount();
+    attention->setText(
+        count == 1 ? tr("1 line needs attention") : tr("%1 lines need attention").arg(count));
+    attention->setVisible(count > 0);
 }
 
 void FormOrder::proposeProject(const QString &projectText)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "order/linethumbnails.h"
 #include "order/ordermodel.h"
 
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
+class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QTableView;
 
@@ -38,6 +43,8 @@ public:
     void resetOrder(const QString &project, const QList<Order::Line> &lines);
     // An order without project text takes the one given.
     void proposeProject(const QString &project);
+    // The lines' pictures are made from these catalogs.
+    void showPictures(const ConfigurationTables &tables);
 
 signals:
     // The user selected or activated a line.
@@ -48,6 +55,9 @@ signals:
 private:
     void buildForm();
     void select(int row);
+    // The picture column, the warning of a line that needs a look and the count of them.
+    void buildPicturesAndWarnings(QVBoxLayout *layout);
+    void showAttentionCount();
 
     OrderModel model;
     OrderBomModel bomModel { &model };
@@ -55,5 +65,7 @@ private:
     QLineEdit *project = nullptr;
     QTableView *linesView = nullptr; // null until buildForm()
     QTableView *bomView = nullptr;
+    QLabel *attention = nullptr;
+    std::optional<Order::LineThumbnails> thumbnails;
     bool selecting = false;
 };

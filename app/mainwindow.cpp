@@ -89,7 +89,12 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     // Keyboard shortcuts; a disabled button ignores its shortcut as it ignores a click.
     ui->buttonOpen->setShortcut(QKeySequence::Open);
     ui->buttonSave->setShortcut(QKeySequence::Save);
-    ui->buttonPrint->setShortcut(QKeySequence::Print);
+    // Print… has the platform's Print key; Print (PDF) keeps Ctrl+P where that is another key,
+    // and has F11 where it is Ctrl+P.
+    const QKeySequence ctrlP(Qt::CTRL | Qt::Key_P);
+    ui->buttonPrint->setShortcut(QKeySequence::keyBindings(QKeySequence::Print).contains(ctrlP)
+            ? QKeySequence(Qt::Key_F11)
+            : ctrlP);
     ui->buttonCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     aboutAction->setShortcut(QKeySequence::HelpContents);
     addAction(aboutAction);

@@ -5,6 +5,7 @@
 #include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
+#include "enclosure/documentprinter.h"
 #include "order/orderlines.h"
 
 #include <QMainWindow>
@@ -81,6 +82,10 @@ private:
     void insertFromCatalog(const QString &catalog);
     void showFactoryInsert(const QString &catalog);
     void printDocument();
+    // The document on show on paper, in the print preview, and the paper printouts take.
+    void printOnPaper();
+    void previewPrint();
+    void setUpPages();
     void clearAll();
     void rebuild();
     void showEnclosureButtons();
@@ -101,6 +106,10 @@ private:
     void setCurrentFile(const QString &path);
     void updateWindowTitle();
     QString proposedName(const QString &suffix) const;
+    // The name of the document on show: its catalog number, "Wallplate" or the insert's number;
+    // the printout's title and the name its file is proposed under.
+    QString documentTitle() const;
+    DocumentPrinter::Printout shownPrintout() const;
     QString billOfMaterialsTable(bool csv) const;
     void exportBillOfMaterials();
     void copyBillOfMaterialsTable();
@@ -121,6 +130,10 @@ private:
     std::optional<Order::Line> currentOrderLine() const;
     void addToOrder();
     void addWizardAssembliesToOrder();
+    // A list of quantities and numbers from Import Lines or Paste Lines, added in one step as
+    // lines of the project on show, or nothing and one message (`title`) naming the refused
+    // rows; `empty` tells a list without any number.
+    void importOrderLines(const QString &title, const QString &text, const QString &empty);
     void updateOrderLine();
     void showOrderLine(int row);
 

@@ -41,6 +41,8 @@ void MainWindow::stationFromCatalog(const QString &catalog)
     const Decoded &decoded = std::get<Decoded>(result);
     current.station = decoded.configuration.station;
     stationPage->show();
+    // The kit's labels: none, as its number carries none.
+    stationPage->showFunctions();
     if (decoded.warning)
         dialogs->warning(this, decoded.warning->title, decoded.warning->text);
     rebuild();

@@ -104,6 +104,19 @@ void MainWindow::createMenus()
     new EnabledMirror(ui->buttonPrint, exportBom);
     file->addAction(exportBom);
     addButtonAction(file, "actionPrint", tr("&Print (PDF)…"), ui->buttonPrint);
+    QAction *paper = newAction(this, "actionPrintPaper", tr("P&rint…"));
+    paper->setShortcuts(QKeySequence::Print);
+    connect(paper, &QAction::triggered, this, &MainWindow::printOnPaper);
+    QAction *preview = newAction(this, "actionPrintPreview", tr("Print Pre&view…"));
+    connect(preview, &QAction::triggered, this, &MainWindow::previewPrint);
+    QAction *pageSetup = newAction(this, "actionPageSetup", tr("Page Set&up…"));
+    connect(pageSetup, &QAction::triggered, this, &MainWindow::setUpPages);
+    for (QAction *action : { paper, preview }) {
+        new EnabledMirror(ui->buttonPrint, action);
+        addAction(action);
+    }
+    file->addSeparator();
+    file->addActions({ pageSetup, preview, paper });
     file->addSeparator();
     QAction *quit = newAction(this, "actionQuit", tr("&Quit"));
     quit->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
@@ -274,11 +287,22 @@ void MainWindow::updateWindowTitle()
 
 QString MainWindow::proposedName(const QString &suffix) const
 {
+    return documentTitle() + suffix;
+}
+
+QString MainWindow::documentTitle() const
+{
     if (ui->radioButtonWallplate->isChecked())
-        return QStringLiteral("Wallplate") + suffix;
+        return QStringLiteral("Wallplate");
     if (ui->radioButtonInsert->isChecked())
-        return current.factoryInsert + suffix;
-    return assemblyCatalog + suffix;
+        return current.factoryInsert;
+    return assemblyCatalog;
+}
+
+DocumentPrinter::Printout MainWindow::shownPrintout() const
+{
+    return { pane->document(), pane->pictureFileName(), pane->rendering().picture, QLocale(),
+        QDate::currentDate(), documentTitle() };
 }
 
 QString MainWindow::billOfMaterialsTable(bool csv) const

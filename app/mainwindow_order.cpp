@@ -7,6 +7,7 @@
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
 #include "files/assemblyfile.h"
+#include "order/orderimport.h"
 
 #include <QPushButton>
 
@@ -17,6 +18,7 @@ void MainWindow::buildOrderMenu()
     connect(orderMenu.get(), &OrderMenu::addRequested, this, &MainWindow::addToOrder);
     connect(orderMenu.get(), &OrderMenu::updateRequested, this, &MainWindow::updateOrderLine);
     connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);
+    connect(orderMenu.get(), &OrderMenu::importRequested, this, &MainWindow::importOrderLines);
 
     auto *wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
     wizardAddToOrder->setObjectName(QStringLiteral("buttonWizardAddToOrder"));
@@ -71,6 +73,21 @@ void MainWindow::addWizardAssembliesToOrder()
         }
     }
     orderMenu->append(current.location, lines);
+}
+
+void MainWindow::importOrderLines(const QString &title, const QString &text, const QString &empty)
+{
+    QList<OrderImport::Refusal> refused;
+    const std::optional<QList<Order::Line>> lines
+        = OrderImport::lines(configurationTables(), text, current.location, refused);
+    if (!lines) {
+        dialogs->warning(this, title,
+            refused.isEmpty() ? empty
+                              : tr("No line was added. These rows were refused:") + u'\n'
+                    + OrderImport::refusalMessage(refused));
+        return;
+    }
+    orderMenu->append(current.location, *lines);
 }
 
 void MainWindow::updateOrderLine()

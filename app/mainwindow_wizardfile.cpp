@@ -8,6 +8,8 @@
 #include "files/wizardexport.h"
 
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTemporaryDir>
 
 void MainWindow::saveWizardConfigFile()
 {
@@ -37,20 +39,39 @@ void MainWindow::saveWizardConfigFile()
             folder.clear();
     }
     if (!folder.isEmpty()) {
+        // The files are written into a hidden folder of the export folder and moved to their
+        // names once every one is written, so that Cancel in the progress leaves no file and
+        // the earlier ones as they were; it saves no wizard file either.
+        const QTemporaryDir staging(folder + QStringLiteral("/.brindamar-export-XXXXXX"));
+        const std::unique_ptr<QProgressDialog> progress
+            = dialogs->progress(this, tr("Exporting the assemblies..."));
+        progress->setMaximum(int(assemblies.size()));
         QStringList failed;
+        QList<int> written;
         for (int i = 0; i < assemblies.size(); ++i) {
             const std::variant<Decoded, Message> result = decodeConfiguration(
                 configuration(), configurationTables(), CatalogField::normalize(assemblies.at(i)));
             if (const Message *refusal = std::get_if<Message>(&result)) {
                 dialogs->warning(this, refusal->title, refusal->text);
                 failed.append(paths.at(i));
-                continue;
+            } else {
+                const AssemblyFile file = toAssemblyFile(
+                    configurationTables(), std::get<Decoded>(result).configuration);
+                if (file.bomCatalogs.isEmpty() || !staging.isValid()
+                    || !writeFileAtomically(
+                        staging.filePath(QString::number(i)), file.toText().toUtf8()))
+                    failed.append(paths.at(i));
+                else
+                    written.append(i);
             }
-            const AssemblyFile file
-                = toAssemblyFile(configurationTables(), std::get<Decoded>(result).configuration);
-            // A link standing under the name is replaced, never written through.
-            if (file.bomCatalogs.isEmpty() || !removeSymbolicLink(paths.at(i))
-                || !writeFileAtomically(paths.at(i), file.toText().toUtf8()))
+            progress->setValue(i + 1);
+            if (progress->wasCanceled())
+                return;
+        }
+        // A link standing under the name is replaced, never written through.
+        for (int i : written) {
+            if (!removeSymbolicLink(paths.at(i))
+                || !moveOver(staging.filePath(QString::number(i)), paths.at(i)))
                 failed.append(paths.at(i));
         }
         // The first assembly is shown again, picture and document included.

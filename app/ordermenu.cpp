@@ -1,10 +1,12 @@
 #include "app/ordermenu.h"
 
+#include "app/pagesetup.h"
 #include "app/prompts.h"
 #include "app/windowplace.h"
 #include "configuration/configuration.h"
 #include "files/orderfile.h"
 #include "files/savefile.h"
+#include "files/textfile.h"
 #include "files/wizardexport.h"
 #include "order/orderdocument.h"
 #include "order/orderlines.h"
@@ -12,10 +14,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
 
@@ -56,6 +61,12 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     addAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     updateLineAction
         = action("actionUpdateOrderLine", tr("&Update Line"), [this] { emit updateRequested(); });
+    QAction *importAction
+        = action("actionImportOrderLines", tr("&Import Lines..."), &OrderMenu::importLines);
+    importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    QAction *pasteAction
+        = action("actionPasteOrderLines", tr("Paste &Lines"), &OrderMenu::pasteLines);
+    pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
         [this] { orderWindow.removeLine(orderWindow.currentRow()); });
     moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
@@ -66,6 +77,8 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     saveAction = action("actionSaveOrder", tr("&Save Order..."), &OrderMenu::save);
     QAction *openAction = action("actionOpenOrder", tr("&Open Order..."), &OrderMenu::open);
     printAction = action("actionPrintOrder", tr("&Print Order (PDF)..."), &OrderMenu::print);
+    paperAction = action("actionPrintOrderPaper", tr("Print O&rder..."), &OrderMenu::printOnPaper);
+    previewAction = action("actionPreviewOrder", tr("Print Pre&view..."), &OrderMenu::previewPrint);
     copyBomAction = action("actionCopyOrderBom", tr("&Copy Order BOM"), &OrderMenu::copyBom);
     exportBomAction
         = action("actionExportOrderBom", tr("&Export Order BOM (CSV)..."), &OrderMenu::exportBom);
@@ -73,9 +86,10 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     QAction *showAction = action("actionShowOrder", tr("S&how Order"), &OrderMenu::showWindow);
     showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
-    orderWindow.addButtons(
-        { addAction, updateLineAction, removeLineAction, moveUpAction, moveDownAction },
+    orderWindow.addButtons({ addAction, importAction, pasteAction, updateLineAction,
+                               removeLineAction, moveUpAction, moveDownAction },
         { copyBomAction, exportBomAction, printAction, saveAction, openAction });
+    orderWindow.showPictures(configurationTables(catalogs));
     connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
     connect(&orderWindow, &FormOrder::lineChosen, this, &OrderMenu::lineChosen);
     updateActions();
@@ -107,7 +121,8 @@ void OrderMenu::updateActions()
     removeLineAction->setEnabled(row >= 0);
     moveUpAction->setEnabled(row > 0);
     moveDownAction->setEnabled(row >= 0 && row < lines - 1);
-    for (QAction *action : { saveAction, printAction, copyBomAction, exportBomAction })
+    for (QAction *action :
+        { saveAction, printAction, paperAction, previewAction, copyBomAction, exportBomAction })
         action->setEnabled(lines > 0);
 }
 
@@ -125,11 +140,8 @@ void OrderMenu::save()
         orderFilter, QStringLiteral("asao"));
     if (fileName.isEmpty())
         return;
-    const ConfigurationTables all = tables();
-    OrderFile file;
-    file.project = orderWindow.order().project();
-    for (const Order::Line &line : orderWindow.order().lines())
-        file.lines.append({ line.quantity, line.catalog, Order::assemblyText(all, line) });
+    const OrderFile file
+        = Order::orderFile(tables(), orderWindow.order().project(), orderWindow.order().lines());
     if (!writeFileAtomically(fileName, file.toJson()))
         prompts.warning(window, tr("File Error"),
             notWrittenMessage(tr("The order file \"%1\" could not be written."), fileName));
@@ -165,11 +177,63 @@ void OrderMenu::print()
     if (fileName.isEmpty())
         return;
     const OrderModel &order = orderWindow.order();
-    const QByteArray pdf = Order::orderPdf(tables(), ModularInsert::factoryTables(catalogs),
-        order.project(), order.lines(), QLocale(), QDate::currentDate());
-    if (pdf.isEmpty() || !writeFileAtomically(fileName, pdf))
+    bool cancelled = false;
+    const auto write = [&](QIODevice &device) {
+        return Order::writeOrderPdf(&device, tables(), ModularInsert::factoryTables(catalogs),
+            order.project(), order.lines(), QLocale(), QDate::currentDate(),
+            PageSetup::stored(QLocale()), progressOf(cancelled));
+    };
+    // A cancelled print leaves no file, and an earlier one as it was.
+    if (!writeFileAtomically(fileName, write) && !cancelled)
         prompts.warning(window, tr("File Error"),
             notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
+}
+
+void OrderMenu::printOnPaper()
+{
+    const OrderModel &order = orderWindow.order();
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, Order::orderTitle(order.project()));
+    if (!prompts.print(window, printer))
+        return;
+    bool cancelled = false;
+    if (!printOnto(&printer, progressOf(cancelled))) {
+        if (cancelled)
+            printer.abort();
+        else
+            prompts.warning(window, tr("Print Error"), tr("The order could not be printed."));
+    }
+}
+
+void OrderMenu::previewPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::setUp(printer, Order::orderTitle(orderWindow.order().project()));
+    prompts.preview(window, printer, [this](QPrinter *shown) {
+        bool cancelled = false;
+        if (!printOnto(shown, progressOf(cancelled)) && !cancelled)
+            prompts.warning(window, tr("Print Error"), tr("The order could not be printed."));
+    });
+}
+
+bool OrderMenu::printOnto(QPagedPaintDevice *device, const Order::Progress &progress)
+{
+    const OrderModel &order = orderWindow.order();
+    return Order::printOrder(device, tables(), ModularInsert::factoryTables(catalogs),
+        order.project(), order.lines(), QLocale(), QDate::currentDate(), progress);
+}
+
+Order::Progress OrderMenu::progressOf(bool &cancelled)
+{
+    // The dialog shows once printing has taken half a second; while it shows, the windows are
+    // painted between the steps.
+    std::shared_ptr<QProgressDialog> dialog = prompts.progress(window, tr("Printing the order..."));
+    return [dialog, &cancelled](int done, int total) {
+        dialog->setMaximum(total);
+        dialog->setValue(done);
+        cancelled = dialog->wasCanceled();
+        return !cancelled;
+    };
 }
 
 void OrderMenu::copyBom()
@@ -189,4 +253,29 @@ void OrderMenu::exportBom()
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
         prompts.warning(window, tr("File Error"),
             notWrittenMessage(tr("The CSV file \"%1\" could not be written."), fileName));
+}
+
+void OrderMenu::importLines()
+{
+    // A list is a spreadsheet's export, so it is looked for where the CSV files go.
+    const QString fileName
+        = prompts.openFileName(window, tr("Import Lines"), Prompts::FileKind::Csv,
+            tr("Lists of quantities and catalog numbers (*.csv *.txt *.tsv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString text = readChosenFile(fileName);
+    if (text.isEmpty() && QFileInfo(fileName).size() != 0) {
+        prompts.warning(window, tr("File Error"),
+            tr("The file \"%1\" could not be read: Brindamar reads ordinary files of up to 4 MB.")
+                .arg(fileName));
+        return;
+    }
+    emit importRequested(
+        tr("Import Lines"), text, tr("The file \"%1\" holds no catalog number.").arg(fileName));
+}
+
+void OrderMenu::pasteLines()
+{
+    emit importRequested(tr("Paste Lines"), QGuiApplication::clipboard()->text(),
+        tr("The clipboard holds no catalog number."));
 }

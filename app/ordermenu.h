@@ -3,12 +3,14 @@
 #include "app/formorder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
+#include "order/orderlines.h"
 
 #include <QObject>
 
 class Prompts;
 class QAction;
 class QMenuBar;
+class QPagedPaintDevice;
 
 // The Order menu and the order window it drives: the entries that change the order's lines,
 // its file, its printout and its bill of materials. What a line holds comes from the window,
@@ -33,6 +35,9 @@ signals:
     void addRequested();
     void updateRequested();
     void lineChosen(int row);
+    // Import Lines or Paste Lines read `text`: the window decodes its rows, tells refusals under
+    // `title`, and `empty` when the text holds no number.
+    void importRequested(const QString &title, const QString &text, const QString &empty);
 
 private:
     ConfigurationTables tables() const;
@@ -41,8 +46,15 @@ private:
     void save();
     void open();
     void print();
+    void printOnPaper();
+    void previewPrint();
+    bool printOnto(QPagedPaintDevice *device, const Order::Progress &progress);
+    // The progress of a print, told in a dialog whose Cancel sets `cancelled`.
+    Order::Progress progressOf(bool &cancelled);
     void copyBom();
     void exportBom();
+    void importLines();
+    void pasteLines();
 
     FormOrder orderWindow;
     QWidget *window;
@@ -50,5 +62,6 @@ private:
     const Catalogs &catalogs;
     QAction *updateLineAction = nullptr, *removeLineAction = nullptr, *moveUpAction = nullptr,
             *moveDownAction = nullptr, *saveAction = nullptr, *printAction = nullptr,
-            *copyBomAction = nullptr, *exportBomAction = nullptr;
+            *paperAction = nullptr, *previewAction = nullptr, *copyBomAction = nullptr,
+            *exportBomAction = nullptr;
 };

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 // Every message box and file dialog of the program goes through one Prompts object, so tests
@@ -42,6 +47,16 @@ public:
     // A folder for files of `kind`.
     QString existingDirectory(QWidget *parent, const QString &caption, FileKind kind);
 
+    // The print dialog for `printer`; true when the user chose to print.
+    virtual bool print(QWidget *parent, QPrinter &printer);
+    // Page Setup for `printer`'s paper and orientation; true when the user accepted.
+    virtual bool pageSetup(QWidget *parent, QPrinter &printer);
+    // The print preview of what `paint` prints on `printer`, which may also print from it.
+    virtual void preview(
+        QWidget *parent, QPrinter &printer, const std::function<void(QPrinter *)> &paint);
+    // The progress of a long write, shown once it has taken half a second, with Cancel.
+    virtual std::unique_ptr<QProgressDialog> progress(QWidget *parent, const QString &label);
+
 protected:
     // The dialogs as the user answered them. Qt's own save dialog adds the suffix itself and
     // asks before replacing; a native one may do neither, which saveFileName makes up for.
@@ -66,6 +81,9 @@ public:
         return SaveChoice::Discard;
     }
     void about(const QString &, const QString &) override { }
+    bool print(QWidget *, QPrinter &) override { return false; }
+    bool pageSetup(QWidget *, QPrinter &) override { return false; }
+    void preview(QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) override { }
 
 protected:
     QString chooseSaveFileName(

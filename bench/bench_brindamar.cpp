@@ -3,12 +3,21 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
 #include "configuration/settings.h"
+#include "decode/catalogcheck.h"
+#include "decode/configurationdecoder.h"
+#include "enclosure/documentprinter.h"
+#include "files/savefile.h"
 #include "order/order.h"
+#include "order/orderlines.h"
+#include "station/modularinsert.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -29,6 +38,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -271,6 +281,52 @@ QTableView *orderView(const char *name)
     return nullptr;
 }
 
+// Pasting a quote of 1000 rows into an empty order, its consolidated bill of materials rebuilt,
+// should take under 200 ms; its floor is decoding the same numbers, the least an import does.
+// The order on show is kept and put back afterwards.
+template <typename Action>
+void benchImport(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir &dir, Action action)
+{
+    const QStringList numbers { "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2",
+        "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5", "ARSA 100W 24VDC SML VER 1GWK 2NXP2",
+        "ARSA 100W 48VDC MED VER 1MQ1024 2PWM6 3RJQ4", "ARWSK KPOE G3 1B2 2S1 3B4 WH",
+        "ARWSK H485 G1 1B1 BL", "ARWSK KPOE G6 1B1 2B2 3B3 4B4 5S1 6B1 WH", "ARINS RJ45 PD WH",
+        "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS", "ARINS RJ45 2RJ45 PD 2PD BL" };
+    QString list = QStringLiteral("Quantity,Catalog Number\n");
+    for (int n = 0; n < 1000; ++n)
+        list += QStringLiteral("%1,%2\n").arg(1 + n % 7).arg(numbers.at(n % numbers.size()));
+    const QString kept = dir.filePath(QStringLiteral("bench-kept.asao"));
+    const QString empty = dir.filePath(QStringLiteral("bench-empty.asao"));
+    QFile emptyFile(empty);
+    emptyFile.open(QIODevice::WriteOnly);
+    emptyFile.write(
+        R"({"format": "Ardenic Brindamar Order", "version": 1, "project": "", "lines": []})");
+    emptyFile.close();
+    prompts.saveAnswer = kept;
+    action("actionSaveOrder")->trigger();
+    prompts.openAnswer = empty;
+    const ConfigurationTables tables = window.configurationTables();
+    std::vector<double> workTimes, floorTimes;
+    for (int i = 0; i < 5; ++i) {
+        action("actionOpenOrder")->trigger();
+        QGuiApplication::clipboard()->setText(list);
+        workTimes.push_back(millisecondsOf([&] { action("actionPasteOrderLines")->trigger(); }));
+        floorTimes.push_back(millisecondsOf([&] {
+            for (int n = 0; n < 1000; ++n)
+                checkCatalogText(numbers.at(n % numbers.size()), tables);
+        }));
+    }
+    const double work = median(workTimes);
+    const double floor = median(floorTimes);
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f%s\n",
+        "importing 1000 rows, the order's BOM rebuilt", work, "decoding the 1000 numbers", floor,
+        work / floor, work < 200 ? "" : "   over 200 ms");
+    prompts.openAnswer = kept;
+    action("actionOpenOrder")->trigger();
+    prompts.saveAnswer.clear();
+    prompts.openAnswer.clear();
+}
+
 // Every change of an order of 500 lines must show within one frame (16 ms); its floor is
 // counting the same parts in a plain hash. Printing 50 lines goes against opening and printing
 // each line's assembly file by hand.
@@ -296,7 +352,7 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         for (int k = 0; k < 500 * count; ++k)
             parts.append(number);
     }
-    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts });
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {} });
     const auto countParts = [&parts] {
         QHash<QString, qint64> counts;
         for (const QString &part : parts)
@@ -304,6 +360,19 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
     };
     const char *const countName = "counting their parts in a hash";
     report("order of 500 lines: adding a line",
+        measure(
+            runs,
+            [&] {
+                action("actionAddToOrder")->trigger();
+                action("actionRemoveOrderLine")->trigger();
+            },
+            countParts),
+        countName);
+    // Flagging is part of every add: a line whose supplies are over capacity is checked and
+    // marked as it goes in.
+    catalogField->setText(QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5"));
+    press(window, "buttonAssemblyFromCatalog");
+    report("order of 500 lines: adding a flagged line",
         measure(
             runs,
             [&] {
@@ -322,6 +391,8 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         measure(
             runs, [&] { Order::consolidate(lines); }, countParts),
         countName);
+
+    benchImport(window, prompts, dir, action);
 
     for (int n = 0; n < 450; ++n)
         action("actionRemoveOrderLine")->trigger();
@@ -342,6 +413,103 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
             }),
         "opening and printing 50 assembly files");
     prompts.saveAnswer.clear();
+}
+
+// ---- an order printed at scale, each size in a fresh process ----
+
+const char orderPrintArgument[] = "--order-print";
+const char singlePdfsArgument[] = "--single-pdfs";
+
+// An order of `count` lines as a desk gets one from a project: a few kinds of enclosure
+// assembly, wall station kit, wallplate and factory insert, each kind on many lines.
+QList<Order::Line> benchOrderLines(const Catalogs &catalogs, int count)
+{
+    static const char *const numbers[] = { "ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2",
+        "ARSA 100W 24VDC SML HOR 1GWK 2SW8 3DCDC5", "ARSA 100W 24VDC MED VER 1GWK 2NXP2 3SW12",
+        "ARWSK H485 G4 1B1 2B2 3S1 4B4 WH", "ARWSK HPOE G2 1S1 2B3 BL", "ARINS RJ45 PD WH" };
+    const ConfigurationTables tables = configurationTables(catalogs);
+    const ModularInsert::FactoryTables inserts = ModularInsert::factoryTables(catalogs);
+    QList<Order::Line> kinds;
+    for (const char *number : numbers) {
+        const QString text = QString::fromLatin1(number);
+        const auto decoded = text.startsWith(QLatin1String("ARINS"))
+            ? decodeInsertWallplate(Configuration(), tables, text)
+            : decodeConfiguration(Configuration(), tables, text);
+        kinds.append(Order::configurationLine(tables, std::get<Decoded>(decoded).configuration));
+        if (const std::optional<Order::Line> insert = Order::insertLine(inserts, text))
+            kinds.append(*insert);
+    }
+    QList<Order::Line> lines;
+    for (int n = 0; n < count; ++n)
+        lines.append(kinds.at(n % kinds.size()));
+    return lines;
+}
+
+// The child's side of an order's figures: the order of argv[2] lines printed to a PDF file, or
+// each of its lines printed to a PDF file of its own (the baseline); the time in milliseconds
+// and the peak resident size in MB (10^6 bytes) on standard output.
+int runOrderChild(int argc, char **argv, bool whole)
+{
+    QApplication app(argc, argv);
+    const std::optional<Catalogs> catalogs = Catalogs::compiledIn();
+    const QList<Order::Line> lines = benchOrderLines(*catalogs, QByteArray(argv[2]).toInt());
+    const ConfigurationTables tables = configurationTables(*catalogs);
+    const ModularInsert::FactoryTables inserts = ModularInsert::factoryTables(*catalogs);
+    const QPageLayout page(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {});
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    if (whole) {
+        writeFileAtomically(dir.filePath(QStringLiteral("order.pdf")), [&](QIODevice &device) {
+            return Order::writeOrderPdf(&device, tables, inserts, QStringLiteral("Bench"), lines,
+                QLocale(), QDate::currentDate(), page);
+        });
+    } else {
+        const QString pictureName = QStringLiteral("assembly.png");
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            const Order::Printout printout
+                = Order::printout(tables, inserts, lines.at(n), pictureName);
+            writeFileAtomically(dir.filePath(QStringLiteral("line-%1.pdf").arg(n)),
+                DocumentPrinter::pdf({ printout.html, pictureName, printout.picture, QLocale(),
+                                         QDate::currentDate(), lines.at(n).catalog },
+                    page));
+        }
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f %.1f\n", ms, usage.ru_maxrss * 1024 / 1e6);
+    return 0;
+}
+
+// An order's printout at 50, 200 and 1000 lines beside as many single-assembly PDFs, each in a
+// fresh process: the time per line should stay level (its growth exponent, the slope of
+// log time over log lines from 50 to 1000, at most 1.05), 1000 lines within 5 s and 100 MB.
+void reportOrderGrowth(const QString &program)
+{
+    auto child = [&program](const char *argument, int lines) {
+        QProcess process;
+        process.start(program, { QString::fromLatin1(argument), QString::number(lines) });
+        process.waitForFinished(600000);
+        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+        return std::pair(figures.value(0).toDouble(), figures.value(1).toDouble());
+    };
+    std::printf("\nprinting an order           lines       time   per line    peak   "
+                "as many single PDFs   per line    peak\n");
+    std::pair<double, double> first, last;
+    for (int lines : { 50, 200, 1000 }) {
+        const auto order = child(orderPrintArgument, lines);
+        const auto singles = child(singlePdfsArgument, lines);
+        std::printf("  %-24s %6d %8.0f ms %7.2f ms %5.0f MB %14.0f ms %7.2f ms %5.0f MB%s%s\n", "",
+            lines, order.first, order.first / lines, order.second, singles.first,
+            singles.first / lines, singles.second,
+            lines == 1000 && order.first > 5000 ? "   over 5 s" : "",
+            lines == 1000 && order.second > 100 ? "   over 100 MB" : "");
+        (lines == 50 ? first : last) = order;
+    }
+    const double exponent = std::log(last.first / first.first) / std::log(1000.0 / 50.0);
+    std::printf("  growth exponent of the order's time, 50 to 1000 lines: %.2f%s\n", exponent,
+        exponent > 1.05 ? "   over 1.05" : "");
 }
 
 // ---- start-up and a whole session, each in a fresh process ----
@@ -486,6 +654,8 @@ int runChild(int argc, char **argv)
         return runStartupChild(argc, argv, argument == startupWindowArgument);
     if (argument == sessionArgument)
         return runSessionChild(argc, argv);
+    if ((argument == orderPrintArgument || argument == singlePdfsArgument) && argc > 2)
+        return runOrderChild(argc, argv, argument == orderPrintArgument);
     std::fprintf(stderr, "unknown argument %s\n", argv[1]);
     return 1;
 }
@@ -595,6 +765,7 @@ int main(int argc, char **argv)
 
     reportStartup(argv[0]);
     reportSessionPeak(argv[0]);
+    reportOrderGrowth(argv[0]);
     reportBuilderGrowth();
     reportWizardGrowth(dir);
 

@@ -7,6 +7,9 @@ namespace InsertLists {
 
 namespace {
 
+// Between the two connectors of a two-connector insert's description.
+const QString halvesGap(9, u' ');
+
 QString line(const QStringList &fields)
 {
     QString text = QStringLiteral("<\t");
@@ -126,7 +129,7 @@ QString wallplateListText(const InsertMetalTable &plates, const InsertConnectorT
             for (int c1 = 1; c1 <= t.count; ++c1) {
                 for (int c2 = 1; c2 <= t.count; ++c2) {
                     const QString description = QStringLiteral("Insert, ") + frontAndRear(t, c1)
-                        + QString(9, u' ') + frontAndRear(t, c2);
+                        + halvesGap + frontAndRear(t, c2);
                     rows.append({ pairCatalog(t, c1, c2), description, comboText(description, true),
                         QStringLiteral("2"), t.frontCatalog.at(c1), t.frontCatalog.at(c2) });
                 }
@@ -152,6 +155,11 @@ QString wallplateListText(const InsertMetalTable &plates, const InsertConnectorT
             QStringLiteral("Combo Box Description:"), QStringLiteral("Connectors:"),
             QStringLiteral("Image 1:"), QStringLiteral("Image 2:") },
         rows);
+}
+
+QString readableDescription(const QString &listDescription)
+{
+    return QString(listDescription).replace(halvesGap, QStringLiteral("; "));
 }
 
 QString formatPrice(double value)

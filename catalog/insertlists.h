@@ -15,6 +15,11 @@ QString masterListText(const InsertMetalTable &plates, const InsertConnectorTabl
 // of plate rows 1 and 4 choose the connector patterns; a row the table lacks offers none.
 QString wallplateListText(const InsertMetalTable &plates, const InsertConnectorTable &connectors);
 
+// The wallplate list parts the two connectors of a two-connector insert's description with a
+// run of nine blanks (the file ships so). Shown, the halves are joined by one "; " instead, the
+// same in every output; a description without that run is given back as it is.
+QString readableDescription(const QString &listDescription);
+
 // A price as the lists and the factory bill of materials show it: at most six significant
 // digits, no trailing zeros, no decimal point when whole (65, 112.5).
 QString formatPrice(double value);

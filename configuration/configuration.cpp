@@ -26,7 +26,9 @@ bool hasEntry(const QStringList &entries, const QString &catalog)
         [&catalog](const QString &entry) { return StationModel::entryCatalog(entry) == catalog; });
 }
 
-QImage composedPicture(const ConfigurationTables &tables, const Configuration &configuration)
+} // namespace
+
+QImage picture(const ConfigurationTables &tables, const Configuration &configuration)
 {
     switch (configuration.mode) {
     case Configuration::Mode::Enclosure:
@@ -42,11 +44,13 @@ QImage composedPicture(const ConfigurationTables &tables, const Configuration &c
     return {};
 }
 
+namespace {
+
 QImage renderedPicture(
     const ConfigurationTables &tables, const Configuration &configuration, PictureCache *cache)
 {
     if (!cache)
-        return composedPicture(tables, configuration);
+        return picture(tables, configuration);
     QStringList inputs = pictureInputs(tables, configuration);
     if (inputs.isEmpty())
         return {};
@@ -56,7 +60,7 @@ QImage renderedPicture(
     if (cache->release)
         cache->release();
     recycleCanvas(std::exchange(cache->picture, QImage()));
-    cache->picture = composedPicture(tables, configuration);
+    cache->picture = picture(tables, configuration);
     return cache->picture;
 }
 
@@ -202,15 +206,21 @@ AssemblyFile assemblyFileData(const ConfigurationTables &tables, const Configura
     return file;
 }
 
+QString catalogLine(const ConfigurationTables &tables, const Configuration &configuration)
+{
+    if (configuration.mode == Configuration::Mode::Enclosure)
+        return configuration.enclosure.assemblyNumber(tables.enclosure);
+    if (configuration.mode == Configuration::Mode::Station)
+        return configuration.station.kitNumber(tables.station);
+    if (configuration.mode == Configuration::Mode::Wallplate)
+        return QStringLiteral("Wallplate");
+    return QString();
+}
+
 AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configuration &configuration)
 {
     AssemblyFile file = assemblyFileData(tables, configuration);
-    if (configuration.mode == Configuration::Mode::Enclosure)
-        file.catalogLine = configuration.enclosure.assemblyNumber(tables.enclosure);
-    else if (configuration.mode == Configuration::Mode::Station)
-        file.catalogLine = configuration.station.kitNumber(tables.station);
-    else if (configuration.mode == Configuration::Mode::Wallplate)
-        file.catalogLine = QStringLiteral("Wallplate");
+    file.catalogLine = catalogLine(tables, configuration);
     bool blackOnly = false;
     file.bomCatalogs = bomCatalogs(bomLines(tables, configuration, blackOnly));
     return file;

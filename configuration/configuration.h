@@ -77,6 +77,9 @@ struct PictureCache
 Rendering render(const ConfigurationTables &tables, const Configuration &configuration,
     const QString &pictureFileName, PictureCache *cache = nullptr);
 
+// The picture alone, as render() composes it without a cache; empty where it has none.
+QImage picture(const ConfigurationTables &tables, const Configuration &configuration);
+
 // The catalog numbers of a bill of materials, line 1 first.
 QStringList bomCatalogs(const QList<std::pair<QString, QString>> &bom);
 
@@ -88,6 +91,9 @@ QList<std::pair<QString, QString>> bomLines(
 // the summary lines are left to the caller.
 AssemblyFile assemblyFileData(
     const ConfigurationTables &tables, const Configuration &configuration);
+
+// The assembly file's catalog line: the assembly or kit number, "Wallplate" for a wallplate.
+QString catalogLine(const ConfigurationTables &tables, const Configuration &configuration);
 
 // The whole assembly file of a configuration: the summary (the catalog number, or "Wallplate",
 // and the bill of materials' catalog numbers) and the data section.

@@ -51,24 +51,27 @@ QString componentCode(const QString &token)
 
 } // namespace
 
-AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
-    const DinPowerSupplyTable &supplies, const DinComponentTable &components)
-{
-    const QStringList words = number.split(u' ');
-    if (words.size() < 6
-        || (words.at(4) != QLatin1String("HOR") && words.at(4) != QLatin1String("VER")))
-        return {};
+namespace {
 
+bool isOrientation(const QString &word)
+{
+    return word == QLatin1String("HOR") || word == QLatin1String("VER");
+}
+
+// The plan of a number cut into its supply (two words, or none), its enclosure's two words and
+// its component tokens.
+AssemblyPlan plan(const QString &supply, const QString &enclosure, const QStringList &tokens,
+    const DinEnclosureTable &enclosures, const DinPowerSupplyTable &supplies,
+    const DinComponentTable &components)
+{
     AssemblyPlan plan;
     // Matched by the enclosure's code, which only the factory-assembled enclosures have in
     // this form (the others carry their part number as code).
-    plan.enclosure
-        = TabDataFile::lastIndexOf(enclosures.assemblyId, words.at(3) + u' ' + words.at(4));
+    plan.enclosure = TabDataFile::lastIndexOf(enclosures.assemblyId, enclosure);
     if (plan.enclosure == 0)
         return {};
     // An unknown supply leaves position 1 empty, as an unknown component code leaves its
     // component out.
-    const QString supply = words.at(1) + u' ' + words.at(2);
     plan.supply = TabDataFile::lastIndexOf(supplies.assemblyId, supply);
     // Two blanks after the prefix are a number without a supply, not an unknown one.
     if (plan.supply == 0 && !supply.trimmed().isEmpty())
@@ -76,12 +79,12 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
 
     QList<int> rows;
     QList<double> lengths;
-    for (qsizetype k = 5; k < words.size(); ++k) {
-        const int row = TabDataFile::lastIndexOf(components.assemblyId, componentCode(words.at(k)));
+    for (const QString &token : tokens) {
+        const int row = TabDataFile::lastIndexOf(components.assemblyId, componentCode(token));
         if (row == 0) {
             // Empty words are the runs of blanks a dash between blanks leaves.
-            if (!words.at(k).isEmpty())
-                plan.unknownCodes.append(words.at(k));
+            if (!token.isEmpty())
+                plan.unknownCodes.append(token);
             continue;
         }
         rows.append(row);
@@ -93,6 +96,31 @@ AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable
         enclosures.railSize.at(plan.enclosure));
     plan.valid = true;
     return plan;
+}
+
+} // namespace
+
+AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
+    const DinPowerSupplyTable &supplies, const DinComponentTable &components)
+{
+    const QStringList words = number.split(u' ');
+    if (words.size() >= 6 && isOrientation(words.at(4))) {
+        AssemblyPlan full = plan(words.at(1) + u' ' + words.at(2), words.at(3) + u' ' + words.at(4),
+            words.mid(5), enclosures, supplies, components);
+        if (full.valid)
+            return full;
+    }
+    // The configurator shows an enclosure without components or without supply with the
+    // blanks of the empty piece, which the catalog field's simplification takes away again:
+    // read without them, those numbers mean what they showed.
+    const QStringList simple = number.split(u' ', Qt::SkipEmptyParts);
+    if (simple.size() == 5 && isOrientation(simple.at(4)))
+        return plan(simple.at(1) + u' ' + simple.at(2), simple.at(3) + u' ' + simple.at(4), {},
+            enclosures, supplies, components);
+    if (simple.size() >= 3 && isOrientation(simple.at(2)))
+        return plan(QString(), simple.at(1) + u' ' + simple.at(2), simple.mid(3), enclosures,
+            supplies, components);
+    return {};
 }
 
 EnclosureModel enclosureFromPlan(

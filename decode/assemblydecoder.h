@@ -31,10 +31,12 @@ struct AssemblyPlan
 
 // `number` is the normalised catalog field text (single blanks, upper case): "ARSA", the
 // supply's two words, the enclosure's size and "HOR" or "VER", then at least one component
-// token "<k><code>". Anything else gives a plan that is not valid; only the four
-// factory-assembled enclosures decode. A supply or component code that no catalog row
-// carries is left out of the plan, so its position stays empty, and named in unknownCodes as
-// it stands in the number.
+// token "<k><code>". The numbers the configurator shows without supply ("ARSA  SML HOR 1GWK")
+// or without components ("ARSA 50W 24VDC SML HOR ", "ARSA  SML HOR ") are read as they were
+// shown, though the field's simplification took their blanks away. Anything else gives a plan
+// that is not valid; only the four factory-assembled enclosures decode. A supply or component
+// code that no catalog row carries is left out of the plan, so its position stays empty, and
+// named in unknownCodes as it stands in the number.
 AssemblyPlan decodeAssemblyNumber(const QString &number, const DinEnclosureTable &enclosures,
     const DinPowerSupplyTable &supplies, const DinComponentTable &components);
 

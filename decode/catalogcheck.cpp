@@ -2,6 +2,7 @@
 
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
+#include "order/linecheck.h"
 
 #include <QStringDecoder>
 
@@ -14,21 +15,22 @@ CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &ta
         ? decodeInsertWallplate(Configuration(), tables, number)
         : decodeConfiguration(Configuration(), tables, number);
     if (const Message *refusal = std::get_if<Message>(&result))
-        return { false, QString(), refusal->text, {} };
+        return { false, QString(), refusal->text, {}, {} };
     const Decoded &decoded = std::get<Decoded>(result);
     if (decoded.warning)
-        return { false, QString(), decoded.warning->text, {} };
+        return { false, QString(), decoded.warning->text, {}, {} };
     const Configuration &configuration = decoded.configuration;
     if (configuration.mode == Configuration::Mode::Enclosure)
         return { true, configuration.enclosure.assemblyNumber(tables.enclosure), QString(),
-            configuration };
+            configuration, Order::overload(tables, configuration).value_or(QString()) };
     if (configuration.mode == Configuration::Mode::Station)
-        return { true, configuration.station.kitNumber(tables.station), QString(), configuration };
+        return { true, configuration.station.kitNumber(tables.station), QString(), configuration,
+            {} };
     bool blackOnly = false;
     const QList<StationBom::Line> lines = configuration.station.bomLines(tables.station, blackOnly);
     if (blackOnly)
-        return { false, QString(), blackOnlyWarning().text, {} };
-    return { true, lines.value(1).catalog, QString(), configuration };
+        return { false, QString(), blackOnlyWarning().text, {}, {} };
+    return { true, lines.value(1).catalog, QString(), configuration, {} };
 }
 
 namespace CatalogCheckInput {
@@ -68,7 +70,7 @@ std::optional<QString> text(const QByteArray &input)
 bool checkLines(const QString &text, const ConfigurationTables &tables,
     const std::function<void(const QByteArray &)> &emitLine)
 {
-    bool allValid = true;
+    bool allOk = true;
     qsizetype start = 0;
     for (qint64 line = 1; start < text.size(); ++line) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -79,11 +81,18 @@ bool checkLines(const QString &text, const ConfigurationTables &tables,
         if (!holdsNumber(content))
             continue;
         const CatalogCheck check = checkCatalogText(content.toString(), tables);
-        allValid = allValid && check.valid;
-        emitLine(QByteArray::number(line) + (check.valid ? "\tOK\t" : "\tERROR\t")
-            + oneLine(check.valid ? check.number : check.message).toUtf8() + '\n');
+        allOk = allOk && check.valid && check.warning.isEmpty();
+        QByteArray answer = QByteArray::number(line);
+        if (!check.valid)
+            answer += "\tERROR\t" + oneLine(check.message).toUtf8();
+        else if (!check.warning.isEmpty())
+            answer += "\tWARNING\t" + oneLine(check.number).toUtf8() + '\t'
+                + oneLine(check.warning).toUtf8();
+        else
+            answer += "\tOK\t" + oneLine(check.number).toUtf8();
+        emitLine(answer + '\n');
     }
-    return allValid;
+    return allOk;
 }
 
 QStringList numbers(const QString &text)

@@ -19,6 +19,9 @@ struct CatalogCheck
     QString number; // valid: the number as the configurator builds it again
     QString message; // not valid: the window's message
     Configuration configuration; // valid: what the window then holds
+    // Valid: why what the number orders needs a look (supplies over capacity); empty when it
+    // needs none.
+    QString warning;
 };
 
 // `text` as typed into the catalog field of a window just opened (it is normalised first).
@@ -36,8 +39,8 @@ namespace CatalogCheckInput {
 std::optional<QString> text(const QByteArray &input);
 
 // Checks every number of the text and hands each result line to `emitLine` as it is found:
-// "<line>\tOK\t<number>\n" or "<line>\tERROR\t<message>\n", lines counted from 1. True
-// when every number was valid.
+// "<line>\tOK\t<number>\n", "<line>\tWARNING\t<number>\t<warning>\n" or
+// "<line>\tERROR\t<message>\n", lines counted from 1. True when every number was OK.
 bool checkLines(const QString &text, const ConfigurationTables &tables,
     const std::function<void(const QByteArray &)> &emitLine);
 

@@ -66,5 +66,8 @@ StationModel stationFromKit(
         }
         page.chooseInsert(p, qMax(local, 0));
     }
+    // A kit number carries no labels: those of the kit on show before are not this kit's.
+    for (int p = 1; p <= StationNumber::maxGangs; ++p)
+        page.setFunction(p, QString());
     return page;
 }

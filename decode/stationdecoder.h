@@ -26,7 +26,8 @@ std::optional<StationKit> decodeStationKit(const QString &catalog);
 // The station page of a decoded kit, on the wall station page as it was: the faceplate of its
 // gang count, its colour, and in each position the last entry that lists its insert (the master
 // by network and Assembly ID); a position beyond the gangs, or whose insert is not listed,
-// goes back to its first entry; a master that is not listed leaves position 1 as it was. The
-// network, or each group, that matches no listed insert is added to `unknown` as written.
+// goes back to its first entry; a master that is not listed leaves position 1 as it was; no
+// function labels. The network, or each group, that matches no listed insert is added to
+// `unknown` as written.
 StationModel stationFromKit(
     StationModel page, const StationTables &tables, const StationKit &kit, QStringList &unknown);

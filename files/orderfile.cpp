@@ -146,9 +146,10 @@ std::optional<OrderFile> OrderFile::fromJson(
                     n + 1, fileName);
                 return std::nullopt;
             }
-        } else if (!line.catalog.startsWith(QLatin1String("ARINS "))) {
-            error = lineError(
-                tr("Line %1 of the order file \"%2\" holds no assembly file."), n + 1, fileName);
+        } else if (line.catalog.trimmed().isEmpty()) {
+            error = lineError(tr("Line %1 of the order file \"%2\" holds neither a catalog number "
+                                 "nor an assembly file."),
+                n + 1, fileName);
             return std::nullopt;
         }
         file.lines.append(line);

@@ -9,7 +9,8 @@
 // The order file (".asao"): a JSON document a person can read and a script can walk. It holds
 // the project text and, for each line, its quantity, its catalog number and the lines of the
 // line's whole assembly file, which restores the line through the assembly file reader. A
-// factory insert has no assembly file and is restored from its catalog number.
+// factory insert has no assembly file and is restored from its catalog number; so is a line
+// written without one (by a script, say), whose number is decoded.
 struct OrderFile
 {
     static constexpr int version = 1;
@@ -21,7 +22,7 @@ struct OrderFile
     {
         int quantity = 1;
         QString catalog;
-        QString assemblyText; // empty for a factory insert
+        QString assemblyText; // empty for a factory insert or a line of its number alone
 
         bool operator==(const Line &) const = default;
     };

@@ -1,7 +1,6 @@
 // The checker's reader on arbitrary input: text or not, every line answered in the one
-// format with one of the window's messages, and every number it answers with checked again
-// gives the same number (the numbers the catalog field refuses on sight aside: one without a
-// supply holds two blanks, one without components ends in a blank).
+// format with one of the window's messages or a load over capacity, and every number it
+// answers with checked again gives the same number and the same answer.
 #include "decode/catalogcheck.h"
 #include "tests/compiledcatalogs.h"
 
@@ -38,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!text)
         return 0;
     static const QRegularExpression format(
-        QStringLiteral("^([1-9][0-9]*)\\t(OK|ERROR)\\t([^\\t\\n]*)\\n$"));
+        QStringLiteral("^([1-9][0-9]*)\\t(OK|ERROR|WARNING)\\t([^\\t\\n]*)(\\t([^\\t\\n]*))?\\n$"));
     qint64 previous = 0;
     qsizetype answered = 0;
-    bool allValid = true;
+    bool allOk = true;
     const bool reported
         = CatalogCheckInput::checkLines(*text, tables(), [&](const QByteArray &line) {
               const QRegularExpressionMatch match = format.match(QString::fromUtf8(line));
@@ -51,18 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               previous = number;
               ++answered;
               const QString answer = match.captured(3);
+              const QString warning = match.captured(5);
+              const bool warned = match.captured(2) == QLatin1String("WARNING");
+              require(warned == match.hasCaptured(4));
               if (match.captured(2) == QLatin1String("ERROR")) {
-                  allValid = false;
+                  allOk = false;
                   require(messages.contains(answer)
                       || answer.startsWith(QLatin1String("Unknown codes left out: ")));
                   return;
               }
-              if (answer.contains(QLatin1String("  ")) || answer.endsWith(u' '))
-                  return;
+              if (warned) {
+                  allOk = false;
+                  require(warning.startsWith(QLatin1String("Load "))
+                      && warning.endsWith(QLatin1String(", over capacity")));
+              }
               const CatalogCheck again = checkCatalogText(answer, tables());
-              require(again.valid && again.number == answer);
+              require(again.valid && again.number == answer && again.warning == warning);
           });
-    require(reported == allValid);
+    require(reported == allOk);
     // bom - reads the numbers of its input by the checker's rule: one for each answer.
     const QStringList numbers = CatalogCheckInput::numbers(*text);
     require(numbers.size() == answered);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // An order: several configurations, each with a quantity, and the bill of materials of the whole.
 namespace Order {
@@ -32,10 +33,13 @@ struct Line
 {
     int quantity = 1;
     QString catalog; // "Wallplate" for a wallplate, as its assembly file says
-    QString description; // the enclosure's, the faceplate's or the insert's
+    QString description; // what the line is, named from its configuration
     // A factory insert (the insert mode) is held by its catalog number alone.
     Configuration configuration;
     QList<Part> parts; // of one piece, in the order its own bill of materials lists them
+    // Why the line needs a look before it is ordered (over capacity, parts left out); empty
+    // when it needs none.
+    QStringList attention;
 
     bool operator==(const Line &) const = default;
 };

@@ -4,10 +4,12 @@
 
 namespace OrderDocument {
 
-// The order's first page: the project, the lines and the consolidated bill of materials, each
-// table under a shaded header row that the printout repeats on every page it runs on. Text
-// from the user and the catalogs is escaped, so it shows as typed.
-QString summaryHtml(
-    const QString &project, const QList<Order::Line> &lines, const QList<Order::TotalPart> &bom);
+// The order's first page: the project, the lines each beside its picture (`pictures` holds
+// the image source of each line, empty for a line without picture), the lines that need a
+// look with their reasons, and the consolidated bill of materials, each table under a shaded
+// header row that the printout repeats on every page it runs on. Text from the user and the
+// catalogs is escaped, so it shows as typed.
+QString summaryHtml(const QString &project, const QList<Order::Line> &lines,
+    const QStringList &pictures, const QList<Order::TotalPart> &bom);
 
 } // namespace OrderDocument

@@ -1,5 +1,7 @@
 #include "order/ordermodel.h"
 
+#include <algorithm>
+
 void OrderModel::append(const QList<Order::Line> &lines)
 {
     if (lines.isEmpty())
@@ -88,6 +90,10 @@ QVariant OrderModel::data(const QModelIndex &index, int role) const
     const Order::Line &line = orderLines.at(index.row());
     if (role == Qt::TextAlignmentRole && index.column() == QuantityColumn)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && !line.attention.isEmpty())
+        return line.attention.join(u'\n');
+    if (role == Qt::DecorationRole && index.column() == PictureColumn && thumbnails)
+        return thumbnails(line);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {
@@ -103,6 +109,13 @@ QVariant OrderModel::data(const QModelIndex &index, int role) const
 
 QVariant OrderModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Vertical && section >= 0 && section < orderLines.size()
+        && !orderLines.at(section).attention.isEmpty()) {
+        if (role == Qt::DecorationRole)
+            return attentionIcon;
+        if (role == Qt::ToolTipRole)
+            return orderLines.at(section).attention.join(u'\n');
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
@@ -114,8 +127,21 @@ QVariant OrderModel::headerData(int section, Qt::Orientation orientation, int ro
         return tr("Catalog Number");
     case DescriptionColumn:
         return tr("Description");
+    case PictureColumn:
+        return tr("Picture");
     }
     return {};
+}
+
+void OrderModel::setThumbnails(std::function<QImage(const Order::Line &)> made)
+{
+    thumbnails = std::move(made);
+}
+
+int OrderModel::attentionCount() const
+{
+    return int(std::count_if(orderLines.begin(), orderLines.end(),
+        [](const Order::Line &line) { return !line.attention.isEmpty(); }));
 }
 
 Qt::ItemFlags OrderModel::flags(const QModelIndex &index) const

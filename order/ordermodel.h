@@ -3,16 +3,21 @@
 #include "order/order.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
+#include <QImage>
 
-// The order's lines as a table (quantity, catalog number, description; the row header is the
-// line number), the quantity editable in place. Every change rebuilds the consolidated bill of
+#include <functional>
+
+// The order's lines as a table (quantity, catalog number, description, picture; the row header
+// is the line number, with a warning icon and the reasons as tooltip on a line that needs a
+// look), the quantity editable in place. Every change rebuilds the consolidated bill of
 // materials at once.
 class OrderModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { QuantityColumn, CatalogColumn, DescriptionColumn, ColumnCount };
+    enum Column { QuantityColumn, CatalogColumn, DescriptionColumn, PictureColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -20,6 +25,11 @@ public:
     const QList<Order::TotalPart> &bom() const { return totals; }
     const QString &project() const { return projectText; }
     void setProject(const QString &project) { projectText = project; }
+    // What the picture column and the warning of a line show.
+    void setThumbnails(std::function<QImage(const Order::Line &)> thumbnails);
+    void setAttentionIcon(const QIcon &icon) { attentionIcon = icon; }
+    // How many lines need a look.
+    int attentionCount() const;
 
     void append(const QList<Order::Line> &lines);
     // The line's configuration is replaced; its quantity stays.
@@ -45,6 +55,8 @@ private:
     void rebuildBom();
 
     QString projectText;
+    std::function<QImage(const Order::Line &)> thumbnails;
+    QIcon attentionIcon;
     QList<Order::Line> orderLines;
     QList<Order::TotalPart> totals;
 };

@@ -1,5 +1,6 @@
 #include "station/stationbom.h"
 
+#include "catalog/insertlists.h"
 #include "station/stationnumber.h"
 
 namespace StationBom {
@@ -54,7 +55,8 @@ Line stationLine(const StationComponentTable &table, int row, const ColorSuffix 
 Line wallplateInsertLine(
     const WallplateComponentTable &table, int row, const ColorSuffix &color, bool &blackOnly)
 {
-    Line line { table.partNumber.value(row), table.bomDescription.value(row) };
+    Line line { table.partNumber.value(row),
+        InsertLists::readableDescription(table.bomDescription.value(row)) };
     if (line.catalog.endsWith(QLatin1String("BL"))) {
         if (color.catalog != QLatin1String(" BL"))
             blackOnly = true;

@@ -3,7 +3,14 @@
 #include "app/prompts.h"
 
 #include <QList>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QStringList>
+
+#include <optional>
 
 // Prompts for tests: records every message and dialog, answers from a script.
 class ScriptedPrompts : public Prompts
@@ -28,6 +35,16 @@ public:
     QStringList unsavedChangesAsked;
     SaveChoice unsavedChangesAnswer = SaveChoice::Discard;
     QStringList fileAnswers; // taken in order; empty text once they run out (cancel)
+
+    // The print dialog prints to this PDF file, as its "Print to File" does; cancelled when
+    // empty.
+    QString printAnswer;
+    // Page Setup's choice; cancelled when none.
+    std::optional<QPageLayout> pageSetupAnswer;
+    QStringList printDialogs; // "print", "page setup", "preview", "progress LABEL"
+    int previewPages = -1; // the pages the last preview showed
+    // Progress dialogs shown at once, not after half a second, so that a test can press Cancel.
+    bool progressAtOnce = false;
 
     void warning(QWidget *, const QString &title, const QString &text) override
     {
@@ -70,6 +87,44 @@ public:
     QString chooseDirectory(QWidget *, const QString &caption, const QString &dir) override
     {
         return answerFile(caption, dir);
+    }
+
+    bool print(QWidget *, QPrinter &printer) override
+    {
+        printDialogs.append(QStringLiteral("print"));
+        if (printAnswer.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printAnswer);
+        return true;
+    }
+    bool pageSetup(QWidget *, QPrinter &printer) override
+    {
+        printDialogs.append(QStringLiteral("page setup"));
+        if (pageSetupAnswer) {
+            printer.setPageSize(pageSetupAnswer->pageSize());
+            printer.setPageOrientation(pageSetupAnswer->orientation());
+        }
+        return pageSetupAnswer.has_value();
+    }
+    // The real preview, laid out without being shown.
+    void preview(
+        QWidget *parent, QPrinter &printer, const std::function<void(QPrinter *)> &paint) override
+    {
+        printDialogs.append(QStringLiteral("preview"));
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
+        auto *widget = dialog.findChild<QPrintPreviewWidget *>();
+        widget->updatePreview();
+        previewPages = widget->pageCount();
+    }
+    std::unique_ptr<QProgressDialog> progress(QWidget *parent, const QString &label) override
+    {
+        printDialogs.append(QStringLiteral("progress ") + label);
+        std::unique_ptr<QProgressDialog> dialog = Prompts::progress(parent, label);
+        if (progressAtOnce)
+            dialog->setMinimumDuration(0);
+        return dialog;
     }
 
     QStringList titles() const

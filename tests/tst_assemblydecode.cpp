@@ -232,9 +232,6 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("prefix alone") << "ARSA";
         QTest::newRow("too few words") << "ARSA 50W 24VDC MED";
-        QTest::newRow("no component: the trailing blank was simplified away")
-            << "ARSA 50W 24VDC MED HOR";
-        QTest::newRow("no supply: two blanks after the prefix") << "ARSA  MED HOR 1GWK";
         QTest::newRow("fifth word neither HOR nor VER") << "ARSA 50W 24VDC MED SIDE 1GWK";
         QTest::newRow("fifth word in lower case") << "ARSA 50W 24VDC MED hor 1GWK";
         QTest::newRow("unknown enclosure size") << "ARSA 50W 24VDC XL HOR 1GWK";
@@ -247,6 +244,34 @@ private slots:
         const AssemblyPlan plan = decode(text);
         QVERIFY(!plan.valid);
         QVERIFY(plan.places.isEmpty());
+    }
+
+    // The numbers the configurator shows without supply or without components read as they
+    // were shown, whether the field's simplification took their blanks away or not.
+    void numbersWithoutAPiece_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("supply");
+        QTest::addColumn<QList<Spot>>("spots");
+        const QList<Spot> gateway { { 1, 1, "GWK" } };
+        QTest::newRow("supply only, simplified") << "ARSA 50W 24VDC MED HOR" << 1 << QList<Spot> {};
+        QTest::newRow("supply only, as shown") << "ARSA 50W 24VDC MED HOR " << 1 << QList<Spot> {};
+        QTest::newRow("no supply, simplified") << "ARSA MED HOR 1GWK" << 0 << gateway;
+        QTest::newRow("no supply, as shown") << "ARSA  MED HOR 1GWK" << 0 << gateway;
+        QTest::newRow("enclosure alone, simplified") << "ARSA MED VER" << 0 << QList<Spot> {};
+        QTest::newRow("enclosure alone, as shown") << "ARSA  MED VER " << 0 << QList<Spot> {};
+    }
+    void numbersWithoutAPiece()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, supply);
+        QFETCH(QList<Spot>, spots);
+        const AssemblyPlan plan = decode(text);
+        QVERIFY(plan.valid);
+        QCOMPARE(plan.supply, supply);
+        QCOMPARE(spotsOf(plan), spots);
+        QCOMPARE(plan.unknownCodes, QStringList());
+        QVERIFY(!plan.notEnoughSpace);
     }
 
     // Codes no catalog row carries leave their positions empty; the running numbers are not
@@ -387,6 +412,13 @@ private slots:
         const QList<Spot> mediumVer { { 1, 1, "MQ1024" }, { 1, 2, "PWM6" }, { 1, 3, "RJQ4" } };
         QTest::newRow("medium, vertical") << "ARENC MED VER" << 1 << mediumVer << mediumVer
                                           << "ARSA 50W 24VDC MED VER 1MQ1024 2PWM6 3RJQ4";
+        // The field shows the blanks of an empty supply or component list.
+        QTest::newRow("supply only") << "ARENC SML HOR" << 1 << QList<Spot> {} << QList<Spot> {}
+                                     << "ARSA 50W 24VDC SML HOR ";
+        QTest::newRow("no supply") << "ARENC MED HOR" << 0 << QList<Spot> { { 1, 1, "GWK" } }
+                                   << QList<Spot> { { 1, 1, "GWK" } } << "ARSA  MED HOR 1GWK";
+        QTest::newRow("enclosure alone")
+            << "ARENC SML VER" << 0 << QList<Spot> {} << QList<Spot> {} << "ARSA  SML VER ";
     }
     void roundTrip()
     {
@@ -413,8 +445,9 @@ private slots:
         QCOMPARE(f.railSpots(), decoded);
         QVERIFY(f.filledPositionsShown());
         QCOMPARE(f.catalogField(), number);
-        QCOMPARE(f.bomCatalogs().size(), 2 + decoded.size());
-        QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().contains(number));
+        QCOMPARE(f.bomCatalogs().size(), (supply > 0 ? 2 : 1) + decoded.size());
+        // HTML shows a run of blanks as one.
+        QVERIFY(f.widget<QTextBrowser>("textBrowser")->toPlainText().contains(number.simplified()));
     }
 
     void fieldAssembledEnclosuresHaveNoNumberToDecode_data()
@@ -497,7 +530,6 @@ private slots:
         QTest::newRow("too few words") << "ARSA 50W 24VDC";
         QTest::newRow("fifth word") << "ARSA 50W 24VDC MED UP 1GWK";
         QTest::newRow("no enclosure of that size") << "ARSA 50W 24VDC LRG VER 1GWK";
-        QTest::newRow("no components") << "ARSA 50W 24VDC MED HOR ";
         QTest::newRow("dash between blanks") << "ARSA - 50W 24VDC MED HOR 1GWK";
     }
     void badTextChangesNothing()

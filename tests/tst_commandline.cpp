@@ -99,8 +99,15 @@ QString windowAnswer(WindowFixture &f, const QString &text, const QString &saveP
         if (message.kind == QLatin1String("warning"))
             return QStringLiteral("ERROR\t") + message.text;
     }
-    if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked())
+    if (!f.widget<QAbstractButton>("radioButtonWallplate")->isChecked()) {
+        // The document's load line says when the supplies cannot carry the components.
+        static const QRegularExpression overloaded(QStringLiteral("Load [^\n]*, over capacity"));
+        const QRegularExpressionMatch load
+            = overloaded.match(f.widget<QTextBrowser>("textBrowser")->toPlainText());
+        if (f.widget<QAbstractButton>("radioButtonEnclosure")->isChecked() && load.hasMatch())
+            return QStringLiteral("WARNING\t") + f.catalogField() + u'\t' + load.captured();
         return QStringLiteral("OK\t") + f.catalogField();
+    }
     // Save on the configurator's tab (on the Wizard tab it saves the wizard).
     f.widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
     f.prompts->fileAnswers = { savePath };
@@ -339,6 +346,19 @@ private slots:
             << QByteArray("ARWSK KPOE G1 1B2 BL\nARWSK KPOE G1 1B2\n") << 1
             << QByteArray("1\tOK\tARWSK KPOE G1 1B2 BL\n"
                           "2\tERROR\tNo valid Wall Station Kit catalog detected.\n");
+        // A valid number whose supplies cannot carry its components needs a look.
+        QTest::newRow("over capacity")
+            << QByteArray(
+                   "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5\narsa-50w-24vdc-sml-hor-1sw12-2dcdc5\n")
+            << 1
+            << QByteArray("1\tOK\tARSA 100W 24VDC SML HOR 1SW12 2DCDC5\n"
+                          "2\tWARNING\tARSA 50W 24VDC SML HOR 1SW12 2DCDC5\t"
+                          "Load 87 W of 50 W, 174 %, over capacity\n");
+        QTest::newRow("components without supply")
+            << QByteArray("ARSA SML HOR 1GWK\n") << 1
+            << QByteArray("1\tWARNING\tARSA  SML HOR 1GWK\tLoad 6 W of 0 W, over capacity\n");
+        QTest::newRow("supply only, as the field shows it") << QByteArray(
+            "ARSA 50W 24VDC SML HOR\n") << 0 << QByteArray("1\tOK\tARSA 50W 24VDC SML HOR \n");
         QTest::newRow("nothing to check")
             << QByteArray("\n  # only a comment\r\n\n") << 0 << QByteArray();
         QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
@@ -456,6 +476,16 @@ private slots:
                    OrderFile::read(fixtures + "/orders/line2_bad_assembly.asao", error);
                    return error;
                }();
+        QTest::newRow("order, import without output")
+            << QStringList { "order", "--import", "-" } << QByteArray("1,ARINS RJ45 PD\n")
+            << QStringLiteral("brindamar: order: no output file given (-o ORDER.asao)");
+        QTest::newRow("order, import and an order file")
+            << QStringList { "order", "x.asao", "--import", "-", "-o", "y.asao" } << QByteArray()
+            << QStringLiteral("brindamar: order: --import takes no order file, --bom or --pdf");
+        QTest::newRow("order, import of nothing")
+            << QStringList { "order", "--import", "-", "-o", fixtures + "/none.asao" }
+            << QByteArray("Quantity,Catalog\n\n")
+            << QStringLiteral("brindamar: order: \"-\" holds no catalog number");
         QTest::newRow("wizard, no folder")
             << QStringList { "wizard", fixtures + "/wizard_one_line_short.asaw" } << QByteArray()
             << QStringLiteral("brindamar: wizard: no export folder given (--export DIR)");
@@ -501,7 +531,7 @@ private slots:
         QTest::newRow("factory insert") << "ARINS XLR5M 2XLR5F CSC5 2IDC5 SS" << true;
         QTest::newRow("factory, same connector twice")
             << "ARINS XLR3M 2XLR3M CSC5 2CSC5 BL" << true;
-        QTest::newRow("assembly in factory mode") << "ARSA 50W 24VDC SML HOR 1SW12 2DCDC5" << true;
+        QTest::newRow("assembly in factory mode") << "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5" << true;
     }
     void bomAsTheWindowBuildsIt()
     {
@@ -529,6 +559,21 @@ private slots:
         QCOMPARE(jsonBom(run.out), shown);
     }
 
+    // An overloaded number still gets its bill; its load is told on standard error.
+    void bomWarnsOfOverload()
+    {
+        const QString overloaded = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const Run within = brindamar({ "bom", "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5" });
+        const Run run = brindamar({ "bom", "ARWSK KPOE G1 1B2 BL", overloaded });
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err,
+            QByteArray("brindamar: bom: \"ARSA 50W 24VDC SML HOR 1SW12 2DCDC5\": Load 87 W of "
+                       "50 W, 174 %, over capacity\n"));
+        QVERIFY(run.out.contains("ARSW DIN 12P"));
+        QVERIFY(run.out.contains("ARFP G1 BL"));
+        QCOMPARE(within.err, QByteArray());
+    }
+
     // Several numbers, one list: each part once, with the sum of its quantities.
     void bomMerged()
     {
@@ -550,11 +595,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("same");
-        const QString enclosure = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const QString enclosure = QStringLiteral("ARSA 100W 24VDC SML HOR 1SW12 2DCDC5");
         const QString kit = QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH");
         QTest::newRow("numbers piped")
             << QStringList { "bom", "-" }
-            << QByteArray("# Hall B\r\n\r\n  arsa-50w-24vdc-sml-hor-1sw12-2dcdc5  \r\n")
+            << QByteArray("# Hall B\r\n\r\n  arsa-100w-24vdc-sml-hor-1sw12-2dcdc5  \r\n")
                 + kit.toUtf8()
             << QStringList { "bom", enclosure, kit };
         QTest::newRow("among arguments, merged as csv")
@@ -672,7 +717,7 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         // "list/entry/sublist": the keys of the first entry of each list named
         QTest::addColumn<Entries>("entries");
-        const QString enclosure = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const QString enclosure = QStringLiteral("ARSA 100W 24VDC SML HOR 1SW12 2DCDC5");
         const QStringList row { "catalog", "description", "item", "quantity" };
         QTest::newRow("bom") << QStringList { "bom", "--format", "json", enclosure } << QByteArray()
                              << 0 << "brindamar-bom"
@@ -894,6 +939,53 @@ private slots:
         QCOMPARE(both.exitCode, 0);
         QCOMPARE(both.out, fileBytes(csv));
         QCOMPARE(pdfText(cliPdf), pdfText(printed));
+    }
+
+    // A list becomes the order file of its lines; a list with a refused row writes nothing and
+    // names every refused row.
+    void orderImport()
+    {
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("quote.csv"));
+        const QString target = folder.filePath(QStringLiteral("quote.asao"));
+        writeBytes(list,
+            "Quantity,Catalog Number\r\n2,arsa-100w-24vdc-med-hor-1gwk\r\n"
+            "\"ARWSK KPOE G3 1B2 2S1 3B4 WH\",12\r\nARINS RJ45 PD WH\r\n");
+        const Run run = brindamar({ "order", "--import", list, "-o", target });
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QString error;
+        const std::optional<OrderFile> file = OrderFile::read(target, error);
+        QVERIFY2(file, qPrintable(error));
+        QCOMPARE(file->lines.size(), 3);
+        QCOMPARE(file->lines.at(0).quantity, 2);
+        QCOMPARE(file->lines.at(0).catalog, "ARSA 100W 24VDC MED HOR 1GWK");
+        QCOMPARE(file->lines.at(1).quantity, 12);
+        QCOMPARE(file->lines.at(2).catalog, "Wallplate");
+        // The window's Import Lines and Save Order write the same file.
+        WindowFixture f;
+        auto trigger = [&](const char *name) {
+            f.window.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        const QString saved = folder.filePath(QStringLiteral("window.asao"));
+        f.prompts->fileAnswers = { list, saved };
+        trigger("actionImportOrderLines");
+        trigger("actionSaveOrder");
+        QCOMPARE(fileBytes(saved), fileBytes(target));
+        // It reads back as an order.
+        const Run bom = brindamar({ "order", target, "--bom" });
+        QCOMPARE(bom.exitCode, 0);
+        QVERIFY(bom.out.contains("\tARWSI KPOE B2 WH\t"));
+
+        const QByteArray before = fileBytes(target);
+        const Run refused = brindamar({ "order", "--import", "-", "-o", target },
+            "2;ARSA 100W 24VDC MED HOR 1GWK\n0;ARINS RJ45 PD\nARWSK KPOE G1 1B2\n");
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.err,
+            QByteArray("brindamar: order: \"-\", row 2: The quantity is not a whole number from 1 "
+                       "to 9999.\nbrindamar: order: \"-\", row 3: No valid Wall Station Kit "
+                       "catalog detected.\n"));
+        QCOMPARE(fileBytes(target), before);
     }
 
     // A number that is not valid writes no file and names the number.

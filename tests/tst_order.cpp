@@ -256,9 +256,9 @@ private slots:
             << oneLine(
                    R"({"quantity": 2, "catalog": "c", "assemblyFile": ["Ardenic Brindamar\n"]})")
             << line1 + QStringLiteral("is not an order line.");
-        QTest::newRow("no assembly file")
-            << oneLine(R"({"quantity": 2, "catalog": "ARSA 50W 24VDC MED HOR 1GWK"})")
-            << line1 + QStringLiteral("holds no assembly file.");
+        QTest::newRow("neither catalog number nor assembly file")
+            << oneLine(R"({"quantity": 2, "catalog": " "})")
+            << line1 + QStringLiteral("holds neither a catalog number nor an assembly file.");
         // The second line's catalog number, not its assembly file, changed by hand.
         QByteArray otherCatalog = fixture("line2_quantity_0.asao");
         otherCatalog.replace("\"quantity\": 0,", "\"quantity\": 1,");

@@ -7,10 +7,19 @@
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
+#include "decode/catalogcheck.h"
+#include "files/orderfile.h"
+#include "order/ordermodel.h"
+#include "tests/compiledcatalogs.h"
+
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
@@ -80,14 +89,16 @@ struct OrderFixture : WindowFixture
     }
     QTableView *view(const char *name) const { return orderWidget<QTableView>(name); }
     QAbstractItemModel *lines() const { return view("tableViewOrderLines")->model(); }
-    // Each row's cells joined by "|".
+    // Each row's cells joined by "|"; the lines' picture column shows no text.
     static QStringList rows(const QAbstractItemModel *model)
     {
         QStringList result;
         for (int r = 0; r < model->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < model->columnCount(); ++c)
-                cells.append(model->index(r, c).data().toString());
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (model->headerData(c, Qt::Horizontal) != QStringLiteral("Picture"))
+                    cells.append(model->index(r, c).data().toString());
+            }
             result.append(cells.join(u'|'));
         }
         return result;
@@ -186,9 +197,9 @@ private slots:
         QCOMPARE(f.said().size(), 1); // factory mode's own message
         QCOMPARE(f.lineRows(),
             QStringList({ "1|" + medium
-                    + "|DIN System Enclosure, Medium 10\" x 23\" x 4.5\", Horizontal Rails",
-                "1|" + kit + "|Wall Station Faceplate, 3-Gang, White",
-                "1|Wallplate|Wall Station Faceplate, 1-Gang, White",
+                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
+                "1|" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals",
+                "1|Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)",
                 "1|" + insert
                     + "|Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black" }));
         QCOMPARE(f.lines()->headerData(3, Qt::Vertical).toInt(), 4);
@@ -361,7 +372,7 @@ private slots:
         f.submitCatalog(QStringLiteral("ARWSK KPOE G1 1B2 BL"));
         f.trigger("actionUpdateOrderLine");
         QCOMPARE(f.lineRows().at(1),
-            QStringLiteral("5|ARWSK KPOE G1 1B2 BL|Wall Station Faceplate, 1-Gang, Black"));
+            QStringLiteral("5|ARWSK KPOE G1 1B2 BL|Wall station kit, 1-gang, Black: KPOE master"));
         f.trigger("actionRemoveOrderLine");
         QCOMPARE(catalogs(), QStringList({ medium, small }));
         QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 1);
@@ -402,21 +413,34 @@ private slots:
         const QString first = page(1);
         for (const QString &row : { QStringLiteral("Project: Hall <B>"),
                  "1 1 " + medium
-                     + " DIN System Enclosure, Medium 10\" x 23\" x 4.5\", Horizontal Rails",
-                 "2 12 " + kit + " Wall Station Faceplate, 3-Gang, White",
+                     + " Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
+                 "2 12 " + kit + " Wall station kit, 3-gang, White: KPOE master, 2 locals",
                  "3 1 " + insert
                      + " Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black",
                  QStringLiteral("ARFP G3 WH 12 Wall Station Faceplate, 3-Gang, White 2"),
-                 QStringLiteral("ARPWR DIN TERM 50W 24VDC 1"), QStringLiteral("Page 1") })
+                 QStringLiteral("ARPWR DIN TERM 50W 24VDC 1") })
             QVERIFY2(first.contains(row), qPrintable(row + " in " + first));
         QVERIFY(page(2).contains(medium));
-        QVERIFY(page(2).endsWith("Page 2"));
         QVERIFY(page(3).contains(kit));
         QVERIFY(page(4).contains(insert));
-        QVERIFY(page(4).contains("Page 4"));
-        // The medium enclosure picture (1021 x 915 pixels) is on its page.
-        QVERIFY(poppler("pdfimages", { "-f", "2", "-l", "2", "-list", path })
-                    .contains(QRegularExpression(" image +1021 +915 ")));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY2(page(n).endsWith(QStringLiteral("Page %1 of 4").arg(n)), qPrintable(page(n)));
+        const QString info = poppler("pdfinfo", { path });
+        QVERIFY2(info.contains(QRegularExpression("Title: +Hall <B>\\n")), qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression("Creator: +Ardenic Brindamar \\d")), qPrintable(info));
+        // The medium enclosure picture (1021 x 915 pixels, less than its printed size at 300
+        // dots an inch) is on its page, losslessly; the logo of both letterheads is one image.
+        const QString images = poppler("pdfimages", { "-list", path });
+        QVERIFY2(images.contains(QRegularExpression("\\n +2 +\\d+ image +1021 +915 .* image ")),
+            qPrintable(images));
+        const QRegularExpression logo("\\n +(\\d) +\\d+ image +684 +120 +\\S+ +\\S+ +\\S+ +\\S+ +"
+                                      "\\S+ +(\\d+) ");
+        QStringList logos;
+        for (const QRegularExpressionMatch &match : logo.globalMatch(images))
+            logos.append(match.captured(2));
+        QVERIFY2(logos.size() == 2, qPrintable(images));
+        QCOMPARE(logos.first(), logos.last());
         // Printing shows nothing else in the configurator.
         QCOMPARE(f.document(), shown);
 
@@ -465,8 +489,7 @@ private slots:
             QCOMPARE(f.prompts->titles(), QStringList { "Factory Mode" });
         }
         QCOMPARE(saved.size(), 5);
-        QVERIFY(
-            saved.at(3).startsWith("1|Wallplate|Wall Station Faceplate, 1-Gang, Stainless Steel"));
+        QVERIFY(saved.at(3).startsWith("1|Wallplate|Wallplate, 1-gang, Stainless Steel: 1 insert"));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.contains("\"Küche\",") || bytes.contains("\"K\\u00fcche\","));
 
@@ -597,6 +620,186 @@ private slots:
         QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
         QCOMPARE(f.document(), kitDocument);
         QCOMPARE(f.said(), QStringList());
+    }
+
+    // A list from a file (Import Lines) or the clipboard (Paste Lines), in each shape a quote or
+    // a web shop gives, becomes lines as the catalog field decodes each number.
+    void importsLists_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("list");
+        const QString commas = "2," + medium + "\r\n12," + kit + "\r\n";
+        const QString semicolons = medium + ";2\n" + kit + " ; 12\n";
+        const QString tabs = "Qty\tCatalog Number\n2\t" + medium + "\n\n12\t" + kit + "\n";
+        const QString quoted
+            = "\"Quantity\",\"Catalog\"\n\"2\",\"" + medium + "\"\n\"" + kit + "\",\"12\"\n";
+        for (const bool fromFile : { true, false }) {
+            const char *source = fromFile ? "file" : "clipboard";
+            QTest::addRow("%s, commas, quantity first", source) << fromFile << commas;
+            QTest::addRow("%s, semicolons, quantity last", source) << fromFile << semicolons;
+            QTest::addRow("%s, tabs and a header", source) << fromFile << tabs;
+            QTest::addRow("%s, quoted CSV", source) << fromFile << quoted;
+        }
+    }
+    void importsLists()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, list);
+        OrderFixture f;
+        f.add(QStringLiteral("ARINS XLR3M CSC5 WH"));
+        QTemporaryDir dir;
+        if (fromFile) {
+            const QString path = dir.filePath(QStringLiteral("quote.csv"));
+            writeBytes(path, list.toUtf8());
+            f.prompts->fileAnswers = { path };
+            f.trigger("actionImportOrderLines");
+            QCOMPARE(f.prompts->fileDialogs, QStringList { "Import Lines" });
+        } else {
+            QGuiApplication::clipboard()->setText(list);
+            f.trigger("actionPasteOrderLines");
+        }
+        QCOMPARE(f.said(), QStringList());
+        QCOMPARE(f.lineRows(),
+            QStringList({ "1|Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)",
+                "2|" + medium
+                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
+                "12|" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals" }));
+        QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 2);
+        QVERIFY(f.bomRows().contains("ARFP G3 WH|12|Wall Station Faceplate, 3-Gang, White|3"));
+    }
+
+    // One bad row refuses the whole list: nothing is added, and one message names each refused
+    // row with the window's reason, twenty of them, then how many more.
+    void refusesBadListsWhole()
+    {
+        OrderFixture f;
+        f.add(medium);
+        const QStringList lines = f.lineRows();
+        QString list = "1," + kit + "\n0," + kit + "\nARWSK KPOE G3 1B2 2S1 WH,1\n";
+        for (int n = 0; n < 22; ++n)
+            list += QStringLiteral("1,ARSA 50W 24VDC MED HOR 1GWK 2XYZ\n");
+        QGuiApplication::clipboard()->setText(list);
+        f.trigger("actionPasteOrderLines");
+        const QStringList said = f.said();
+        QCOMPARE(said.size(), 1);
+        const QStringList message = said.first().split(u'\n');
+        QCOMPARE(message.size(), 22);
+        QCOMPARE(message.at(0), "warning Paste Lines: No line was added. These rows were refused:");
+        QCOMPARE(message.at(1), "Row 2: The quantity is not a whole number from 1 to 9999.");
+        QCOMPARE(message.at(2), "Row 3: No valid Wall Station Kit catalog detected.");
+        QCOMPARE(message.at(3), "Row 4: Unknown codes left out: 2XYZ.");
+        QCOMPARE(message.at(20), "Row 21: Unknown codes left out: 2XYZ.");
+        QCOMPARE(message.at(21), "and 4 more");
+        QCOMPARE(f.lineRows(), lines);
+
+        f.prompts->messages.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Quantity, Catalog\n\n"));
+        f.trigger("actionPasteOrderLines");
+        QCOMPARE(f.said(),
+            QStringList { "warning Paste Lines: The clipboard holds no catalog number." });
+        f.prompts->messages.clear();
+        QTemporaryDir dir;
+        f.prompts->fileAnswers = { dir.path() };
+        f.trigger("actionImportOrderLines");
+        QCOMPARE(f.said(),
+            QStringList { "warning File Error: The file \"" + dir.path()
+                + "\" could not be read: Brindamar reads ordinary files of up to 4 MB." });
+        QCOMPARE(f.lineRows(), lines);
+        QCOMPARE(f.action("actionImportOrderLines")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+        QCOMPARE(f.action("actionPasteOrderLines")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    }
+
+    // Each line shows its picture, about 64 pixels high, made once while the line is unchanged.
+    void linesShowTheirPictures()
+    {
+        OrderFixture f;
+        f.add(medium);
+        f.add(kit);
+        f.submitCatalog(QStringLiteral("QUIBBLE"));
+        f.add(insert); // a factory insert has no picture
+        QAbstractItemModel *lines = f.lines();
+        const int column = OrderModel::PictureColumn;
+        QCOMPARE(lines->headerData(column, Qt::Horizontal).toString(), "Picture");
+        const QImage enclosure = lines->index(0, column).data(Qt::DecorationRole).value<QImage>();
+        const QImage station = lines->index(1, column).data(Qt::DecorationRole).value<QImage>();
+        QCOMPARE(enclosure.height(), 64);
+        QCOMPARE(station.height() <= 64 && station.width() <= 128, true);
+        QVERIFY(station.height() > 30);
+        QVERIFY(lines->index(2, column).data(Qt::DecorationRole).value<QImage>().isNull());
+        QCOMPARE(lines->index(0, column).data(Qt::DecorationRole).value<QImage>().cacheKey(),
+            enclosure.cacheKey());
+        // Shown first, before the quantity.
+        QTableView *view = f.view("tableViewOrderLines");
+        QCOMPARE(view->horizontalHeader()->visualIndex(column), 0);
+        QVERIFY(view->rowHeight(0) >= 64);
+        f.select(0);
+        f.submitCatalog(small);
+        f.trigger("actionUpdateOrderLine");
+        QVERIFY(lines->index(0, column).data(Qt::DecorationRole).value<QImage>().cacheKey()
+            != enclosure.cacheKey());
+    }
+
+    // A line whose supplies are loaded over capacity carries a warning with its reason, is
+    // counted in the window's status and listed on the printout's first page; a line whose file
+    // places more than fits is refused, as it would be another line without those parts.
+    void flagsLinesThatNeedALook()
+    {
+        OrderFixture f;
+        const QString overloaded = QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5");
+        const QString load = QStringLiteral("Load 87 W of 50 W, 174 %, over capacity");
+        f.add(medium);
+        auto *status = f.orderWidget<QLabel>("labelOrderAttention");
+        QVERIFY(!status->isVisible());
+        f.add(overloaded);
+        QAbstractItemModel *lines = f.lines();
+        QVERIFY(lines->headerData(0, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!lines->headerData(1, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(lines->headerData(1, Qt::Vertical, Qt::ToolTipRole).toString(), load);
+        QCOMPARE(lines->index(1, 1).data(Qt::ToolTipRole).toString(), load);
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), "1 line needs attention");
+
+        f.add(overloaded);
+        QCOMPARE(status->text(), "2 lines need attention");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("order.pdf"));
+        f.prompts->fileAnswers = { pdf };
+        f.trigger("actionPrintOrder");
+        const QString first
+            = poppler("pdftotext", { "-f", "1", "-l", "1", "-layout", pdf, "-" }).simplified();
+        QVERIFY2(first.contains("2 lines need attention Line 2: " + load + " Line 3: " + load),
+            qPrintable(first));
+        // Each line's picture beside it.
+        QCOMPARE(poppler("pdfimages", { "-f", "1", "-l", "1", "-list", pdf })
+                     .count(QRegularExpression(" image +\\d+ +\\d+ ")),
+            3);
+        f.select(2);
+        f.trigger("actionRemoveOrderLine");
+        f.select(1);
+        f.trigger("actionRemoveOrderLine");
+        QVERIFY(!status->isVisible());
+
+        // An order file whose line's assembly file places more than fits on the rails.
+        const ConfigurationTables tables = configurationTables(compiledCatalogs());
+        const CatalogCheck decoded = checkCatalogText(small, tables);
+        AssemblyFile assembly = toAssemblyFile(tables, decoded.configuration);
+        const QString big = QStringLiteral("ARCTL DIN MQ1024"); // 8 in on a 9 in rail
+        assembly.rails[1] = { big, big, "", "", "", "" };
+        OrderFile file;
+        file.lines = { { 1, assembly.catalogLine, assembly.toText() } };
+        const QString path = dir.filePath(QStringLiteral("crowded.asao"));
+        writeBytes(path, file.toJson());
+        f.prompts->messages.clear();
+        f.prompts->fileAnswers = { path };
+        f.trigger("actionOpenOrder");
+        QCOMPARE(f.said(),
+            QStringList { "warning File Error: Line 1 of the order file \"" + path
+                + "\" cannot be restored whole. Not enough rail space for all components. Left "
+                  "out: ARCTL DIN MQ1024." });
+        QCOMPARE(f.lineRows().size(), 1);
+        QVERIFY(!status->isVisible());
     }
 };
 

@@ -189,7 +189,9 @@ private slots:
             f.rendering().document.contains(QLatin1String("<b>ARWSK KPOE G3 1B2 2S1 3B4 WH</b>")));
     }
 
-    void decodingKeepsTheFunctionLabels()
+    // A kit number carries no labels: decoding one clears those of the kit on show, in the
+    // same undo step as the decode.
+    void decodingClearsTheFunctionLabels()
     {
         WindowFixture f;
         f.submitCatalog(QStringLiteral("ARWSK KPOE G2 1B2 2S1 BL"));
@@ -197,6 +199,14 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("Fans"));
         QTest::keyClick(edit, Qt::Key_Return);
         f.submitCatalog(QStringLiteral("ARWSK HPOE G4 1B1 2B2 3B3 4B4 WH"));
+        QCOMPARE(f.window.configuration().station.function(2), QString());
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(!f.rendering().document.contains(QLatin1String("Fans")));
+
+        QAction *undo = f.window.findChild<QAction *>(QStringLiteral("actionUndo"));
+        QVERIFY(undo);
+        undo->trigger();
+        QCOMPARE(f.catalogField(), QStringLiteral("ARWSK KPOE G2 1B2 2S1 BL"));
         QCOMPARE(f.window.configuration().station.function(2), QStringLiteral("Fans"));
         QCOMPARE(edit->text(), QStringLiteral("Fans"));
         QVERIFY(f.rendering().document.contains(QLatin1String("&nbsp;Fans</font>")));

@@ -1,6 +1,7 @@
 #include "app/mainwindow_form.h"
 #include "files/assemblyfile.h"
 #include "files/wizardexport.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -8,11 +9,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(SbRequirements)
 
@@ -408,6 +411,34 @@ private slots:
         }
     }
 
+    // Cancel in the export's progress leaves no file of the export, the earlier file of a name
+    // as it was, and saves no wizard file.
+    void cancelledExportLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        Wizard f;
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(200);
+        const QStringList numbers = listed(f);
+        QVERIFY(numbers.size() > 2);
+        const QString name = wizardExportFileName(QString(), 2, numbers.at(1));
+        writeBytes(dir.filePath(name), "earlier");
+        f.prompts->fileAnswers = QStringList { dir.path() };
+        f.prompts->progressAtOnce = true;
+        QTimer::singleShot(0, [] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QProgressDialog *>(top);
+                    dialog && dialog->isVisible())
+                    dialog->cancel();
+            }
+        });
+        f.saveWizard();
+        QCOMPARE(f.prompts->fileDialogs, QStringList { "Choose Export Folder" });
+        QVERIFY(f.prompts->printDialogs.contains("progress Exporting the assemblies..."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { name });
+        QCOMPARE(fileBytes(dir.filePath(name)), QByteArray("earlier"));
+    }
+
     void oneFileInTheWayIsNamed()
     {
         QTemporaryDir dir;
@@ -421,6 +452,36 @@ private slots:
         QCOMPARE(f.prompts->messages[0].text,
             "The export folder \"" + dir.path() + "\" already holds \"" + name + "\". Replace it?");
         QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(dir.filePath(name)))));
+    }
+
+    // A device, a pipe or a socket under an export's name is named and left standing, even
+    // when the user says to replace it; no file is put in its place.
+    void specialFileInTheWayIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "pipe", "device", "socket" })
+            QTest::newRow(kind) << kind;
+    }
+    void specialFileInTheWayIsNotReplaced()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        Wizard f;
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
+        const QString name = wizardExportFileName(QString(), 1, listed(f).first());
+        const QString target = dir.filePath(name);
+        if (!SpecialFiles::make(target, kind))
+            QSKIP("device nodes need root, as CI has");
+        f.prompts->fileAnswers = QStringList { dir.path() };
+        f.saveWizard();
+        QCOMPARE(f.prompts->titles(), (QStringList { "Replace Files", "File Error" }));
+        QCOMPARE(f.prompts->messages[1].text, "\"" + target + "\" is not an ordinary file.");
+        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { name });
     }
 
     // A wizard file saved without its suffix gets it, so that Open finds it again.

@@ -168,7 +168,8 @@ private slots:
         QCOMPARE(titles, (QStringList { "&File", "&Edit", "&View", "&Order", "&Help" }));
         QCOMPARE(f.menuTexts("menuFile"),
             (QStringList { "&New", "&Open…", "Open &Recent", "-", "&Save", "Save &As…", "-",
-                "&Export Bill of Materials…", "&Print (PDF)…", "-", "&Quit" }));
+                "&Export Bill of Materials…", "&Print (PDF)…", "-", "Page Set&up…",
+                "Print Pre&view…", "P&rint…", "-", "&Quit" }));
         QCOMPARE(f.menuTexts("menuEdit"),
             (QStringList { "&Undo", "&Redo", "-", "Copy &Catalog", "Copy &BOM",
                 "Copy BOM as &Table", "-", "Find &Part…" }));
@@ -189,7 +190,9 @@ private slots:
         QCOMPARE(f.action("actionQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(f.action("actionOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(f.action("actionSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(f.action("actionPrint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        // Print… has Ctrl+P, the platform's Print key here; Print (PDF) has F11.
+        QCOMPARE(f.action("actionPrintPaper")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(f.action("actionPrint")->shortcut(), QKeySequence(Qt::Key_F11));
         QCOMPARE(f.action("actionCopyCatalog")->shortcut(),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(f.widget<QPushButton>("buttonOpen")->shortcut(), QKeySequence::Open);

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -294,13 +295,17 @@ int main(int argc, char **argv)
         window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
         submit(window, "ARINS XLR5M 2XLR5F CSC5 2CSC5 BL");
         window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+        // A quote's list pasted in, one of its assemblies loaded past its supply.
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Qty\tCatalog\n2\tARSA 50W 24VDC SML HOR 1SW12 2DCDC5\n"));
+        window.findChild<QAction *>(QStringLiteral("actionPasteOrderLines"))->trigger();
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->objectName() != QLatin1String("FormOrder") || !top->isVisible())
                 continue;
             QAbstractItemModel *lines = widget<QTableView>(top, "tableViewOrderLines")->model();
             const int count = lines->rowCount();
-            lines->setData(lines->index(count - 2, 0), 12);
-            lines->setData(lines->index(count - 1, 0), 30);
+            lines->setData(lines->index(count - 3, 0), 12);
+            lines->setData(lines->index(count - 2, 0), 30);
             ok &= save(top, folder, "order.png");
         }
 
