@@ -7,6 +7,7 @@
 #include "decode/catalogcheck.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
+#include "decode/slices.h"
 #include "enclosure/documentprinter.h"
 #include "files/bomformat.h"
 #include "files/bomtable.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include <cstdio>
 
@@ -45,6 +47,9 @@ const QStringList fileSuffixes { QStringLiteral("asa"), QStringLiteral("asaw"),
 
 // Larger input is no list of catalog numbers; refusing it keeps the memory bounded.
 constexpr qint64 maxInputSize = 64 * 1024 * 1024;
+
+// More threads than this checking numbers would only wait on each other.
+constexpr int maxThreads = 256;
 
 void write(FILE *stream, const QByteArray &bytes)
 {
@@ -96,28 +101,35 @@ std::optional<Catalogs> catalogs()
     return read;
 }
 
-// The content of an input file: standard input for "-", else the named file. Only an ordinary
-// file is opened by name, so that a pipe or a device never holds the command, unless `streams`
-// (check reads a named pipe as it reads standard input). At most `limit` bytes are read, and
-// one more to tell that there are more; `mode` QIODevice::Text reads CR LF as LF. The reason
-// when it cannot be read.
+// Opens an input file for reading: standard input for "-", else the named file. Only an
+// ordinary file is opened by name, so that a pipe or a device never holds the command, unless
+// `streams` (check reads a named pipe as it reads standard input); `mode` QIODevice::Text reads
+// CR LF as LF. The reason when it cannot be opened.
+QString openInput(QFile &file, const QString &path, QIODevice::OpenMode mode, bool streams)
+{
+    if (path == QLatin1String("-"))
+        return file.open(stdin, QIODevice::ReadOnly | mode)
+            ? QString()
+            : QStringLiteral("standard input cannot be read");
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
+    if (!streams && info.exists() && !info.isFile())
+        return QStringLiteral("\"%1\" is not an ordinary file").arg(path);
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly | mode)
+        ? QString()
+        : QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
+}
+
+// The content of an input file, opened as openInput opens it: at most `limit` bytes, and one
+// more to tell that there are more. The reason when it cannot be read.
 QString readInput(
     const QString &path, qint64 limit, QIODevice::OpenMode mode, bool streams, QByteArray &data)
 {
     QFile file;
-    if (path == QLatin1String("-")) {
-        if (!file.open(stdin, QIODevice::ReadOnly | mode))
-            return QStringLiteral("standard input cannot be read");
-    } else {
-        const QFileInfo info(path);
-        if (info.isDir())
-            return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
-        if (!streams && info.exists() && !info.isFile())
-            return QStringLiteral("\"%1\" is not an ordinary file").arg(path);
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly | mode))
-            return QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
-    }
+    if (const QString error = openInput(file, path, mode, streams); !error.isEmpty())
+        return error;
     while (data.size() <= limit) {
         const QByteArray chunk = file.read(qMin<qint64>(1024 * 1024, limit + 1 - data.size()));
         if (chunk.isEmpty())
@@ -129,7 +141,8 @@ QString readInput(
     return QString();
 }
 
-// A list of catalog numbers, as check and bom read it; a named pipe is read as standard input is.
+// A list of catalog numbers, as bom and order --import read it; a named pipe is read as standard
+// input is.
 QString readNumbers(const QString &path, QByteArray &data)
 {
     if (const QString error = readInput(path, maxInputSize, QIODevice::NotOpen, true, data);
@@ -172,7 +185,7 @@ int check(const QStringList &arguments)
         "starting with # are skipped. Prints for each number its line, OK and the number as "
         "the configurator builds it; its line, WARNING, the number and why what it orders "
         "needs a look (supplies over capacity); or its line, ERROR and the message the window "
-        "shows.\n"
+        "shows. The answers come in input order as the lines are read.\n"
         "Exit code: 0 all OK, 1 some not valid or with a warning, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("The numbers to check; standard input when it is - or not given."),
@@ -180,7 +193,10 @@ int check(const QStringList &arguments)
     const QCommandLineOption format(QStringLiteral("format"),
         QStringLiteral("text (the default) or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
-    parser.addOption(format);
+    const QCommandLineOption threadsOption(QStringLiteral("threads"),
+        QStringLiteral("How many threads check numbers at once (default: one per core)."),
+        QStringLiteral("N"));
+    parser.addOptions({ format, threadsOption });
     const QString name = QStringLiteral("check");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
         return *done;
@@ -191,32 +207,57 @@ int check(const QStringList &arguments)
     if (!json && parser.value(format) != QLatin1String("text"))
         return fail(name
             + QStringLiteral(": unknown format \"%1\"; text or json").arg(parser.value(format)));
+    int threads = QThread::idealThreadCount();
+    if (parser.isSet(threadsOption)) {
+        bool number = false;
+        threads = parser.value(threadsOption).toInt(&number);
+        if (!number || threads < 1 || threads > maxThreads)
+            return fail(name
+                + QStringLiteral(": --threads takes a number from 1 to %1, not \"%2\"")
+                      .arg(maxThreads)
+                      .arg(parser.value(threadsOption)));
+    }
 
     const QString path = files.value(0, QStringLiteral("-"));
-    QByteArray input;
-    if (const QString error = readNumbers(path, input); !error.isEmpty())
+    QFile file;
+    if (const QString error = openInput(file, path, QIODevice::NotOpen, true); !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
-    const std::optional<QString> text = CatalogCheckInput::text(input);
-    if (!text)
-        return fail(name + QStringLiteral(": \"%1\" is not UTF-8 text").arg(path));
     const std::optional<Catalogs> tables = catalogs();
     if (!tables)
         return 2;
+    // Text answers are told as they are found, also to a pipe; JSON is one document, told once
+    // every line is answered.
     QJsonArray results;
-    const bool allValid = CatalogCheckInput::checkLines(
-        *text, configurationTables(*tables), [json, &results](const QByteArray &line) {
-            if (json)
-                results.append(checkResultJson(line));
-            else
-                write(stdout, line);
+    const CatalogCheckInput::Outcome outcome = CatalogCheckInput::checkStream(file.handle(),
+        configurationTables(*tables), threads, [json, &results](const QByteArray &answers) {
+            if (!json) {
+                write(stdout, answers);
+                std::fflush(stdout);
+                return;
+            }
+            for (const QByteArray &line : answers.split('\n')) {
+                if (!line.isEmpty())
+                    results.append(checkResultJson(line));
+            }
         });
+    if (outcome.notTextLine > 0)
+        return fail(name
+            + QStringLiteral(": \"%1\" is not UTF-8 text (line %2)")
+                  .arg(path)
+                  .arg(outcome.notTextLine));
+    if (outcome.tooLongLine > 0)
+        return fail(name
+            + QStringLiteral(": \"%1\": line %2 is longer than %3 MB")
+                  .arg(path)
+                  .arg(outcome.tooLongLine)
+                  .arg(CatalogCheckInput::maxLineSize >> 20));
     if (json)
         write(stdout,
             QJsonDocument(
                 QJsonObject { { QStringLiteral("format"), QStringLiteral("brindamar-check") },
                     { QStringLiteral("version"), 1 }, { QStringLiteral("assemblies"), results } })
                 .toJson());
-    return allValid ? 0 : 1;
+    return outcome.allValid ? 0 : 1;
 }
 
 // The factory option: the access code the catalog field takes, typed the same way.
@@ -244,26 +285,57 @@ struct Shown
     QString warning; // what the number orders needs a look (supplies over capacity)
 };
 
-std::optional<Shown> show(
-    const Catalogs &catalogs, const QString &text, bool factory, const QString &subcommand)
+// The message refusing a number, as the subcommands tell it after the number.
+using Refusal = QString;
+
+std::variant<Shown, Refusal> show(const Catalogs &catalogs, const QString &text, bool factory)
 {
     const QString number = CatalogField::normalize(text);
     if (factory && CatalogField::prefix(number) == QLatin1String("ARINS")) {
         std::optional<ModularInsert::FactoryBom> bom
             = ModularInsert::factoryBom(ModularInsert::factoryTables(catalogs), number);
-        if (!bom) {
-            fail(subcommand
-                + QStringLiteral(": \"%1\": No valid insert catalog detected.").arg(text));
-            return std::nullopt;
-        }
+        if (!bom)
+            return QStringLiteral("No valid insert catalog detected.");
         return Shown { bom->catalog, Configuration(), std::move(bom), QString() };
     }
-    const CatalogCheck check = checkCatalogText(text, configurationTables(catalogs));
-    if (!check.valid) {
-        fail(subcommand + QStringLiteral(": \"%1\": ").arg(text) + check.message);
-        return std::nullopt;
+    CatalogCheck check = checkCatalogText(text, configurationTables(catalogs));
+    if (!check.valid)
+        return check.message;
+    return Shown { check.number, std::move(check.configuration), std::nullopt, check.warning };
+}
+
+int refused(const QString &subcommand, const QString &text, const Refusal &refusal)
+{
+    fail(subcommand + QStringLiteral(": \"%1\": ").arg(text) + refusal);
+    return 1;
+}
+
+// A number's bill of materials as `bom` prints it, with what it orders needs a look at, or the
+// message refusing the number.
+struct BomOfNumber
+{
+    BomFormat::Bom bom;
+    QString warning;
+};
+
+std::variant<BomOfNumber, Refusal> bomOf(
+    const Catalogs &catalogs, const QString &text, bool factory)
+{
+    std::variant<Shown, Refusal> result = show(catalogs, text, factory);
+    if (const Refusal *refusal = std::get_if<Refusal>(&result))
+        return *refusal;
+    const Shown &shown = std::get<Shown>(result);
+    BomOfNumber of { { shown.number, {} }, shown.warning };
+    if (shown.factoryBom) {
+        for (const ModularInsert::BomLine &line : shown.factoryBom->lines)
+            of.bom.items.append({ line.itemId, line.name, line.quantity });
+    } else {
+        bool blackOnly = false;
+        for (const auto &[catalog, description] :
+            bomLines(configurationTables(catalogs), shown.configuration, blackOnly))
+            of.bom.items.append({ catalog, description, 1 });
     }
-    return Shown { check.number, check.configuration, std::nullopt, check.warning };
+    return of;
 }
 
 int bom(const QStringList &arguments)
@@ -317,28 +389,23 @@ int bom(const QStringList &arguments)
     if (!tables)
         return 2;
 
+    // Many numbers are decoded on every core; a thread is worth its start from a few hundred.
+    QList<std::variant<BomOfNumber, Refusal>> results(numbers.size());
+    forEachInSlices(numbers.size(),
+        qMin(QThread::idealThreadCount(), int(numbers.size() / 256) + 1),
+        [&](qsizetype i) { results[i] = bomOf(*tables, numbers.at(i), parser.isSet(factory)); });
     QList<BomFormat::Bom> boms;
-    for (const QString &text : std::as_const(numbers)) {
-        const std::optional<Shown> shown = show(*tables, text, parser.isSet(factory), name);
-        if (!shown)
-            return 1;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (const Refusal *refusal = std::get_if<Refusal>(&results.at(i)))
+            return refused(name, numbers.at(i), *refusal);
+        const BomOfNumber &of = std::get<BomOfNumber>(results.at(i));
         // The bill is still printed: the number is valid, what it orders needs a look.
-        if (!shown->warning.isEmpty())
+        if (!of.warning.isEmpty())
             write(stderr,
                 QStringLiteral("brindamar: %1: \"%2\": %3\n")
-                    .arg(name, text, shown->warning)
+                    .arg(name, numbers.at(i), of.warning)
                     .toUtf8());
-        BomFormat::Bom bom { shown->number, {} };
-        if (shown->factoryBom) {
-            for (const ModularInsert::BomLine &line : shown->factoryBom->lines)
-                bom.items.append({ line.itemId, line.name, line.quantity });
-        } else {
-            bool blackOnly = false;
-            for (const auto &[catalog, description] :
-                bomLines(configurationTables(*tables), shown->configuration, blackOnly))
-                bom.items.append({ catalog, description, 1 });
-        }
-        boms.append(bom);
+        boms.append(of.bom);
     }
     write(stdout, BomFormat::render(boms, *chosen, parser.isSet(merge)));
     return 0;
@@ -419,10 +486,11 @@ int pdf(const QStringList &arguments)
             return 1;
         }
     } else {
-        std::optional<Shown> decoded = show(*tables, numbers.first(), parser.isSet(factory), name);
-        if (!decoded)
-            return 1;
-        shown = std::move(*decoded);
+        std::variant<Shown, Refusal> decoded
+            = show(*tables, numbers.first(), parser.isSet(factory));
+        if (const Refusal *refusal = std::get_if<Refusal>(&decoded))
+            return refused(name, numbers.first(), *refusal);
+        shown = std::move(std::get<Shown>(decoded));
     }
 
     // The document names its picture; the printout takes the picture from memory.

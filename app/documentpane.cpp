@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
@@ -56,11 +57,19 @@ DocumentPane::DocumentPane(QTextBrowser *view, Prompts &prompts, QWidget *window
     pictureFile.open();
     documentFile.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + documentFileTemplate);
     documentFile.open();
+    filesWriter = std::make_unique<TemporaryFilesWriter>(pictureFile.fileName(),
+        documentFile.fileName(), [this](bool written, const QString &failedName) {
+            // Told on the window's thread.
+            QMetaObject::invokeMethod(
+                this->window, [this, written, failedName] { filesWritten(written, failedName); },
+                Qt::QueuedConnection);
+        });
     // The next picture is composed without the last one alive: the writer's, the view's and the
     // pane's holds on it are let go. The view keeps its document, laid out, until the next
     // showing, which hands the new picture over.
     pictureCache.release = [this] {
-        pictureWriter.release();
+        filesDue.reset();
+        filesWriter->release();
         this->view->document()->addResource(
             QTextDocument::ImageResource, QUrl(pictureFile.fileName()), QVariant());
         shown.picture = QImage();
@@ -75,22 +84,42 @@ void DocumentPane::show(Rendering rendering, bool blank)
         view->clear();
         return;
     }
-
-    // The picture file is written while the document is laid out; a temporary file that could
-    // not be written is told once.
-    pictureWriter.start(shown.picture, pictureFile.fileName());
-    const bool documentWritten
-        = AssemblyDocument::writeDocumentFile(documentFile.fileName(), shown.document);
     refresh();
-    const bool pictureWritten = pictureWriter.finish();
-    if (documentWritten && pictureWritten) {
+    // The files wait until the view is painted: a zero timer runs after the paint the refill
+    // asked for. Clicks faster than that write only the newest.
+    filesDue = shown;
+    if (!filesScheduled) {
+        filesScheduled = true;
+        QTimer::singleShot(0, window, [this] { writeFiles(); });
+    }
+}
+
+void DocumentPane::writeFiles()
+{
+    filesScheduled = false;
+    if (!filesDue)
+        return;
+    filesWriter->write(filesDue->picture, filesDue->document);
+    filesDue.reset();
+}
+
+void DocumentPane::waitForFiles()
+{
+    writeFiles();
+    filesWriter->wait();
+}
+
+// A temporary file that could not be written is told once, until both are written again.
+void DocumentPane::filesWritten(bool written, const QString &failedName)
+{
+    if (written) {
         temporaryFileFailureTold = false;
     } else if (!temporaryFileFailureTold) {
         temporaryFileFailureTold = true;
         prompts.warning(window, tr("File Error"),
             tr("The temporary file \"%1\" could not be written; the temporary folder may be "
                "full. The document is still shown and printed.")
-                .arg(documentWritten ? pictureFile.fileName() : documentFile.fileName()));
+                .arg(failedName));
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "configuration/configuration.h"
-#include "enclosure/picturefile.h"
+#include "files/temporaryfiles.h"
 
 #include <QCoreApplication>
 #include <QTemporaryFile>
+
+#include <memory>
+#include <optional>
 
 class Prompts;
 class QTextBrowser;
@@ -38,6 +41,9 @@ public:
     const QString &document() const;
     // The composed picture the view shows; null when it shows none.
     QImage picture() const;
+    // Waits until the temporary files hold the last rendering shown (they are written after
+    // the view is painted).
+    void waitForFiles();
 
 private:
     QTextBrowser *view;
@@ -48,6 +54,13 @@ private:
     QTemporaryFile pictureFile;
     QTemporaryFile documentFile;
     PictureCache pictureCache;
-    PictureFile::Writer pictureWriter;
+    // The files of the last rendering shown, until they are handed to the writer once the view
+    // is painted; a newer rendering takes the place of one still waiting.
+    std::optional<Rendering> filesDue;
+    bool filesScheduled = false;
+    std::unique_ptr<TemporaryFilesWriter> filesWriter; // ends before the files are removed
     bool temporaryFileFailureTold = false;
+
+    void writeFiles();
+    void filesWritten(bool written, const QString &failedName);
 };

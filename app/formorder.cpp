@@ -1,6 +1,10 @@
 #include "app/formorder.h"
 
+#include "app/filedrops.h"
+
 #include <QAction>
+#include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +17,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +59,23 @@ public:
     }
 };
 
+// A reference is typed into a field that takes no more than a reference holds.
+class ReferenceDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(
+        QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *field = new QLineEdit(parent);
+        field->setObjectName(QStringLiteral("lineEditOrderReference"));
+        field->setMaxLength(Order::maxReferenceLength);
+        field->setFrame(false);
+        return field;
+    }
+};
+
 QTableView *tableView(QWidget *parent, const char *name, QAbstractItemModel *model)
 {
     auto *view = new QTableView(parent);
@@ -83,7 +106,9 @@ FormOrder::FormOrder(QWidget *parent)
     setObjectName(QStringLiteral("FormOrder"));
     setWindowTitle(tr("Order"));
     resize(760, 820);
-    connect(&model, &OrderModel::bomChanged, this, &FormOrder::orderChanged);
+    new FileDrops(this, [this](const QString &path) { emit fileDropped(path); });
+    connect(&model, &OrderModel::changed, this, &FormOrder::showOrder);
+    showOrder();
 }
 
 void FormOrder::setVisible(bool visible)
@@ -99,17 +124,27 @@ void FormOrder::buildForm()
         return;
     project = new QLineEdit(model.project(), this);
     project->setObjectName(QStringLiteral("lineEditOrderProject"));
+    showing = new QLabel(this);
+    showing->setObjectName(QStringLiteral("labelOrderShowing"));
     linesView = tableView(this, "tableViewOrderLines", &model);
+    // Several lines can be selected to be removed at once.
+    linesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     linesView->setItemDelegateForColumn(
         OrderModel::QuantityColumn, new QuantityDelegate(linesView));
+    linesView->setItemDelegateForColumn(
+        OrderModel::ReferenceColumn, new ReferenceDelegate(linesView));
     linesView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed);
     linesView->setColumnWidth(OrderModel::QuantityColumn, 70);
-    linesView->setColumnWidth(OrderModel::CatalogColumn, 300);
+    linesView->setColumnWidth(OrderModel::ReferenceColumn, 90);
+    linesView->setColumnWidth(OrderModel::CatalogColumn, 240);
+    linesView->setColumnWidth(OrderModel::DescriptionColumn, 230);
+    linesView->addActions(lineActions);
     bomView = tableView(this, "tableViewOrderBom", &bomModel);
     bomView->setColumnWidth(OrderBomModel::PartColumn, 210);
     bomView->setColumnWidth(OrderBomModel::QuantityColumn, 70);
-    bomView->setColumnWidth(OrderBomModel::LinesColumn, 70);
+    // Wide enough for a few lines named by their references.
+    bomView->setColumnWidth(OrderBomModel::LinesColumn, 150);
     // The description takes what the window has to spare.
     bomView->horizontalHeader()->setStretchLastSection(false);
     bomView->horizontalHeader()->setSectionResizeMode(
@@ -134,8 +169,13 @@ void FormOrder::buildForm()
     projectRow->addWidget(new QLabel(tr("Project:"), this));
     projectRow->addWidget(project);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buttons("orderFileButtons", fileActions));
     layout->addLayout(projectRow);
-    layout->addWidget(heading(this, tr("Lines")));
+    auto *linesRow = new QHBoxLayout;
+    linesRow->addWidget(heading(this, tr("Lines")));
+    linesRow->addStretch();
+    linesRow->addWidget(showing);
+    layout->addLayout(linesRow);
     layout->addWidget(linesView, 1);
     layout->addWidget(buttons("orderLineButtons", lineActions));
     layout->addWidget(heading(this, tr("Bill of Materials of the Order")));
@@ -145,12 +185,15 @@ void FormOrder::buildForm()
 
     connect(project, &QLineEdit::textEdited, this,
         [this](const QString &text) { model.setProject(text); });
+    connect(linesView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &FormOrder::orderChanged);
     connect(linesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) {
             emit orderChanged();
-            if (!selecting && current.isValid())
+            if (!selecting && !model.isChanging() && current.isValid())
                 emit lineChosen(current.row());
         });
+    showOrder();
     connect(linesView, &QAbstractItemView::activated, this,
         [this](const QModelIndex &index) { emit lineChosen(index.row()); });
 }
@@ -163,63 +206,68 @@ int FormOrder::currentRow() const
     return current.isValid() ? current.row() : -1;
 }
 
-void FormOrder::addButtons(const QList<QAction *> &forLines, const QList<QAction *> &forOrder)
+QList<int> FormOrder::selectedRows() const
 {
+    QList<int> rows;
+    if (!linesView)
+        return rows;
+    for (const QModelIndex &index : linesView->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void FormOrder::addButtons(const QList<QAction *> &forFile, const QList<QAction *> &forLines,
+    const QList<QAction *> &forOrder)
+{
+    fileActions = forFile;
     lineActions = forLines;
     orderActions = forOrder;
     // The shortcuts also work while this window is the active one.
+    addActions(forFile);
     addActions(forLines);
     addActions(forOrder);
 }
 
+void FormOrder::showOrder()
+{
+    const QString file = model.fileName();
+    // Without a file the title is the window's own, as the main window's is.
+    setWindowTitle(
+        file.isEmpty() ? tr("Order") : tr("%1[*] - Order").arg(QFileInfo(file).fileName()));
+    setWindowModified(!file.isEmpty() && model.isModified());
+    if (!linesView) {
+        emit orderChanged();
+        return;
+    }
+    const int shown = model.shownRow();
+    showing->setText(shown < 0 ? tr("No line on show") : tr("Showing line %1").arg(shown + 1));
+    if (project->text() != model.project())
+        project->setText(model.project());
+    // The highlight never points at a line the configurator does not show: after a change of
+    // the lines the selection is the line on show, or nothing.
+    if (currentRow() != shown)
+        select(shown);
+    emit orderChanged();
+}
+
 void FormOrder::select(int row)
 {
-    buildForm();
     QScopedValueRollback guard(selecting, true);
     if (row < 0 || row >= model.rowCount()) {
         linesView->selectionModel()->clear();
         return;
     }
-    linesView->selectionModel()->setCurrentIndex(model.index(row, OrderModel::QuantityColumn),
+    linesView->selectionModel()->setCurrentIndex(model.index(row, OrderModel::CatalogColumn),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     linesView->scrollTo(model.index(row, 0));
 }
 
-void FormOrder::appendLines(const QList<Order::Line> &lines)
+void FormOrder::changeEvent(QEvent *event)
 {
-    QScopedValueRollback guard(selecting, true);
-    model.append(lines);
-    select(model.rowCount() - 1);
-}
-
-void FormOrder::replaceLine(int row, const Order::Line &line)
-{
-    QScopedValueRollback guard(selecting, true);
-    model.replace(row, line);
-    select(row);
-}
-
-void FormOrder::removeLine(int row)
-{
-    QScopedValueRollback guard(selecting, true);
-    model.remove(row);
-    select(qMin(row, model.rowCount() - 1));
-}
-
-void FormOrder::moveLine(int row, int step)
-{
-    QScopedValueRollback guard(selecting, true);
-    if (model.move(row, step))
-        select(row + step);
-}
-
-void FormOrder::resetOrder(const QString &projectText, const QList<Order::Line> &lines)
-{
-    QScopedValueRollback guard(selecting, true);
-    model.reset(projectText, lines);
-    buildForm();
-    project->setText(projectText);
-    select(lines.isEmpty() ? -1 : 0);
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        emit activeChanged(isActiveWindow());
 }
 
 void FormOrder::showPictures(const ConfigurationTables &tables)
@@ -231,13 +279,10 @@ void FormOrder::showPictures(const ConfigurationTables &tables)
 void FormOrder::buildPicturesAndWarnings(QVBoxLayout *layout)
 {
     model.setAttentionIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    // The picture comes first, where the eye starts; the description keeps the spare width.
+    // The picture comes first, where the eye starts.
     QHeaderView *columns = linesView->horizontalHeader();
     columns->moveSection(OrderModel::PictureColumn, 0);
     linesView->setColumnWidth(OrderModel::PictureColumn, Order::LineThumbnails::maxWidth + 8);
-    linesView->setColumnWidth(OrderModel::CatalogColumn, 230);
-    columns->setStretchLastSection(false);
-    columns->setSectionResizeMode(OrderModel::DescriptionColumn, QHeaderView::Stretch);
     linesView->setIconSize(QSize(Order::LineThumbnails::maxWidth, Order::LineThumbnails::height));
     linesView->verticalHeader()->setDefaultSectionSize(Order::LineThumbnails::height + 6);
     attention = new QLabel(this);
@@ -253,13 +298,4 @@ void FormOrder::showAttentionCount()
     attention->setText(
         count == 1 ? tr("1 line needs attention") : tr("%1 lines need attention").arg(count));
     attention->setVisible(count > 0);
-}
-
-void FormOrder::proposeProject(const QString &projectText)
-{
-    if (!model.project().isEmpty())
-        return;
-    model.setProject(projectText);
-    buildForm();
-    project->setText(projectText);
 }

@@ -32,10 +32,10 @@ int main(int argc, char *argv[])
         MainWindow window;
         window.show();
         // A file named on the command line (as the desktop starts the program for a file)
-        // opens as Open would open it.
+        // opens as Open or Open Order would open it.
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1)
-            window.openFile(arguments.at(1));
+            window.openFromDesktop(arguments.at(1));
         code = app.exec();
     }
     return code;

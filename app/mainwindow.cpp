@@ -167,7 +167,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!mayDiscardChanges()) {
+    // Each document is asked about in turn; Cancel in either keeps both.
+    if (!mayDiscardChanges() || !orderMenu->mayDiscardChanges()) {
         event->ignore();
         return;
     }

@@ -20,6 +20,7 @@ class PartFinder;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
+class QUndoGroup;
 class QUndoStack;
 class StationPage;
 class WizardPage;
@@ -46,15 +47,19 @@ public:
     // The configuration the window shows, as a value, and the catalogs it is rendered from.
     Configuration configuration() const { return current; }
     ConfigurationTables configurationTables() const;
-    // Opens an assembly or wizard file with the reader and messages of Open; the command line
-    // and the desktop come in here. True when the file was read.
+    // Opens an assembly or wizard file with the reader and messages of Open, an order file as
+    // Open Order does. True when the file was read.
     bool openFile(const QString &path);
+    // A file named on the command line or dropped on either window: opened by its kind, after
+    // the question about the document it replaces; a file of another kind is refused by name.
+    bool openFromDesktop(const QString &path);
+    // The temporary picture and document files are written after the view is painted; this
+    // waits until they hold the last rebuild, for whoever reads them.
+    void waitForTemporaryFiles() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private slots:
     // A slot, so that a test can run it while its button is disabled.
@@ -122,7 +127,8 @@ private:
 
     void createUndo(QMenu *edit);
     WindowState windowState() const;
-    void recordStep();
+    // Records the user's last change as one step named `name`, when it changed anything.
+    void recordStep(const QString &name = QString());
     void showState(const WindowState &state);
     void showConfiguration(const Configuration &shown);
 
@@ -160,6 +166,7 @@ private:
     Configuration savedConfiguration;
     static constexpr int undoSteps = 200;
     QUndoStack *undoStack = nullptr;
+    QUndoGroup *undoGroup = nullptr; // the configuration's steps and the order's
     WindowState recordedState;
     bool restoring = false;
 };

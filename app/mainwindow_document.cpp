@@ -46,3 +46,8 @@ void MainWindow::rebuild()
         dialogs->warning(this, warning.title, warning.text);
     }
 }
+
+void MainWindow::waitForTemporaryFiles() const
+{
+    pane->waitForFiles();
+}

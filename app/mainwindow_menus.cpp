@@ -2,7 +2,9 @@
 
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
+#include "app/filedrops.h"
 #include "app/mainwindow_form.h"
+#include "app/ordermenu.h"
 #include "app/partfinder.h"
 #include "app/recentfiles.h"
 #include "app/stationpage.h"
@@ -12,13 +14,10 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 
 namespace {
 
@@ -59,10 +58,19 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequen
     return keys.isEmpty() ? QList<QKeySequence> { fallback } : keys;
 }
 
-bool isConfigurationFileName(const QString &path)
+// The kinds of file the window opens, by their suffix.
+enum class FileKind { Assembly, Wizard, Order, Other };
+
+FileKind fileKind(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toUpper();
-    return suffix == QLatin1String("ASA") || suffix == QLatin1String("ASAW");
+    if (suffix == QLatin1String("ASA"))
+        return FileKind::Assembly;
+    if (suffix == QLatin1String("ASAW"))
+        return FileKind::Wizard;
+    if (suffix == QLatin1String("ASAO"))
+        return FileKind::Order;
+    return FileKind::Other;
 }
 
 } // namespace
@@ -140,7 +148,8 @@ void MainWindow::createMenus()
 
     createUndo(edit);
     fillRecentMenu();
-    setAcceptDrops(true);
+    // The first dropped file opens as Open would open it.
+    new FileDrops(this, [this](const QString &path) { openFromDesktop(path); });
 }
 
 // The entry stands for the button: it clicks it, shows the button's key and is enabled with
@@ -208,7 +217,8 @@ void MainWindow::rememberRecentFile(const QString &path)
 
 void MainWindow::openRecentFile(const QString &path)
 {
-    if (!mayDiscardChanges())
+    // The question is about the document the file replaces.
+    if (!(fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges() : mayDiscardChanges()))
         return;
     // A file that can no longer be read is forgotten once its reader has said why.
     if (!openFile(path)) {
@@ -219,10 +229,13 @@ void MainWindow::openRecentFile(const QString &path)
 
 bool MainWindow::openFile(const QString &path)
 {
-    const bool wizard = QFileInfo(path).suffix().toUpper() == QLatin1String("ASAW");
+    const FileKind kind = fileKind(path);
+    if (kind == FileKind::Order)
+        return orderMenu->openFile(path);
+    const bool wizard = kind == FileKind::Wizard;
     if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
         return false;
-    recordStep();
+    recordStep(tr("Open %1").arg(QFileInfo(path).fileName()));
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
         setCurrentFile(path);
@@ -235,7 +248,7 @@ void MainWindow::newConfiguration()
     if (!mayDiscardChanges())
         return;
     clearAll();
-    recordStep();
+    recordStep(tr("New"));
     setCurrentFile(QString());
 }
 
@@ -346,32 +359,25 @@ void MainWindow::copyBillOfMaterialsTable()
         this, tr("Clipboard Set"), tr("Bill of Materials table copied to clipboard."));
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+bool MainWindow::openFromDesktop(const QString &path)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-// The first dropped file opens as Open would open it; any others are ignored. The file opens
-// once the drop is over, so that the program dragged from is not kept waiting by a question.
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    const QString path = urls.first().toLocalFile();
-    QMetaObject::invokeMethod(
-        this,
-        [this, path] {
-            if (!QFileInfo(path).isFile() || !isConfigurationFileName(path)) {
-                dialogs->warning(this, tr("File Error"),
-                    tr("Ardenic Brindamar configuration file could not be read."));
-                return;
-            }
-            if (mayDiscardChanges())
-                openFile(path);
-        },
-        Qt::QueuedConnection);
+    switch (fileKind(path)) {
+    case FileKind::Order:
+        // The order reader names the file it refuses, whatever it is.
+        return orderMenu->mayDiscardChanges() && openFile(path);
+    case FileKind::Other:
+        dialogs->warning(this, tr("File Error"),
+            tr("The file \"%1\" is not an Ardenic Brindamar assembly, wizard or order file.")
+                .arg(path));
+        return false;
+    case FileKind::Assembly:
+    case FileKind::Wizard:
+        break;
+    }
+    if (!QFileInfo(path).isFile()) {
+        dialogs->warning(
+            this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
+        return false;
+    }
+    return mayDiscardChanges() && openFile(path);
 }

@@ -18,6 +18,8 @@ void MainWindow::buildOrderMenu()
     connect(orderMenu.get(), &OrderMenu::addRequested, this, &MainWindow::addToOrder);
     connect(orderMenu.get(), &OrderMenu::updateRequested, this, &MainWindow::updateOrderLine);
     connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);
+    connect(orderMenu.get(), &OrderMenu::fileUsed, this, &MainWindow::rememberRecentFile);
+    connect(orderMenu.get(), &OrderMenu::fileDropped, this, &MainWindow::openFromDesktop);
     connect(orderMenu.get(), &OrderMenu::importRequested, this, &MainWindow::importOrderLines);
 
     auto *wizardAddToOrder = new QPushButton(tr("Add All to Order"), ui->tab_wizard);
@@ -54,7 +56,7 @@ void MainWindow::addToOrder()
             this, tr("Add to Order"), tr("There is no configuration to add to the order."));
         return;
     }
-    orderMenu->append(current.location, { *line });
+    orderMenu->add(current.location, *line);
 }
 
 void MainWindow::addWizardAssembliesToOrder()
@@ -72,7 +74,7 @@ void MainWindow::addWizardAssembliesToOrder()
             lines.append(Order::configurationLine(tables, configuration));
         }
     }
-    orderMenu->append(current.location, lines);
+    orderMenu->addAll(current.location, lines);
 }
 
 void MainWindow::importOrderLines(const QString &title, const QString &text, const QString &empty)
@@ -87,13 +89,12 @@ void MainWindow::importOrderLines(const QString &title, const QString &text, con
                     + OrderImport::refusalMessage(refused));
         return;
     }
-    orderMenu->append(current.location, *lines);
+    orderMenu->addImported(current.location, *lines);
 }
 
 void MainWindow::updateOrderLine()
 {
-    const int row = orderMenu->currentRow();
-    if (row < 0)
+    if (orderMenu->shownRow() < 0)
         return;
     const std::optional<Order::Line> line = currentOrderLine();
     if (!line) {
@@ -101,7 +102,7 @@ void MainWindow::updateOrderLine()
             this, tr("Update Line"), tr("There is no configuration to put into the line."));
         return;
     }
-    orderMenu->replaceLine(row, *line);
+    orderMenu->updateShownLine(*line);
 }
 
 void MainWindow::showOrderLine(int row)
@@ -113,8 +114,12 @@ void MainWindow::showOrderLine(int row)
         ui->lineEditCatalog->setText(line.catalog);
         showCatalogField();
     } else {
-        restoreAssemblyFile(toAssemblyFile(configurationTables(), line.configuration));
+        // The line's configuration as it was added, without the messages its other pages
+        // would give when chosen (a wallplate's enclosure page may hold the large enclosure).
+        showConfiguration(line.configuration);
+        if (line.configuration.mode == Configuration::Mode::Enclosure)
+            ui->tabWidget->setCurrentIndex(1);
     }
     // Shown from the order window, whose signals the undo steps do not follow.
-    recordStep();
+    recordStep(tr("Show Line %1").arg(row + 1));
 }

@@ -56,6 +56,11 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
         this->window->addAction(item);
         return item;
     };
+    QAction *newAction = action("actionNewOrder", tr("&New Order"), &OrderMenu::newOrder);
+    QAction *openAction = action("actionOpenOrder", tr("&Open Order…"), &OrderMenu::open);
+    saveAction = action("actionSaveOrder", tr("&Save Order"), [this] { save(false); });
+    saveAsAction = action("actionSaveOrderAs", tr("Save Order &As…"), [this] { save(true); });
+    menu->addSeparator();
     QAction *addAction
         = action("actionAddToOrder", tr("&Add to Order"), [this] { emit addRequested(); });
     addAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
@@ -67,15 +72,17 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     QAction *pasteAction
         = action("actionPasteOrderLines", tr("Paste &Lines"), &OrderMenu::pasteLines);
     pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    OrderModel &order = orderWindow.order();
     removeLineAction = action("actionRemoveOrderLine", tr("&Remove Line"),
-        [this] { orderWindow.removeLine(orderWindow.currentRow()); });
+        [this, &order] { order.remove(orderWindow.selectedRows()); });
+    // The key of the list alone: elsewhere Delete is the field's own.
+    removeLineAction->setShortcut(QKeySequence::Delete);
+    removeLineAction->setShortcutContext(Qt::WidgetShortcut);
     moveUpAction = action("actionMoveOrderLineUp", tr("Move &Up"),
-        [this] { orderWindow.moveLine(orderWindow.currentRow(), -1); });
+        [this, &order] { order.move(orderWindow.currentRow(), -1); });
     moveDownAction = action("actionMoveOrderLineDown", tr("Move &Down"),
-        [this] { orderWindow.moveLine(orderWindow.currentRow(), 1); });
+        [this, &order] { order.move(orderWindow.currentRow(), 1); });
     menu->addSeparator();
-    saveAction = action("actionSaveOrder", tr("&Save Order..."), &OrderMenu::save);
-    QAction *openAction = action("actionOpenOrder", tr("&Open Order..."), &OrderMenu::open);
     printAction = action("actionPrintOrder", tr("&Print Order (PDF)..."), &OrderMenu::print);
     paperAction = action("actionPrintOrderPaper", tr("Print O&rder..."), &OrderMenu::printOnPaper);
     previewAction = action("actionPreviewOrder", tr("Print Pre&view..."), &OrderMenu::previewPrint);
@@ -86,12 +93,18 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
     QAction *showAction = action("actionShowOrder", tr("S&how Order"), &OrderMenu::showWindow);
     showAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 
-    orderWindow.addButtons({ addAction, importAction, pasteAction, updateLineAction,
-                               removeLineAction, moveUpAction, moveDownAction },
-        { copyBomAction, exportBomAction, printAction, saveAction, openAction });
+    orderWindow.addButtons({ newAction, openAction, saveAction, saveAsAction },
+        { addAction, importAction, pasteAction, updateLineAction, removeLineAction, moveUpAction,
+            moveDownAction },
+        { copyBomAction, exportBomAction, printAction });
     orderWindow.showPictures(configurationTables(catalogs));
     connect(&orderWindow, &FormOrder::orderChanged, this, &OrderMenu::updateActions);
-    connect(&orderWindow, &FormOrder::lineChosen, this, &OrderMenu::lineChosen);
+    connect(&orderWindow, &FormOrder::lineChosen, this, [this, &order](int row) {
+        order.setShownRow(row);
+        emit lineChosen(row);
+    });
+    connect(&orderWindow, &FormOrder::fileDropped, this, &OrderMenu::fileDropped);
+    connect(&orderWindow, &FormOrder::activeChanged, this, &OrderMenu::activeChanged);
     updateActions();
 }
 
@@ -101,28 +114,49 @@ ConfigurationTables OrderMenu::tables() const
     return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
 }
 
-void OrderMenu::append(const QString &project, const QList<Order::Line> &lines)
+// The order's questions and dialogs stand over the order window while it is shown.
+QWidget *OrderMenu::dialogParent()
 {
-    orderWindow.proposeProject(project);
-    orderWindow.appendLines(lines);
+    return orderWindow.isVisible() ? static_cast<QWidget *>(&orderWindow) : window;
+}
+
+void OrderMenu::add(const QString &project, const Order::Line &line)
+{
+    OrderModel &order = orderWindow.order();
+    order.append({ line }, project);
+    // The configurator shows the line just added.
+    order.setShownRow(order.rowCount() - 1);
     showWindow();
 }
 
-void OrderMenu::replaceLine(int row, const Order::Line &line)
+void OrderMenu::addImported(const QString &project, const QList<Order::Line> &lines)
 {
-    orderWindow.replaceLine(row, line);
+    orderWindow.order().append(lines, project);
+    showWindow();
+}
+
+void OrderMenu::addAll(const QString &project, const QList<Order::Line> &lines)
+{
+    orderWindow.order().append(Order::merged(lines), project);
+    showWindow();
+}
+
+void OrderMenu::updateShownLine(const Order::Line &line)
+{
+    orderWindow.order().replace(orderWindow.order().shownRow(), line);
 }
 
 void OrderMenu::updateActions()
 {
-    const int lines = orderWindow.order().rowCount();
+    const OrderModel &order = orderWindow.order();
+    const int lines = order.rowCount();
     const int row = orderWindow.currentRow();
-    updateLineAction->setEnabled(row >= 0);
-    removeLineAction->setEnabled(row >= 0);
+    updateLineAction->setEnabled(order.shownRow() >= 0);
+    removeLineAction->setEnabled(!orderWindow.selectedRows().isEmpty());
     moveUpAction->setEnabled(row > 0);
     moveDownAction->setEnabled(row >= 0 && row < lines - 1);
-    for (QAction *action :
-        { saveAction, printAction, paperAction, previewAction, copyBomAction, exportBomAction })
+    for (QAction *action : { saveAction, saveAsAction, printAction, paperAction, previewAction,
+             copyBomAction, exportBomAction })
         action->setEnabled(lines > 0);
 }
 
@@ -133,40 +167,84 @@ void OrderMenu::showWindow()
     orderWindow.activateWindow();
 }
 
-void OrderMenu::save()
+bool OrderMenu::mayDiscardChanges()
 {
-    const QString fileName = prompts.saveFileName(window, tr("Save Order"),
-        Prompts::FileKind::Order, orderFileName(orderWindow.order(), QStringLiteral(".asao")),
-        orderFilter, QStringLiteral("asao"));
-    if (fileName.isEmpty())
-        return;
-    const OrderFile file
-        = Order::orderFile(tables(), orderWindow.order().project(), orderWindow.order().lines());
-    if (!writeFileAtomically(fileName, file.toJson()))
-        prompts.warning(window, tr("File Error"),
-            notWrittenMessage(tr("The order file \"%1\" could not be written."), fileName));
+    const OrderModel &order = orderWindow.order();
+    // An order without lines cannot be saved; its file, if any, holds what it held.
+    if (!order.isModified() || order.lines().isEmpty())
+        return true;
+    const QString text = order.fileName().isEmpty()
+        ? tr("Do you want to save the changes to this order?")
+        : tr("Do you want to save the changes to the order \"%1\"?")
+              .arg(QFileInfo(order.fileName()).fileName());
+    switch (prompts.unsavedChanges(dialogParent(), tr("Unsaved Changes"), text)) {
+    case Prompts::SaveChoice::Save:
+        return save(false);
+    case Prompts::SaveChoice::Discard:
+        return true;
+    case Prompts::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void OrderMenu::newOrder()
+{
+    if (mayDiscardChanges())
+        orderWindow.order().reset(QString(), {}, QString(), tr("New Order"));
 }
 
 void OrderMenu::open()
 {
-    const QString fileName
-        = prompts.openFileName(window, tr("Open Order"), Prompts::FileKind::Order, orderFilter);
-    if (fileName.isEmpty())
+    if (!mayDiscardChanges())
         return;
+    const QString fileName = prompts.openFileName(
+        dialogParent(), tr("Open Order"), Prompts::FileKind::Order, orderFilter);
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+bool OrderMenu::openFile(const QString &path)
+{
     QString error;
-    const std::optional<OrderFile> file = OrderFile::read(fileName, error);
-    if (!file) {
-        prompts.warning(window, tr("File Error"), error);
-        return;
-    }
-    const std::optional<QList<Order::Line>> lines
-        = Order::linesOf(tables(), ModularInsert::factoryTables(catalogs), *file, fileName, error);
+    const std::optional<OrderFile> file = OrderFile::read(path, error);
+    std::optional<QList<Order::Line>> lines;
+    if (file)
+        lines
+            = Order::linesOf(tables(), ModularInsert::factoryTables(catalogs), *file, path, error);
     if (!lines) {
-        prompts.warning(window, tr("File Error"), error);
-        return;
+        prompts.warning(dialogParent(), tr("File Error"), error);
+        return false;
     }
-    orderWindow.resetOrder(file->project, *lines);
+    orderWindow.order().reset(file->project, *lines, path, tr("Open Order"));
+    emit fileUsed(path);
     showWindow();
+    return true;
+}
+
+bool OrderMenu::save(bool askForName)
+{
+    OrderModel &order = orderWindow.order();
+    if (order.lines().isEmpty())
+        return false;
+    QString fileName = order.fileName();
+    if (askForName || fileName.isEmpty()) {
+        fileName = prompts.saveFileName(dialogParent(),
+            askForName ? tr("Save Order As") : tr("Save Order"), Prompts::FileKind::Order,
+            fileName.isEmpty() ? orderFileName(order, QStringLiteral(".asao")) : fileName,
+            orderFilter, QStringLiteral("asao"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    const OrderFile file = Order::orderFile(tables(), order.project(), order.lines());
+    if (!writeFileAtomically(fileName, file.toJson())) {
+        prompts.warning(dialogParent(), tr("File Error"),
+            notWrittenMessage(tr("The order file \"%1\" could not be written."), fileName));
+        return false;
+    }
+    order.setSaved(fileName);
+    emit fileUsed(fileName);
+    return true;
 }
 
 void OrderMenu::print()

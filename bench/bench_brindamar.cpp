@@ -33,8 +33,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QUrl>
 
 #include <algorithm>
@@ -44,6 +48,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -270,6 +275,324 @@ void fillLargeEnclosure(MainWindow &window)
     choose(numbered("comboBoxDoorBottom_", 1), int(tables.doors.type.indexOf(u"Touchscreen")));
 }
 
+// ---- clicks ----
+
+// The clicks a user makes, each changing what the user changes, timed from the slot to the
+// view painted against their floor: the same picture painted once, the same document laid out
+// with the picture and the logo in memory in a view of the same size on screen, and one paint.
+// Under callgrind (bench/callgrind-clicks.sh) each click and each floor is counted apart
+// instead: the counts are zeroed before and dumped after it, under the row's name.
+struct Clicks
+{
+    Clicks(MainWindow &window, int runs)
+        : window(window)
+        , runs(runs)
+    {
+    }
+    MainWindow &window;
+    int runs;
+    QTextBrowser bare; // the floor's view
+    QListWidget bareList; // the wizard's floor's list
+};
+
+bool counting()
+{
+    return RUNNING_ON_VALGRIND;
+}
+
+void counted(const QByteArray &name, const std::function<void()> &work)
+{
+    CALLGRIND_ZERO_STATS;
+    work();
+    CALLGRIND_DUMP_STATS_AT(name.constData());
+}
+
+// What the window does after its view is painted (the temporary files), let finish outside
+// the figures.
+void settle(MainWindow &window)
+{
+    QCoreApplication::processEvents();
+    window.waitForTemporaryFiles();
+    QCoreApplication::processEvents();
+}
+
+// A click between two states in turn: `click(state)` puts the window into state 0 or 1, the way
+// a user does; its floor is the same visible work for the state it leads to.
+// `moreFloor`, when given, adds to a state's floor what else the click shows besides the
+// document (made once the window shows the state).
+void clickRow(Clicks &c, const char *what, const std::function<void(int)> &click, double frameMs,
+    const std::function<std::function<void()>()> &moreFloor = {})
+{
+    const double ratioGoal = 1.3;
+    QTextBrowser *view = widget<QTextBrowser>(c.window, QStringLiteral("textBrowser"));
+    const auto painted = [&](int state) {
+        click(state);
+        view->viewport()->repaint();
+    };
+    std::function<void()> floors[2];
+    for (int state : { 0, 1 }) {
+        painted(state);
+        settle(c.window);
+        floors[state] = clickFloor(c.window, c.bare);
+        if (moreFloor)
+            floors[state] = [document = floors[state], more = moreFloor()] {
+                document();
+                more();
+            };
+    }
+    int state = 1;
+    if (counting()) {
+        for (int i = 0; i < c.runs; ++i) {
+            state = 1 - state;
+            counted(QByteArray(what) + "|click", [&] { painted(state); });
+            settle(c.window);
+            counted(QByteArray(what) + "|floor", floors[state]);
+        }
+        return;
+    }
+    std::vector<double> work, floor;
+    for (int i = 0; i < c.runs; ++i) {
+        state = 1 - state;
+        work.push_back(millisecondsOf([&] { painted(state); }));
+        settle(c.window);
+        floor.push_back(millisecondsOf(floors[state]));
+    }
+    reportClick(
+        what, { median(work), median(floor) }, "picture + layout + paint", frameMs, ratioGoal);
+}
+
+// The last position of the enclosure page's rails that holds a part.
+QComboBox *lastRailPart(const MainWindow &window)
+{
+    QComboBox *last = nullptr;
+    for (int r = 1; r <= 3; ++r) {
+        for (int p = 1; p <= 6; ++p) {
+            auto *combo
+                = window.findChild<QComboBox *>(QStringLiteral("comboBoxRail%1_%2").arg(r).arg(p));
+            if (combo && !combo->isHidden() && combo->currentIndex() > 0)
+                last = combo;
+        }
+    }
+    return last;
+}
+
+// Another entry the combo box offers besides the one chosen.
+int otherOffered(QComboBox *combo)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    for (int row = 1; row < combo->count(); ++row) {
+        if (row != combo->currentIndex() && (!model || model->item(row)->isEnabled()))
+            return row;
+    }
+    return combo->currentIndex();
+}
+
+// A row that turns one combo box between the entry it holds and another it offers.
+void toggleRow(Clicks &c, const char *what, QComboBox *combo, double frameMs)
+{
+    const int parts[2] = { combo->currentIndex(), otherOffered(combo) };
+    clickRow(
+        c, what, [&](int state) { choose(combo, parts[state]); }, frameMs);
+}
+
+// Whether updating the view's document in place would pay: the document of one state laid out,
+// then only the blocks whose text differs in the other state's document replaced and the
+// picture handed over again, against laying the other state's document out whole. Both views
+// are then grabbed to tell whether they show the same pixels.
+void measureInPlaceUpdate(Clicks &c, QComboBox *combo)
+{
+    MainWindow &window = c.window;
+    const int parts[2] = { combo->currentIndex(), otherOffered(combo) };
+    QString names[2];
+    Rendering renderings[2];
+    for (int state : { 0, 1 }) {
+        choose(combo, parts[state]);
+        settle(window);
+        renderings[state] = shown(window, &names[state]);
+    }
+    const QString logoName = QStringLiteral(":/ArdenicLogo.png");
+    const QPixmap logo(logoName);
+    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
+    QTextBrowser inPlace;
+    inPlace.resize(view->size());
+    inPlace.setVerticalScrollBarPolicy(
+        view->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    inPlace.show();
+    const auto fill = [&](QTextBrowser &browser, int state) {
+        browser.setHtml(QString());
+        browser.document()->addResource(QTextDocument::ImageResource, QUrl(names[state]),
+            QPixmap::fromImage(renderings[state].picture));
+        browser.document()->addResource(QTextDocument::ImageResource, QUrl(logoName), logo);
+        browser.setHtml(renderings[state].document);
+        browser.viewport()->repaint();
+    };
+    // The changed blocks of the other state's document are copied over. That document is parsed
+    // beforehand, as if the changed rows came without HTML: what is left is the least an update
+    // in place can cost.
+    QTextDocument parsed[2];
+    for (int state : { 0, 1 })
+        parsed[state].setHtml(renderings[state].document);
+    const auto update = [&](int state) {
+        const QTextDocument &next = parsed[state];
+        QTextDocument *shownDocument = inPlace.document();
+        shownDocument->addResource(QTextDocument::ImageResource, QUrl(names[state]),
+            QPixmap::fromImage(renderings[state].picture));
+        QTextBlock to = shownDocument->begin();
+        for (QTextBlock from = next.begin(); from.isValid() && to.isValid();
+             from = from.next(), to = to.next()) {
+            if (from.text() == to.text())
+                continue;
+            QTextCursor source(from);
+            source.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCursor target(to);
+            target.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            target.insertFragment(source.selection());
+        }
+        // The picture's character is laid out again with the new pixels.
+        for (QTextBlock block = shownDocument->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat()
+                    && it.fragment().charFormat().toImageFormat().name() == names[state])
+                    shownDocument->markContentsDirty(it.fragment().position(), 1);
+            }
+        }
+        inPlace.viewport()->repaint();
+    };
+    fill(inPlace, 0);
+    QTextBrowser &whole = c.bare;
+    whole.resize(view->size());
+    whole.setVerticalScrollBarPolicy(inPlace.verticalScrollBarPolicy());
+    whole.show();
+    QCoreApplication::processEvents();
+    int state = 0;
+    const char *what = "view updated in place, a door part";
+    if (counting()) {
+        for (int i = 0; i < c.runs; ++i) {
+            state = 1 - state;
+            counted(QByteArray(what) + "|click", [&] { update(state); });
+            counted(QByteArray(what) + "|floor", [&] { fill(whole, state); });
+        }
+        return;
+    }
+    std::vector<double> work, floor;
+    for (int i = 0; i < c.runs; ++i) {
+        state = 1 - state;
+        work.push_back(millisecondsOf([&] { update(state); }));
+        floor.push_back(millisecondsOf([&] { fill(whole, state); }));
+    }
+    const bool samePixels
+        = inPlace.viewport()->grab().toImage() == whole.viewport()->grab().toImage();
+    std::printf("%-44s %8.2f ms   %-36s %8.2f ms   ratio %5.2f   %s\n", what, median(work),
+        "the whole document laid out", median(floor), median(work) / median(floor),
+        samePixels ? "same pixels" : "pixels differ");
+}
+
+void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
+{
+    MainWindow &window = c.window;
+    auto combo = [&](const char *name) {
+        return window.findChild<QComboBox *>(QString::fromLatin1(name));
+    };
+    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
+
+    fillLargeEnclosure(window);
+    settle(window);
+    // Leaving the project field as it was rebuilds everything but the picture, which has not
+    // changed.
+    if (!counting())
+        reportClick("project field left as it was, large enclosure",
+            measure(
+                c.runs,
+                [&] {
+                    rebuildPage(window);
+                    view->viewport()->repaint();
+                },
+                clickFloor(window, c.bare)),
+            "picture + layout + paint", 25, 1.3);
+    toggleRow(c, "a door part changed, large enclosure", combo("comboBoxDoorTop_2"), 25);
+    measureInPlaceUpdate(c, combo("comboBoxDoorTop_2"));
+    toggleRow(c, "a rail part changed, large enclosure", lastRailPart(window), 25);
+
+    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
+    const QString mediumNumbers[2] = {
+        QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"),
+        QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4NXP4 5NXP2"),
+    };
+    catalogField->setText(mediumNumbers[0]);
+    press(window, "buttonAssemblyFromCatalog");
+    settle(window);
+    toggleRow(c, "a rail part changed, medium enclosure", lastRailPart(window), 16);
+    clickRow(
+        c, "a new number decoded, medium enclosure",
+        [&](int state) {
+            catalogField->setText(mediumNumbers[state]);
+            press(window, "buttonAssemblyFromCatalog");
+        },
+        16);
+
+    // Two files of the medium enclosure, one rail part apart.
+    const QString files[2] = { dir.filePath(QStringLiteral("bench-a.asa")),
+        dir.filePath(QStringLiteral("bench-b.asa")) };
+    showTab(window, 1);
+    for (int k = 0; k < 2; ++k) {
+        catalogField->setText(mediumNumbers[k]);
+        press(window, "buttonAssemblyFromCatalog");
+        prompts.saveAnswer = files[k];
+        press(window, "buttonSave");
+    }
+    prompts.saveAnswer.clear();
+    clickRow(
+        c, "another assembly file opened",
+        [&](int state) {
+            prompts.openAnswer = files[state];
+            press(window, "buttonOpen");
+        },
+        16);
+
+    // The wizard rebuilds its whole system and shows the first assembly.
+    showTab(window, 0);
+    for (QSpinBox *spin :
+        widget(window, QStringLiteral("tab_wizard"))->findChildren<QSpinBox *>()) {
+        const QSignalBlocker quiet(spin);
+        spin->setValue(24);
+    }
+    rebuildWizard(window);
+    auto *poe = widget<QSpinBox>(window, QStringLiteral("spinBox_wizard_poeports"));
+    const QByteArray wizardWhat = "a wizard count changed, "
+        + QByteArray::number(
+            widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"))->count())
+        + " assemblies";
+    clickRow(
+        c, wizardWhat.constData(), [&](int state) { poe->setValue(24 + state); }, 16,
+        [&] {
+            // The wizard's list shows the same numbers, filled into a list of the same size.
+            auto *list
+                = widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"));
+            QStringList numbers;
+            for (int i = 0; i < list->count(); ++i)
+                numbers.append(list->item(i)->text());
+            c.bareList.resize(list->size());
+            c.bareList.show();
+            return [&bare = c.bareList, numbers] {
+                bare.clear();
+                bare.addItems(numbers);
+                bare.viewport()->repaint();
+            };
+        });
+
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
+    choose(combo("comboBoxStationFaceplate"), 5);
+    settle(window);
+    toggleRow(c, "a station insert changed, six gangs", combo("comboBoxStationInsert_2"), 16);
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
+    choose(combo("comboBoxStationFaceplate"), 5);
+    for (int p = 1; p <= 6; ++p)
+        choose(window.findChild<QComboBox *>(QStringLiteral("comboBoxStationInsert_%1").arg(p)),
+            20 + 30 * p);
+    settle(window);
+    toggleRow(c, "a wallplate insert changed, six gangs", combo("comboBoxStationInsert_3"), 16);
+}
+
 // ---- orders ----
 
 QTableView *orderView(const char *name)
@@ -352,7 +675,7 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
         for (int k = 0; k < 500 * count; ++k)
             parts.append(number);
     }
-    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {} });
+    QList<Order::Line> lines(500, Order::Line { 3, {}, {}, {}, lineParts, {}, {}, {} });
     const auto countParts = [&parts] {
         QHash<QString, qint64> counts;
         for (const QString &part : parts)
@@ -394,8 +717,11 @@ void benchOrders(MainWindow &window, BenchPrompts &prompts, const QTemporaryDir 
 
     benchImport(window, prompts, dir, action);
 
-    for (int n = 0; n < 450; ++n)
-        action("actionRemoveOrderLine")->trigger();
+    // Lines 51 to 500 selected and removed, as the Delete key removes them.
+    QTableView *linesView = orderView("tableViewOrderLines");
+    linesView->selectionModel()->select(QItemSelection(model->index(50, 0), model->index(499, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    action("actionRemoveOrderLine")->trigger();
     const QString asa = dir.filePath(QStringLiteral("bench-order.asa"));
     showTab(window, 1);
     prompts.saveAnswer = asa;
@@ -516,6 +842,7 @@ void reportOrderGrowth(const QString &program)
 
 const char startupWindowArgument[] = "--startup-window";
 const char startupBareArgument[] = "--startup-bare";
+const char startupEmptyArgument[] = "--startup-empty";
 
 // Says "painted" on standard output once the watched window's first paint is done: the paint
 // of the whole widget tree runs in one go, so a call queued from its first paint event runs
@@ -543,18 +870,19 @@ private:
     bool painted = false;
 };
 
-// The child's side of the start-up figure: opens the program's window, or a bare one with the
-// same widget tree, and reports its first paint.
-int runStartupChild(int argc, char **argv, bool programWindow)
+// The child's side of the start-up figure: opens the program's window, a bare one with the
+// same widget tree, or an empty one, and reports its first paint.
+int runStartupChild(int argc, char **argv, const QByteArray &kind)
 {
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     Ui::MainWindow form;
-    if (programWindow) {
+    if (kind == startupWindowArgument) {
         window = std::make_unique<MainWindow>(std::make_unique<BenchPrompts>());
     } else {
         window = std::make_unique<QMainWindow>();
-        form.setupUi(window.get());
+        if (kind == startupBareArgument)
+            form.setupUi(window.get());
     }
     FirstPaintWatcher watcher;
     window->installEventFilter(&watcher);
@@ -635,6 +963,19 @@ int runSessionChild(int argc, char **argv)
         choose(combo(QStringLiteral("comboBoxStationInsert_%1").arg(p)), 20 + 30 * p);
     settle();
 
+    // An order of the assemblies on the way, printed.
+    for (const QString &number :
+        { QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"),
+            QStringLiteral("ARSA 50W 24VDC SML HOR 1SW12 2DCDC5") }) {
+        window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+        submit(number);
+        for (int n = 0; n < 25; ++n)
+            window.findChild<QAction *>(QStringLiteral("actionAddToOrder"))->trigger();
+    }
+    prompts->saveAnswer = dir.filePath(QStringLiteral("session-order.pdf"));
+    window.findChild<QAction *>(QStringLiteral("actionPrintOrder"))->trigger();
+    settle();
+
     submit(QString::fromUtf8(Settings::factoryAccessCode));
     submit(ModularInsertMasterTable::parse(TabDataFile::readText(CatalogPaths::insertMasterList))
                ->catalog.at(1));
@@ -643,15 +984,35 @@ int runSessionChild(int argc, char **argv)
 
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.1f\n", usage.ru_maxrss / 1024.0);
+    // In MB of 10^6 bytes; the kernel counts kibibytes.
+    std::printf("%.1f\n", usage.ru_maxrss * 1024.0 / 1e6);
+    return 0;
+}
+
+const char clicksArgument[] = "--clicks";
+
+// The clicks alone, as bench/callgrind-clicks.sh counts them.
+int runClicksChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    auto *prompts = new BenchPrompts;
+    MainWindow window { std::unique_ptr<Prompts>(prompts) };
+    window.show();
+    QCoreApplication::processEvents();
+    Clicks clicks { window, qMax(3, qEnvironmentVariableIntValue("BRINDAMAR_CLICK_RUNS")) };
+    runClicks(clicks, *prompts, dir);
     return 0;
 }
 
 int runChild(int argc, char **argv)
 {
     const QByteArray argument = argv[1];
-    if (argument == startupWindowArgument || argument == startupBareArgument)
-        return runStartupChild(argc, argv, argument == startupWindowArgument);
+    if (argument == clicksArgument)
+        return runClicksChild(argc, argv);
+    if (argument == startupWindowArgument || argument == startupBareArgument
+        || argument == startupEmptyArgument)
+        return runStartupChild(argc, argv, argument);
     if (argument == sessionArgument)
         return runSessionChild(argc, argv);
     if ((argument == orderPrintArgument || argument == singlePdfsArgument) && argc > 2)
@@ -679,8 +1040,8 @@ void reportSessionPeak(const QString &program)
     child.start(program, { QString::fromLatin1(sessionArgument) });
     child.waitForFinished(120000);
     const double megabytes = child.readAllStandardOutput().trimmed().toDouble();
-    std::printf("%-44s %8.1f MB%s\n", "peak resident size, a session through every mode", megabytes,
-        megabytes < 60 ? "" : "   over 60 MB");
+    std::printf("%-44s %8.1f MB%s\n", "peak resident size, a session with an order", megabytes,
+        megabytes < 100 ? "" : "   over 100 MB");
 }
 
 // The builder alone for growing requirements: assemblies and time, and the time per assembly,
@@ -739,13 +1100,15 @@ void reportWizardGrowth(const QTemporaryDir &dir)
 void reportStartup(const QString &program)
 {
     // Launch to first paint only: the children's exit is not waited for by a user.
-    std::vector<double> window, bare;
+    std::vector<double> window, bare, empty;
     for (int i = 0; i < 31; ++i) {
         window.push_back(launchToFirstLine(program, startupWindowArgument));
         bare.push_back(launchToFirstLine(program, startupBareArgument));
+        empty.push_back(launchToFirstLine(program, startupEmptyArgument));
     }
     const Timing startup { median(window), median(bare) };
-    report("start-up, launch to painted window", startup, "bare window, same tree, launched");
+    report("start-up, launch to painted window", startup, "the same widget tree, launched");
+    reportPlain("  beside it: an empty window, launched", median(empty));
 }
 
 } // namespace
@@ -773,52 +1136,14 @@ int main(int argc, char **argv)
     MainWindow window { std::unique_ptr<Prompts>(prompts) };
     window.show();
     QCoreApplication::processEvents();
+    Clicks clicks { window, runs };
+    runClicks(clicks, *prompts, dir);
 
-    fillLargeEnclosure(window);
-    auto combo = [&](const char *name) {
-        return window.findChild<QComboBox *>(QString::fromLatin1(name));
-    };
-    // A click is timed from its slot to the document view painted.
-    QTextBrowser *view = widget<QTextBrowser>(window, QStringLiteral("textBrowser"));
-    const auto rebuild = [&] {
-        rebuildPage(window);
-        view->viewport()->repaint();
-    };
-    QTextBrowser bare;
-    const char *const clickFloorName = "picture + layout + paint";
-    rebuild();
-    reportClick("enclosure rebuild, large, fully loaded",
-        measure(runs, rebuild, clickFloor(window, bare)), clickFloorName, 25, 1.5);
-    // A click that changes the picture: the second door insert turns from one part to another
-    // and back, so every click composes and writes the picture anew.
-    QComboBox *door2 = combo("comboBoxDoorTop_2");
-    const int doorParts[2] = { door2->currentIndex(), door2->currentIndex() == 1 ? 2 : 1 };
-    int doorTurn = 0;
-    reportClick("door part changed, large enclosure",
-        measure(
-            runs,
-            [&] {
-                choose(door2, doorParts[++doorTurn % 2]);
-                view->viewport()->repaint();
-            },
-            clickFloor(window, bare)),
-        clickFloorName, 25, 1.5);
-
-    QLineEdit *catalogField = window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"));
-    catalogField->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
+    window.findChild<QRadioButton *>(QStringLiteral("radioButtonEnclosure"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("lineEditCatalog"))
+        ->setText(QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2"));
     press(window, "buttonAssemblyFromCatalog");
-    reportClick("enclosure rebuild, medium", measure(runs, rebuild, clickFloor(window, bare)),
-        clickFloorName, 16, 1.5);
-    reportClick("decoding a pasted assembly number",
-        measure(
-            runs,
-            [&] {
-                press(window, "buttonAssemblyFromCatalog");
-                view->viewport()->repaint();
-            },
-            rebuild),
-        "one enclosure rebuild", 16, 1.3);
-
+    settle(window);
     prompts->saveAnswer = dir.filePath(QStringLiteral("bench.pdf"));
     report("printing the document to PDF",
         measure(
@@ -826,75 +1151,11 @@ int main(int argc, char **argv)
         "Qt's print of it, picture in memory");
     prompts->saveAnswer.clear();
 
-    const QString asa = dir.filePath(QStringLiteral("bench.asa"));
     showTab(window, 1);
-    prompts->saveAnswer = asa;
+    prompts->saveAnswer = dir.filePath(QStringLiteral("bench.asa"));
     reportPlain(
         "saving an assembly file", measure(runs, [&] { press(window, "buttonSave"); }).work);
     prompts->saveAnswer.clear();
-    prompts->openAnswer = asa;
-    reportClick("opening an assembly file",
-        measure(
-            runs,
-            [&] {
-                press(window, "buttonOpen");
-                view->viewport()->repaint();
-            },
-            rebuild),
-        "one enclosure rebuild", 16, 1.3);
-
-    // The wizard rebuilds its whole system and shows the first assembly.
-    for (QSpinBox *spin :
-        widget(window, QStringLiteral("tab_wizard"))->findChildren<QSpinBox *>()) {
-        const QSignalBlocker quiet(spin);
-        spin->setValue(24);
-    }
-    rebuildWizard(window);
-    const QByteArray wizardWhat = "wizard rebuild, "
-        + QByteArray::number(
-            widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"))->count())
-        + " assemblies";
-    reportClick(wizardWhat.constData(),
-        measure(
-            runs,
-            [&] {
-                rebuildWizard(window);
-                view->viewport()->repaint();
-            },
-            rebuild),
-        "one enclosure rebuild", 16, 1.3);
-
-    window.findChild<QRadioButton *>(QStringLiteral("radioButtonStation"))->click();
-    choose(combo("comboBoxStationFaceplate"), 5);
-    const auto stationRebuild = [&] {
-        rebuildPage(window);
-        view->viewport()->repaint();
-    };
-    reportClick("wall station rebuild, six gangs",
-        measure(runs, stationRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
-    QComboBox *insert2 = combo("comboBoxStationInsert_2");
-    const int insertParts[2] = { insert2->currentIndex(), insert2->currentIndex() == 0 ? 1 : 0 };
-    int insertTurn = 0;
-    reportClick("station insert changed, six gangs",
-        measure(
-            runs,
-            [&] {
-                choose(insert2, insertParts[++insertTurn % 2]);
-                view->viewport()->repaint();
-            },
-            clickFloor(window, bare)),
-        clickFloorName, 16, 1.5);
-    window.findChild<QRadioButton *>(QStringLiteral("radioButtonWallplate"))->click();
-    choose(combo("comboBoxStationFaceplate"), 5);
-    for (int p = 1; p <= 6; ++p)
-        choose(window.findChild<QComboBox *>(QStringLiteral("comboBoxStationInsert_%1").arg(p)),
-            20 + 30 * p);
-    const auto wallplateRebuild = [&] {
-        rebuildPage(window);
-        view->viewport()->repaint();
-    };
-    reportClick("wallplate rebuild, six gangs",
-        measure(runs, wallplateRebuild, clickFloor(window, bare)), clickFloorName, 16, 1.5);
 
     benchOrders(window, *prompts, dir, runs);
     return 0;

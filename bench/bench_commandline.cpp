@@ -1,15 +1,14 @@
-// Times the command line as a script meets it: the real executable checking 100 000 catalog
-// numbers against reading and splitting the same file, the floor of any line-by-line tool;
-// and writing one assembly's PDF against checking that one number, which is the program's
-// start and its catalogs. Run through ./bench.sh (a Release build).
-#include "catalog/catalogs.h"
-#include "decode/catalogcheck.h"
-
+// Times the command line as a script meets it: the real executable checking a million catalog
+// numbers against a plain program that reads, splits, joins and writes the same lines (the floor
+// of any line-by-line tool), on one thread and on several; printing the bills of materials of
+// many numbers at once; and writing one assembly's PDF against checking that one number, which
+// is the program's start and its catalogs. Run through ./bench.sh (a Release build).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +62,26 @@ const char *const numbers[] = {
     "no number at all",
 };
 
+// Runs the program (or the floor) with `arguments`, its output thrown away.
+std::function<void()> run(const char *program, const QStringList &arguments)
+{
+    return [program, arguments] {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QString::fromUtf8(program), arguments);
+        process.waitForFinished(-1);
+    };
+}
+
+double medianOf(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(millisecondsOf(work));
+    std::sort(times.begin(), times.end());
+    return times[runs / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,58 +89,77 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("numbers.txt"));
+    const int count = 1000000;
     QByteArray input;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < count; ++i)
         input += QByteArray(numbers[i % std::size(numbers)]) + '\n';
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size() || !file.flush())
         return 1;
     file.close();
 
-    const auto readAndSplit = [&] {
-        QFile in(path);
-        if (in.open(QIODevice::ReadOnly))
-            (void)QString::fromUtf8(in.readAll()).split(u'\n');
+    const auto check = [&](int threads) {
+        return run(BRINDAMAR_EXECUTABLE,
+            { QStringLiteral("check"), QStringLiteral("--threads"), QString::number(threads),
+                path });
     };
-    const auto checkCommand = [&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), { QStringLiteral("check"), path });
-        process.waitForFinished(-1);
-    };
-    report("brindamar check, 100 000 numbers", measure(5, checkCommand, readAndSplit),
-        "reading and splitting the same file");
+    const std::pair<double, double> one
+        = measure(3, check(1), run(BRINDAMAR_CHECK_FLOOR, { path }));
+    const double ratio = one.first / one.second;
+    std::printf("%-44s %8.0f ms   %-36s %8.0f ms   ratio %6.2f%s\n",
+        "brindamar check, 1 000 000 numbers, 1 thread", one.first,
+        "reading, splitting, joining, writing", one.second, ratio, ratio > 4 ? "   over 4" : "");
+    // Half the ideal speed-up at least, on as many threads as a smaller machine has.
+    for (int threads : { 2, 4, 8 }) {
+        if (threads > QThread::idealThreadCount())
+            break;
+        const double ms = medianOf(3, check(threads));
+        const double speedUp = one.first / ms;
+        const QByteArray what
+            = "brindamar check, 1 000 000 numbers, " + QByteArray::number(threads) + " threads";
+        std::printf("%-44s %8.0f ms   speed-up %5.2f of %d%s\n", what.constData(), ms, speedUp,
+            threads, speedUp < threads / 2.0 ? "   under half" : "");
+    }
+    const int cores = QThread::idealThreadCount();
+    const double all = medianOf(3, run(BRINDAMAR_EXECUTABLE, { QStringLiteral("check"), path }));
+    const QByteArray allWhat
+        = "brindamar check, 1 000 000 numbers, " + QByteArray::number(cores) + " cores";
+    std::printf("%-44s %8.0f ms   speed-up %5.2f of %d%s\n", allWhat.constData(), all,
+        one.first / all, cores, all > 2000 ? "   over 2 s" : "");
+
+    // A long list merged, its numbers decoded on every core, against checking the same numbers
+    // on one thread.
+    QStringList bomNumbers;
+    for (int i = 0; bomNumbers.size() < 3000; ++i) {
+        if (i % std::size(numbers) != 4 && i % std::size(numbers) != 11) // the bad ones
+            bomNumbers.append(QString::fromLatin1(numbers[i % std::size(numbers)]));
+    }
+    const QString bomPath = dir.filePath(QStringLiteral("bom.txt"));
+    QFile bomFile(bomPath);
+    if (!bomFile.open(QIODevice::WriteOnly) || bomFile.write(bomNumbers.join(u'\n').toUtf8()) <= 0)
+        return 1;
+    bomFile.close();
+    report("brindamar bom --merge, 3 000 numbers",
+        measure(9,
+            run(BRINDAMAR_EXECUTABLE,
+                QStringList { QStringLiteral("bom"), QStringLiteral("--merge") } + bomNumbers),
+            run(BRINDAMAR_EXECUTABLE,
+                { QStringLiteral("check"), QStringLiteral("--threads"), QStringLiteral("1"),
+                    bomPath })),
+        "check of the same, 1 thread");
 
     const QString number = QStringLiteral("ARSA 100W 24VDC MED HOR 1GWK 2NXP4 3REP4 4REP4 5NXP2");
-    const QString one = dir.filePath(QStringLiteral("one.txt"));
-    QFile oneFile(one);
+    const QString oneNumber = dir.filePath(QStringLiteral("one.txt"));
+    QFile oneFile(oneNumber);
     if (!oneFile.open(QIODevice::WriteOnly) || oneFile.write(number.toUtf8()) <= 0)
         return 1;
     oneFile.close();
-    const auto run = [](const QStringList &arguments) {
-        return [arguments] {
-            QProcess process;
-            process.setStandardOutputFile(QProcess::nullDevice());
-            process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
-            process.waitForFinished(-1);
-        };
-    };
     report("brindamar pdf, a medium assembly",
         measure(9,
-            run({ QStringLiteral("pdf"), number, QStringLiteral("-o"),
-                dir.filePath(QStringLiteral("bench.pdf")) }),
-            run({ QStringLiteral("check"), one })),
+            run(BRINDAMAR_EXECUTABLE,
+                { QStringLiteral("pdf"), number, QStringLiteral("-o"),
+                    dir.filePath(QStringLiteral("bench.pdf")) }),
+            run(BRINDAMAR_EXECUTABLE, { QStringLiteral("check"), oneNumber })),
         "brindamar check of the same number");
-
-    const std::optional<Catalogs> catalogs = Catalogs::compiledIn();
-    if (!catalogs)
-        return 1;
-    const QString text = QString::fromUtf8(input);
-    const auto checkInProcess = [&] {
-        CatalogCheckInput::checkLines(
-            text, configurationTables(*catalogs), [](const QByteArray &) {});
-    };
-    report("the checker alone, 100 000 numbers", measure(5, checkInProcess, readAndSplit),
-        "reading and splitting the same file");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "configuration/configuration.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -31,20 +32,47 @@ struct CatalogCheck
 CatalogCheck checkCatalogText(const QString &text, const ConfigurationTables &tables);
 
 // The checker's input: one catalog number per line; blank lines and lines whose first
-// character other than white space is "#" are skipped. Input holding a NUL byte or bytes that
+// character other than white space is "#" are skipped. A line holding a NUL byte or bytes that
 // are not UTF-8 is no text.
 namespace CatalogCheckInput {
 
-// The input's text (a byte order mark at its start dropped), or nothing when it is no text.
+// The whole input's text (a byte order mark at its start dropped), or nothing when it is no
+// text; for readers that take their input whole.
 std::optional<QString> text(const QByteArray &input);
-
-// Checks every number of the text and hands each result line to `emitLine` as it is found:
-// "<line>\tOK\t<number>\n", "<line>\tWARNING\t<number>\t<warning>\n" or
-// "<line>\tERROR\t<message>\n", lines counted from 1. True when every number was OK.
-bool checkLines(const QString &text, const ConfigurationTables &tables,
-    const std::function<void(const QByteArray &)> &emitLine);
 
 // The numbers of the text, each line that holds one, trimmed, in their order.
 QStringList numbers(const QString &text);
+
+// The answers to a run of lines, "<line>\tOK\t<number>\n", "<line>\tWARNING\t<number>\t<warning>\n"
+// or "<line>\tERROR\t<message>\n" for each number, lines counted from 1; `allValid` when every
+// number was OK.
+struct Answers
+{
+    QByteArray text;
+    bool allValid = true;
+    qint64 notTextLine = 0; // the first line that is no text; the answers stop before it
+};
+
+// Answers `lines`, whole lines of the input (each with its "\n", the input's last perhaps
+// without), the first of them line `firstLine`; a byte order mark is dropped at the input's
+// start alone.
+Answers answer(QByteArrayView lines, qint64 firstLine, const ConfigurationTables &tables);
+
+// What checking a whole input found; `notTextLine` or `tooLongLine` stops it at that line.
+struct Outcome
+{
+    bool allValid = true;
+    qint64 notTextLine = 0;
+    qint64 tooLongLine = 0;
+};
+
+// A line longer than this is no catalog number; refusing it keeps the memory bounded.
+constexpr qsizetype maxLineSize = 64 * 1024 * 1024;
+
+// Reads the open file descriptor `fd` to its end and answers its lines on `threads` threads,
+// handing the answers to `emitAnswers` in input order as soon as they are known. It holds a
+// few batches of lines per thread at a time, however long the input.
+Outcome checkStream(int fd, const ConfigurationTables &tables, int threads,
+    const std::function<void(const QByteArray &)> &emitAnswers);
 
 } // namespace CatalogCheckInput

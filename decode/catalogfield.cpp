@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace CatalogField {
 
 namespace {
@@ -24,10 +26,43 @@ QString visibleText(const QString &text)
     return result;
 }
 
+// Typed and pasted numbers are nearly always plain ASCII: their blanks are collapsed, letters
+// upper-cased and dashes and underscores made blanks in one pass (a dash next to a blank makes
+// a second blank, as it does on the general path).
+std::optional<QString> normalizedAscii(const QString &text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    QChar *const begin = out;
+    bool blank = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return std::nullopt;
+        if (u == u' ' || (u >= u'\t' && u <= u'\r')) {
+            blank = out != begin;
+            continue;
+        }
+        if (blank)
+            *out++ = u' ';
+        blank = false;
+        if (u >= u'a' && u <= u'z')
+            *out++ = QChar(u - u'a' + u'A');
+        else if (u == u'-' || u == u'_')
+            *out++ = u' ';
+        else
+            *out++ = c;
+    }
+    result.truncate(out - begin);
+    return result;
+}
+
 } // namespace
 
 QString normalize(const QString &text)
 {
+    if (std::optional<QString> ascii = normalizedAscii(text))
+        return std::move(*ascii);
     QString result = visibleText(text).simplified().toUpper();
     result.replace(u'-', u' ');
     result.replace(u'_', u' ');

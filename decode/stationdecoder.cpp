@@ -27,13 +27,20 @@ std::optional<StationKit> decodeStationKit(const QString &catalog)
 
 namespace {
 
-// Index of the last entry whose text starts with `key` over exactly its first `length`
-// characters (the length of the part numbers the entries begin with); -1 if none.
-int lastEntryStartingWith(const QStringList &entries, const QString &key, qsizetype length)
+// Index in the insert list `rows` of the last entry whose text starts with `key` over exactly
+// its first `length` characters (the length of the part numbers the entries begin with); -1 if
+// none. An entry begins with its part number, so only a key longer than that needs the entry's
+// whole text.
+int lastEntryStartingWith(const StationComponentTable &table, const QList<int> &rows,
+    const QString &key, qsizetype length)
 {
+    if (key.size() != length)
+        return -1;
     int found = -1;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (key.size() == length && entries.at(i).startsWith(key))
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString &part = table.partNumber.at(rows.at(i));
+        if (key.size() <= part.size() ? part.startsWith(key)
+                                      : StationBom::insertEntry(table, rows.at(i)).startsWith(key))
             found = i;
     }
     return found;
@@ -46,21 +53,22 @@ StationModel stationFromKit(
 {
     page.chooseFaceplate(kit.gangs - 1);
     page.chooseColor(kit.white ? 1 : 0);
-    const QStringList masters = page.insertEntries(tables, 1);
+    const QList<int> masters = StationBom::insertRows(tables.components, true);
     const QString network = QStringLiteral("ARWSI ") + kit.network + u' ';
-    const int master = lastEntryStartingWith(masters, network + kit.insertIds.at(0), 13);
+    const int master
+        = lastEntryStartingWith(tables.components, masters, network + kit.insertIds.at(0), 13);
     if (master >= 0)
         page.chooseInsert(1, master);
-    else if (lastEntryStartingWith(masters, network, network.size()) < 0)
+    else if (lastEntryStartingWith(tables.components, masters, network, network.size()) < 0)
         unknown.append(kit.network);
     else
         unknown.append(kit.groups.at(0));
-    const QStringList locals = page.insertEntries(tables, 2);
+    const QList<int> locals = StationBom::insertRows(tables.components, false);
     for (int p = 2; p <= StationNumber::maxGangs; ++p) {
         int local = 0;
         if (p <= kit.gangs) {
-            local = lastEntryStartingWith(
-                locals, QStringLiteral("ARWSI LOC ") + kit.insertIds.at(p - 1), 12);
+            local = lastEntryStartingWith(tables.components, locals,
+                QStringLiteral("ARWSI LOC ") + kit.insertIds.at(p - 1), 12);
             if (local < 0)
                 unknown.append(kit.groups.at(p - 1));
         }

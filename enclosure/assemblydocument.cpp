@@ -154,17 +154,6 @@ void footer(QString &standard, QString &large, const QString &note)
     }
 }
 
-bool writeDocumentFile(const QString &fileName, const QString &standard)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = standard.toUtf8();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
-
 bool enclosureHeading(
     const QString &enclosurePartNumber, const QString &assemblyCatalog, EnclosureHeading &heading)
 {

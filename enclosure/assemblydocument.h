@@ -33,10 +33,6 @@ void stationTableRow(QString &standard, QString &large, const QString &catalog,
 // Closes the table; a note (the enclosure's power load) goes in a last row across it.
 void footer(QString &standard, QString &large, const QString &note = QString());
 
-// Replaces the document file's content by the standard variant, as UTF-8. False when it could
-// not be written whole.
-bool writeDocumentFile(const QString &fileName, const QString &standard);
-
 // Title, catalog label and catalog shown for an enclosure part number; nothing for a part
 // number that has no document.
 struct EnclosureHeading

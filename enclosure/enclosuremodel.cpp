@@ -31,12 +31,20 @@ QString inches(double value)
 } // namespace
 
 // A position's entries are offered one by one; an entry not offered cannot be picked by the
-// user but can still be set by a decoder or a file.
-void EnclosureModel::offer(Position &position, int row, bool offered)
+// user but can still be set by a decoder or a file. Most calls find the row as it is: they cost
+// a look, made inline, not a write.
+inline void EnclosureModel::offer(Position &position, int row, bool offered)
+{
+    if (position.isOffered(row) != offered)
+        setOffered(position, row, offered);
+}
+
+void EnclosureModel::setOffered(Position &position, int row, bool offered)
 {
     if (row >= position.offered.size()) {
-        if (offered)
-            return;
+        // Grown many rows at a time: the rows of a table are offered one after the other.
+        if (position.offered.capacity() <= row)
+            position.offered.reserve(qMax(2 * row, 64));
         position.offered.resize(row + 1, true);
     }
     position.offered[row] = offered;
@@ -215,7 +223,7 @@ void EnclosureModel::showSupplySpace()
 {
     const double used = std::accumulate(supplyLengths.begin(), supplyLengths.end(), 0.0);
     supplySpaceLeft = qMax(0.0, supplyRailSize - used);
-    supplySpaceField = RailSpace::formatInches(supplySpaceLeft);
+    supplySpaceSet = true;
 }
 
 // A rail's space left may go below zero (a component longer than the rail in its first
@@ -225,7 +233,17 @@ void EnclosureModel::showRailSpace(int rail)
     const auto &lengths = railLengths[rail - 1];
     const double used = std::accumulate(lengths.begin(), lengths.end(), 0.0);
     railSpaceLeft[rail - 1] = railSize - used;
-    railSpaceFields[rail - 1] = RailSpace::formatInches(railSpaceLeft[rail - 1]);
+    railSpaceSet[rail - 1] = true;
+}
+
+QString EnclosureModel::supplySpaceText() const
+{
+    return supplySpaceSet ? RailSpace::formatInches(supplySpaceLeft) : QString();
+}
+
+QString EnclosureModel::railSpaceText(int rail) const
+{
+    return railSpaceSet[rail - 1] ? RailSpace::formatInches(railSpaceLeft[rail - 1]) : QString();
 }
 
 QList<std::pair<QString, QString>> EnclosureModel::bomLines(const EnclosureTables &tables) const

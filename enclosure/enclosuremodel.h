@@ -55,8 +55,10 @@ public:
     bool railFrameShown(int rail) const { return railFrames[rail - 1]; }
     bool doorFrameShown(bool top) const { return doorFrames[top ? 0 : 1]; }
     bool supplySpaceShown() const { return supplySpace; }
-    const QString &supplySpaceText() const { return supplySpaceField; }
-    const QString &railSpaceText(int rail) const { return railSpaceFields[rail - 1]; }
+    // The space-left fields ("12.5\""), empty until the enclosure first sets them; worked out
+    // when asked, so that decoding without a window formats no text.
+    QString supplySpaceText() const;
+    QString railSpaceText(int rail) const;
 
     // The chosen parts (part number, description) in bill-of-materials order: the enclosure,
     // door top 1 to 4, door bottom 1 to 4, supplies 1 to 8, rails 1 to 3 with positions 1 to 6;
@@ -92,6 +94,7 @@ private:
     void showSupplySpace();
     void showRailSpace(int rail);
     static void offer(Position &position, int row, bool offered);
+    static void setOffered(Position &position, int row, bool offered);
     static void offerDoorTypes(
         Position &position, const DoorComponentTable &doors, const QStringList &types);
 
@@ -110,8 +113,8 @@ private:
     double railSize = 0;
     std::array<std::array<double, 6>, 3> railLengths {};
     std::array<double, 3> railSpaceLeft {};
-    QString supplySpaceField;
-    std::array<QString, 3> railSpaceFields;
+    bool supplySpaceSet = false;
+    std::array<bool, 3> railSpaceSet {};
 };
 
 // Both variants of the enclosure page's document (standard, large); empty without enclosure. An

@@ -1,7 +1,6 @@
 #include "enclosure/picturefile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QIODevice>
 
 #include <zlib.h>
@@ -121,52 +120,6 @@ QByteArray encodePng(const QImage &picture)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     return write(picture, &buffer) ? png : QByteArray();
-}
-
-bool write(const QImage &picture, const QString &fileName)
-{
-    // Written over in place and cut to its new length, never emptied first: a file emptied and
-    // written again is sent to the disk at once on close by some file systems, which makes the
-    // next rebuild wait for the disk.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const bool written = write(picture, &file) && file.flush() && file.resize(file.pos());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
-
-Writer::~Writer()
-{
-    finish();
-}
-
-void Writer::start(const QImage &picture, const QString &fileName)
-{
-    finish();
-    started = picture;
-    // Reads only its own copies: the picture's pixels are shared, never written, while it runs.
-    pending = std::async(std::launch::async,
-        [picture, fileName, previous = fileName == inFileName ? inFile : QImage()] {
-            return (!previous.isNull() && picture == previous) || write(picture, fileName);
-        });
-    inFileName = fileName;
-}
-
-bool Writer::finish()
-{
-    if (!pending.valid())
-        return !inFile.isNull() || started.isNull();
-    const bool written = pending.get();
-    inFile = written ? started : QImage();
-    return written;
-}
-
-void Writer::release()
-{
-    finish();
-    started = QImage();
-    inFile = QImage();
 }
 
 } // namespace PictureFile

@@ -45,7 +45,9 @@ QByteArray OrderFile::toJson() const
     QJsonArray array;
     for (const Line &line : lines) {
         QJsonObject object { { QStringLiteral("quantity"), line.quantity },
-            { QStringLiteral("catalog"), line.catalog } };
+            { QStringLiteral("catalog"), line.catalog },
+            { QStringLiteral("reference"), line.reference },
+            { QStringLiteral("note"), line.note } };
         if (!line.assemblyText.isEmpty()) {
             QStringList text = line.assemblyText.split(lineEnd);
             // The text ends with its last line's CR LF.
@@ -87,12 +89,13 @@ std::optional<OrderFile> OrderFile::fromJson(
         return std::nullopt;
     }
     const QJsonValue versionValue = root.value(QStringLiteral("version"));
-    if (versionValue.toDouble(-1) != version) {
-        error = tr("The order file \"%1\" has version %2; this program reads version %3.")
+    const double fileVersion = versionValue.toDouble(-1);
+    if (fileVersion != oldestVersion && fileVersion != version) {
+        error = tr("The order file \"%1\" has version %2; this program reads versions %3 to %4.")
                     .arg(fileName,
                         versionValue.isDouble() ? QString::number(versionValue.toDouble())
                                                 : tr("(none)"),
-                        QString::number(version));
+                        QString::number(oldestVersion), QString::number(version));
         return std::nullopt;
     }
     const QJsonArray array = root.value(QStringLiteral("lines")).toArray();
@@ -108,9 +111,24 @@ std::optional<OrderFile> OrderFile::fromJson(
         const QJsonObject object = array.at(n).toObject();
         const QJsonValue catalog = object.value(QStringLiteral("catalog"));
         const QJsonValue text = object.value(QStringLiteral("assemblyFile"));
+        // Version 1 has no references and notes; in version 2 a line may leave them out.
+        const QJsonValue reference = fileVersion == oldestVersion
+            ? QJsonValue(QJsonValue::Undefined)
+            : object.value(QStringLiteral("reference"));
+        const QJsonValue note = fileVersion == oldestVersion ? QJsonValue(QJsonValue::Undefined)
+                                                             : object.value(QStringLiteral("note"));
         if (!array.at(n).isObject() || !catalog.isString()
-            || !(text.isUndefined() || text.isArray())) {
+            || !(text.isUndefined() || text.isArray())
+            || !(reference.isUndefined() || reference.isString())
+            || !(note.isUndefined() || note.isString()) || !Order::isNote(note.toString())) {
             error = lineError(notALine, n + 1, fileName);
+            return std::nullopt;
+        }
+        if (!Order::isReference(reference.toString())) {
+            error = tr("Line %1 of the order file \"%2\" has a reference that is not one line of "
+                       "at most %3 characters.")
+                        .arg(QString::number(n + 1), fileName,
+                            QString::number(Order::maxReferenceLength));
             return std::nullopt;
         }
         Line line;
@@ -123,6 +141,8 @@ std::optional<OrderFile> OrderFile::fromJson(
             return std::nullopt;
         }
         line.catalog = catalog.toString();
+        line.reference = reference.toString();
+        line.note = note.toString();
         if (text.isArray()) {
             for (const QJsonValue &value : text.toArray()) {
                 // A line break inside one line would make other lines of the file.

@@ -10,10 +10,12 @@
 // the project text and, for each line, its quantity, its catalog number and the lines of the
 // line's whole assembly file, which restores the line through the assembly file reader. A
 // factory insert has no assembly file and is restored from its catalog number; so is a line
-// written without one (by a script, say), whose number is decoded.
+// written without one (by a script, say), whose number is decoded. Version 2 adds each line's
+// reference and note; a version 1 file is read as lines without them.
 struct OrderFile
 {
-    static constexpr int version = 1;
+    static constexpr int version = 2;
+    static constexpr int oldestVersion = 1;
     // A real order has tens of lines; beyond this a file is refused before any line is read.
     static constexpr int maxLines = 1000;
     static constexpr qint64 maxBytes = 16 * 1024 * 1024;
@@ -23,6 +25,8 @@ struct OrderFile
         int quantity = 1;
         QString catalog;
         QString assemblyText; // empty for a factory insert or a line of its number alone
+        QString reference;
+        QString note;
 
         bool operator==(const Line &) const = default;
     };
@@ -30,7 +34,7 @@ struct OrderFile
     QString project;
     QList<Line> lines;
 
-    // Indented JSON, lines ending in CR LF.
+    // Indented JSON of the current version, lines ending in CR LF.
     QByteArray toJson() const;
 
     // The file read back, or nothing with `error` set to a message that names `fileName` and,

@@ -1,7 +1,8 @@
 // The catalog field's path for assembly numbers: normalise, take the prefix, decode. The
-// normalised text holds no format characters and no space but the blank. A plan that decodes
-// must place its components inside the enclosure's rails, each rail filled from position 1
-// without gaps, and what it placed must read back to the same places.
+// normalised text holds no format characters and no space but the blank, and is the same
+// whether the text is plain ASCII or not. A plan that decodes must place its components inside
+// the enclosure's rails, each rail filled from position 1 without gaps, and what it placed
+// must read back to the same places.
 #include "decode/assemblydecoder.h"
 #include "decode/catalogfield.h"
 #include "enclosure/assemblynumber.h"
@@ -54,8 +55,12 @@ void checkPlan(const AssemblyPlan &plan)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = CatalogField::normalize(
-        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const QString typed
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = CatalogField::normalize(typed);
+    // An invisible character makes no difference, also where it turns plain ASCII into text
+    // that takes the general path.
+    require(CatalogField::normalize(typed + QChar(0x200B)) == text);
     // Nothing invisible and no space but the blank reaches the decoders.
     for (const char32_t c : text.toUcs4())
         require(QChar::category(c) != QChar::Other_Format && (c == U' ' || !QChar::isSpace(c)));

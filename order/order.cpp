@@ -24,12 +24,44 @@ QList<QStringList> records(const QList<TotalPart> &parts)
     for (qsizetype n = 0; n < parts.size(); ++n) {
         const TotalPart &part = parts.at(n);
         records.append({ QString::number(n + 1), QString::number(part.quantity), part.partNumber,
-            part.description, lineNumbers(part.lines) });
+            part.description, lineNumbers(part) });
     }
     return records;
 }
 
+bool isParagraph(const QString &text)
+{
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+}
+
 } // namespace
+
+bool isReference(const QString &text)
+{
+    return text.size() <= maxReferenceLength && isParagraph(text);
+}
+
+bool isNote(const QString &text)
+{
+    return isParagraph(text);
+}
+
+QList<Line> merged(const QList<Line> &lines)
+{
+    QList<Line> result;
+    QHash<QString, qsizetype> at;
+    for (const Line &line : lines) {
+        const auto found = at.constFind(line.catalog);
+        // A line never holds more than an order line may; the rest starts a line of its own.
+        if (found == at.cend() || result.at(*found).quantity + line.quantity > maxQuantity) {
+            at.insert(line.catalog, result.size());
+            result.append(line);
+        } else {
+            result[*found].quantity += line.quantity;
+        }
+    }
+    return result;
+}
 
 QList<TotalPart> consolidate(const QList<Line> &lines)
 {
@@ -41,12 +73,14 @@ QList<TotalPart> consolidate(const QList<Line> &lines)
             auto found = at.find(part.partNumber);
             if (found == at.end()) {
                 found = at.insert(part.partNumber, parts.size());
-                parts.append({ part.partNumber, part.description, 0, {} });
+                parts.append({ part.partNumber, part.description, 0, {}, {} });
             }
             TotalPart &total = parts[*found];
             total.quantity += qint64(part.quantity) * line.quantity;
-            if (total.lines.isEmpty() || total.lines.last() != n + 1)
+            if (total.lines.isEmpty() || total.lines.last() != n + 1) {
                 total.lines.append(int(n + 1));
+                total.references.append(line.reference.trimmed());
+            }
         }
     }
     std::sort(parts.begin(), parts.end(),
@@ -54,11 +88,15 @@ QList<TotalPart> consolidate(const QList<Line> &lines)
     return parts;
 }
 
-QString lineNumbers(const QList<int> &lines)
+QString lineNumbers(const TotalPart &part)
 {
     QStringList numbers;
-    for (int line : lines)
-        numbers.append(QString::number(line));
+    for (qsizetype k = 0; k < part.lines.size(); ++k) {
+        const QString reference = part.references.value(k);
+        numbers.append(reference.isEmpty()
+                ? QString::number(part.lines.at(k))
+                : QStringLiteral("%1 (%2)").arg(QString::number(part.lines.at(k)), reference));
+    }
     return numbers.join(QStringLiteral(", "));
 }
 

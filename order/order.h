@@ -12,12 +12,18 @@ namespace Order {
 
 constexpr int minQuantity = 1;
 constexpr int maxQuantity = 9999;
+// A reference says where a line goes ("Rack A", "FOH"): short enough for a label.
+constexpr int maxReferenceLength = 40;
 
 // A whole number from 1 to 9999; a number read from text or JSON comes as a double.
 inline bool isQuantity(double quantity)
 {
     return quantity >= minQuantity && quantity <= maxQuantity && int(quantity) == quantity;
 }
+
+// A reference or note as a line holds it: one paragraph, a reference of at most 40 characters.
+bool isReference(const QString &text);
+bool isNote(const QString &text);
 
 // One bill-of-materials line of one piece of a configuration.
 struct Part
@@ -37,6 +43,8 @@ struct Line
     // A factory insert (the insert mode) is held by its catalog number alone.
     Configuration configuration;
     QList<Part> parts; // of one piece, in the order its own bill of materials lists them
+    QString reference; // where the line goes, as the desk names it
+    QString note;
     // Why the line needs a look before it is ordered (over capacity, parts left out); empty
     // when it needs none.
     QStringList attention;
@@ -51,15 +59,21 @@ struct TotalPart
     QString description; // as the first line holding it describes it
     qint64 quantity = 0; // 9999 pieces of many lines can pass what an int holds
     QList<int> lines; // the lines holding it, numbered from 1, each once
+    QStringList references; // the reference of each of those lines, empty where it has none
 
     bool operator==(const TotalPart &) const = default;
 };
 
+// Lines of identical catalog numbers as one line each, at the place of the first, its quantity
+// the sum of theirs (up to the most a line holds): a list of assemblies, some of them equal, as
+// an order holds it.
+QList<Line> merged(const QList<Line> &lines);
+
 // Sorted by part number, compared exactly as the catalogs compare codes.
 QList<TotalPart> consolidate(const QList<Line> &lines);
 
-// "1, 3, 4".
-QString lineNumbers(const QList<int> &lines);
+// The lines a part comes from: "1, 3 (Rack A), 7 (FOH)".
+QString lineNumbers(const TotalPart &part);
 
 // The consolidated bill of materials as a tab-separated table with a header row (Item,
 // Quantity, Catalog, Description, Lines), rows joined by CR LF as the program's other

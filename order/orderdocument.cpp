@@ -61,13 +61,14 @@ QString summaryHtml(const QString &project, const QList<Order::Line> &lines,
                                   "<p>%2 %3</p>")
                        .arg(tr("Order"), tr("Project:"), project.toHtmlEscaped());
     html += QLatin1String(tableStart)
-        + row({ tr("Line"), tr("Quantity"), tr("Catalog Number"), tr("Description") }, true,
-            QStringLiteral("<td bgcolor='#C0C0C0'></td>"));
+        + row({ tr("Line"), tr("Quantity"), tr("Reference"), tr("Catalog Number"),
+                  tr("Description"), tr("Note") },
+            true, QStringLiteral("<td bgcolor='#C0C0C0'></td>"));
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const Order::Line &line = lines.at(n);
         const QString picture = pictures.value(n);
-        html += row({ QString::number(n + 1), QString::number(line.quantity), line.catalog,
-                        line.description },
+        html += row({ QString::number(n + 1), QString::number(line.quantity), line.reference,
+                        line.catalog, line.description, line.note },
             false,
             picture.isEmpty() ? QStringLiteral("<td></td>")
                               : QStringLiteral("<td align='center'><img src='%1' height='%2'></td>")
@@ -79,9 +80,28 @@ QString summaryHtml(const QString &project, const QList<Order::Line> &lines,
         + row({ tr("Part Number"), tr("Quantity"), tr("Description"), tr("Lines") }, true);
     for (const Order::TotalPart &part : bom)
         html += row({ part.partNumber, QString::number(part.quantity), part.description,
-                        Order::lineNumbers(part.lines) },
+                        Order::lineNumbers(part) },
             false);
     return html + QStringLiteral("</table></body></html>");
+}
+
+QString lineDocument(const QString &documentHtml, int number, const Order::Line &line)
+{
+    if (line.reference.isEmpty() && line.note.isEmpty())
+        return documentHtml;
+    const QString title = line.reference.isEmpty()
+        ? tr("Line %1").arg(number)
+        : tr("Line %1: %2").arg(QString::number(number), line.reference);
+    QString heading = QStringLiteral("<p style='font-family: Verdana; font-size: 8pt'><b>%1</b>")
+                          .arg(title.toHtmlEscaped());
+    if (!line.note.isEmpty())
+        heading += QStringLiteral("<br>") + line.note.toHtmlEscaped();
+    heading += QStringLiteral("</p>");
+    // Every document of a line opens its body with a plain tag.
+    const QLatin1String body("<body>");
+    QString html = documentHtml;
+    const qsizetype at = html.indexOf(body);
+    return at < 0 ? heading + html : html.insert(at + body.size(), heading);
 }
 
 } // namespace OrderDocument

@@ -12,4 +12,8 @@ namespace OrderDocument {
 QString summaryHtml(const QString &project, const QList<Order::Line> &lines,
     const QStringList &pictures, const QList<Order::TotalPart> &bom);
 
+// A line's document with the line's number, reference and note above it, as the line's page of
+// the printout shows it; unchanged for a line with neither reference nor note.
+QString lineDocument(const QString &documentHtml, int number, const Order::Line &line);
+
 } // namespace OrderDocument

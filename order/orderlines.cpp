@@ -66,7 +66,8 @@ OrderFile orderFile(
     OrderFile file;
     file.project = project;
     for (const Line &line : lines)
-        file.lines.append({ line.quantity, line.catalog, assemblyText(tables, line) });
+        file.lines.append(
+            { line.quantity, line.catalog, assemblyText(tables, line), line.reference, line.note });
     return file;
 }
 
@@ -127,6 +128,8 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
             line = configurationLine(configurationTables, configuration);
         }
         line->quantity = stored.quantity;
+        line->reference = stored.reference;
+        line->note = stored.note;
         lines.append(*line);
     }
     return lines;
@@ -160,12 +163,18 @@ QStringList pictureSources(const ConfigurationTables &tables, const QList<Line> 
 }
 
 // What tells a line's document and picture apart from another's: its assembly file, or the
-// factory insert's number.
-QString documentKey(const ConfigurationTables &tables, const Line &line)
+// factory insert's number; and a line with a reference or a note, whose page names it, is a
+// document of its own.
+QString documentKey(const ConfigurationTables &tables, const QList<Line> &lines, qsizetype n)
 {
-    return line.configuration.mode == Configuration::Mode::Insert
-        ? QStringLiteral("insert ") + line.catalog
-        : assemblyText(tables, line);
+    const Line &line = lines.at(n);
+    const QString own = line.reference.isEmpty() && line.note.isEmpty()
+        ? QString()
+        : QStringLiteral("\nline %1").arg(n + 1);
+    return (line.configuration.mode == Configuration::Mode::Insert
+                   ? QStringLiteral("insert ") + line.catalog
+                   : assemblyText(tables, line))
+        + own;
 }
 
 } // namespace
@@ -235,7 +244,7 @@ bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurat
     QList<qsizetype> firstLines;
     QHash<QString, std::pair<QString, int>> documents; // html and page count
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        keys.append(documentKey(configurationTables, lines.at(n)));
+        keys.append(documentKey(configurationTables, lines, n));
         if (!documents.contains(keys.last())) {
             documents.insert(keys.last(), {});
             firstLines.append(n);
@@ -250,8 +259,9 @@ bool printOrder(QPagedPaintDevice *device, const ConfigurationTables &configurat
     for (qsizetype n : firstLines) {
         const Printout printout
             = Order::printout(configurationTables, insertTables, lines.at(n), pictureName);
-        documents[keys.at(n)] = { printout.html,
-            printer.layOut(printout.html, pictureName, printout.picture)->pageCount() };
+        const QString html = OrderDocument::lineDocument(printout.html, int(n + 1), lines.at(n));
+        documents[keys.at(n)]
+            = { html, printer.layOut(html, pictureName, printout.picture)->pageCount() };
         if (!goOn())
             return false;
     }

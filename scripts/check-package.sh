@@ -151,14 +151,8 @@ for sample in Lobby.asa Hall.asaw Theatre.asao; do
     XDG_CONFIG_HOME="$root/config-$sample" XDG_RUNTIME_DIR=$root QT_QPA_PLATFORM=offscreen \
         timeout 3 "$program" "$samples/$sample" 2>/dev/null || status=$?
     [ "$status" -eq 124 ] || fail "the installed program stopped on its own with $sample (exit $status)"
-    if grep -qs "$sample" "$root/config-$sample/Ardenic/Brindamar.conf"; then
-        echo "$sample: opened"
-    elif [ "$sample" != Theatre.asao ]; then
-        fail "$sample, named on the command line, was not opened"
-    else
-        # Until the window opens an order file named on its command line, the order only has
-        # to leave the program running; then this exception goes.
-        echo "$sample: the program runs; it does not open order files given on its command line"
-    fi
+    grep -qs "$sample" "$root/config-$sample/Ardenic/Brindamar.conf" \
+        || fail "$sample, named on the command line, was not opened"
+    echo "$sample: opened"
 done
 echo "$package passes; it depends on: $(dpkg-deb -f "$package" Depends)"

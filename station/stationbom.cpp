@@ -81,4 +81,15 @@ QString insertEntry(const StationComponentTable &table, int row)
               .remove(QStringLiteral("Wall Station Insert, "), Qt::CaseInsensitive);
 }
 
+QList<int> insertRows(const StationComponentTable &table, bool master)
+{
+    const QLatin1String type = master ? QLatin1String("Master") : QLatin1String("Local");
+    QList<int> rows;
+    for (int i = 1; i <= table.count; ++i) {
+        if (table.type.at(i) == type)
+            rows.append(i);
+    }
+    return rows;
+}
+
 } // namespace StationBom

@@ -52,5 +52,8 @@ QString kitNumber(const StationComponentTable &table, const QList<int> &rows, bo
 // Combo box text of a station insert: part number, four spaces and the description without
 // the "Wall Station Insert, " that every insert description starts with.
 QString insertEntry(const StationComponentTable &table, int row);
+// The rows a wall station's insert list offers, in its order: the master inserts for the first
+// position, the local ones for the others.
+QList<int> insertRows(const StationComponentTable &table, bool master);
 
 } // namespace StationBom

@@ -24,10 +24,14 @@ QString tr(const char *text)
 void StationModel::enterMode(const StationTables &tables, Kind kind)
 {
     mode = kind;
-    colorCount = int(colorEntries().size());
+    // As many colours as colorEntries() names, counted without naming them.
+    colorCount = kind == Kind::Station ? 2 : kind == Kind::Wallplate ? 3 : 0;
     colorIndex = listed(0, colorCount);
+    // Positions 2 to 6 offer the same list.
+    const int firstCount = insertCount(tables, 1);
+    const int otherCount = insertCount(tables, 2);
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
-        insertCounts[p - 1] = insertCount(tables, p);
+        insertCounts[p - 1] = p == 1 ? firstCount : otherCount;
         inserts[p - 1] = listed(0, insertCounts[p - 1]);
     }
 }
@@ -79,11 +83,8 @@ QStringList StationModel::insertEntries(const StationTables &tables, int positio
     QStringList entries;
     if (mode == Kind::None)
         return entries;
-    const QLatin1String type = position == 1 ? QLatin1String("Master") : QLatin1String("Local");
-    for (int i = 1; i <= tables.components.count; ++i) {
-        if (tables.components.type.at(i) == type)
-            entries.append(StationBom::insertEntry(tables.components, i));
-    }
+    for (int row : StationBom::insertRows(tables.components, position == 1))
+        entries.append(StationBom::insertEntry(tables.components, row));
     return entries;
 }
 

@@ -34,6 +34,8 @@ public:
     // are discarded unless a test says otherwise.
     QStringList unsavedChangesAsked;
     SaveChoice unsavedChangesAnswer = SaveChoice::Discard;
+    // Answers taken in order before unsavedChangesAnswer, for questions asked in turn.
+    QList<SaveChoice> unsavedChangesAnswers;
     QStringList fileAnswers; // taken in order; empty text once they run out (cancel)
 
     // The print dialog prints to this PDF file, as its "Print to File" does; cancelled when
@@ -67,7 +69,8 @@ public:
     SaveChoice unsavedChanges(QWidget *, const QString &title, const QString &text) override
     {
         unsavedChangesAsked.append(title + QStringLiteral(": ") + text);
-        return unsavedChangesAnswer;
+        return unsavedChangesAnswers.isEmpty() ? unsavedChangesAnswer
+                                               : unsavedChangesAnswers.takeFirst();
     }
     void about(const QString &title, const QString &richText) override
     {

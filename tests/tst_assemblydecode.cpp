@@ -157,6 +157,8 @@ private slots:
         QFETCH(QString, normalised);
         QFETCH(QString, prefix);
         QCOMPARE(CatalogField::normalize(typed), normalised);
+        // A zero-width space changes nothing, also where it turns plain ASCII into other text.
+        QCOMPARE(CatalogField::normalize(typed + QChar(0x200B)), normalised);
         QCOMPARE(CatalogField::prefix(normalised), prefix);
     }
 

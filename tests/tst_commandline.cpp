@@ -1,9 +1,11 @@
 // The command line runs the real executable, as a script would, and holds its answers against
 // what the window shows for the same numbers.
 #include "builder/ardenicsystembuilder.h"
+#include "decode/catalogcheck.h"
 #include "files/assemblyfile.h"
 #include "files/bomtable.h"
 #include "files/orderfile.h"
+#include "tests/compiledcatalogs.h"
 #include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/testpart.h"
@@ -383,6 +385,10 @@ private slots:
         QTest::newRow("control characters in an unknown code")
             << QByteArray("ARSA 100W 24VDC MED HOR 1GWK 2X\x01Y\x1fZ\n") << 1
             << QByteArray("1\tERROR\tUnknown codes left out: 2X Y Z.\n");
+        // Lines are read as they come: however long the input, it is no reason to refuse it.
+        QTest::newRow("more than 64 MB of comments")
+            << ("#" + QByteArray(1024 * 1024, ' ') + '\n').repeated(65) + "ARINS RJ45 PD\n"
+            << 0 << QByteArray("66\tOK\tARINS RJ45 PD BL\n");
         QTest::newRow("assembly number of 10 MB")
             << "ARSA 50W 24VDC SML HOR" + QByteArray(" 1SW12").repeated(2 * 1024 * 1024) + '\n'
             << 1 << QByteArray("1\tERROR\tNot enough rail space for all components.\n");
@@ -394,6 +400,101 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QTEST(run.out, "out");
         QTEST(run.exitCode, "exitCode");
+    }
+
+    // The answers come as the lines are read, so a line that is no text ends the check where it
+    // stands: the lines before it are answered, and the message names it (exit 2).
+    void checkStopsAtALineThatIsNoText_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("message");
+        const QByteArray kit = "ARWSK KPOE G1 1B2 BL\n";
+        const QByteArray answer = "1\tOK\tARWSK KPOE G1 1B2 BL\n";
+        QTest::newRow("NUL byte") << kit + QByteArray("\0\nARINS RJ45 PD\n", 16) << answer
+                                  << "brindamar: check: \"-\" is not UTF-8 text (line 2)";
+        QTest::newRow("not UTF-8")
+            << kit + "\xC4RSA\nARINS RJ45 PD\n"
+            << answer << "brindamar: check: \"-\" is not UTF-8 text (line 2)";
+        // A character cut off by the end of the input is no text either (it used to be dropped).
+        QTest::newRow("character cut off at the end")
+            << kit + "ARINS RJ45 PD \xC3" << answer
+            << "brindamar: check: \"-\" is not UTF-8 text (line 2)";
+        QTest::newRow("not UTF-8 on the first line") << QByteArray("\xFF\n")
+                + kit << QByteArray() << "brindamar: check: \"-\" is not UTF-8 text (line 1)";
+        QTest::newRow("line longer than 64 MB")
+            << kit + QByteArray(64 * 1024 * 1024 + 1, 'A') << answer
+            << "brindamar: check: \"-\": line 2 is longer than 64 MB";
+    }
+    void checkStopsAtALineThatIsNoText()
+    {
+        QFETCH(QByteArray, input);
+        const Run run = brindamar(
+            { QStringLiteral("check"), QStringLiteral("--threads"), QStringLiteral("3") }, input);
+        QTEST(run.out, "out");
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // However many threads check, the answers come in input order, byte for byte the same: an
+    // input of many batches of lines, numbers of every kind between blank and comment lines.
+    void checkAnswersInInputOrderOnEveryThread_data()
+    {
+        QTest::addColumn<QStringList>("threads");
+        QTest::newRow("one thread") << QStringList { "--threads", "1" };
+        QTest::newRow("two threads") << QStringList { "--threads", "2" };
+        QTest::newRow("seven threads") << QStringList { "--threads", "7" };
+        QTest::newRow("one per core") << QStringList();
+    }
+    void checkAnswersInInputOrderOnEveryThread()
+    {
+        QFETCH(QStringList, threads);
+        const QStringList numbers = numbersToCheck();
+        QByteArray input;
+        QByteArray expected;
+        // Each number's answer, checked alone on this thread.
+        QHash<QString, QByteArray> answers;
+        for (const QString &number : numbers) {
+            const QByteArray alone = CatalogCheckInput::answer(
+                number.toUtf8(), 1, configurationTables(compiledCatalogs()))
+                                         .text;
+            answers.insert(number, alone.mid(alone.indexOf('\t')));
+        }
+        qint64 line = 0;
+        for (int i = 0; i < 9000; ++i) {
+            const QString &number = numbers.at(i * 7 % numbers.size());
+            input += number.toUtf8() + (i % 2 ? "\r\n" : "\n");
+            expected += QByteArray::number(++line) + answers.value(number);
+            if (i % 500 == 0) {
+                input += "\n# part " + QByteArray::number(i) + "\n";
+                line += 2;
+            }
+        }
+        const Run run = brindamar(QStringList { QStringLiteral("check") } + threads, input);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    // A number typed or piped in is answered at once, before the input ends.
+    void checkAnswersEachLineAsItComes()
+    {
+        QProcess process;
+        process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), { QStringLiteral("check") });
+        QVERIFY(process.waitForStarted());
+        process.write("ARINS RJ45 PD\n");
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).endsWith('\n'), 30000);
+        QCOMPARE(out, QByteArray("1\tOK\tARINS RJ45 PD BL\n"));
+        process.write("ARINS NONE\n");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (out += process.readAllStandardOutput()).endsWith("detected.\n"), 30000);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(out,
+            QByteArray("1\tOK\tARINS RJ45 PD BL\n2\tERROR\tNo valid insert catalog detected.\n"));
+        QCOMPARE(process.exitCode(), 1);
     }
 
     // Each bad use gets one line on standard error, nothing on standard output and exit 2.
@@ -416,12 +517,14 @@ private slots:
             << QStringLiteral("brindamar: check: Unknown option 'colour'.");
         QTest::newRow("unknown option") << QStringList { "--colour" } << QByteArray()
                                         << QStringLiteral("brindamar: Unknown option 'colour'.");
-        QTest::newRow("NUL byte") << QStringList { "check" }
-                                  << QByteArray("ARWSK KPOE G1 1B2 BL\n\0\n", 23)
-                                  << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
-        QTest::newRow("not UTF-8")
-            << QStringList { "check", "-" } << QByteArray("ARWSK KPOE G1 1B2 BL\n\xC4RSA\n")
-            << QStringLiteral("brindamar: check: \"-\" is not UTF-8 text");
+        QTest::newRow("no thread count")
+            << QStringList { "check", "--threads", "0" } << QByteArray("ARINS RJ45 PD\n")
+            << QStringLiteral(
+                   "brindamar: check: --threads takes a number from 1 to 256, not \"0\"");
+        QTest::newRow("thread count not a number")
+            << QStringList { "check", "--threads", "all" } << QByteArray("ARINS RJ45 PD\n")
+            << QStringLiteral(
+                   "brindamar: check: --threads takes a number from 1 to 256, not \"all\"");
         QTest::newRow("bom, unknown format")
             << QStringList { "bom", "--format", "xml", "ARINS RJ45 PD" } << QByteArray()
             << QStringLiteral("brindamar: bom: unknown format \"xml\"; text, csv or json");
@@ -502,9 +605,6 @@ private slots:
             << QByteArray()
             << "brindamar: wizard: \"" + fixtures
                 + "/none.asaw\" cannot be read: No such file or directory";
-        QTest::newRow("more than 64 MB")
-            << QStringList { "check" } << QByteArray(64 * 1024 * 1024 + 1, '\n')
-            << QStringLiteral("brindamar: check: \"-\" is larger than 64 MB");
     }
     void badUse()
     {
@@ -586,6 +686,43 @@ private slots:
                                "Gigabit Uplink Ports\"\r"));
         QVERIFY(lines.value(1).startsWith("1,2,ARENC SML HOR,"));
         QCOMPARE(lines.size(), 6); // header, enclosure, supply, switch, DC-DC, and the last end
+    }
+
+    // Many numbers are decoded on several threads: the merged list is that of the numbers one
+    // by one, and of two bad numbers the first given is the one told.
+    void bomOfManyNumbers()
+    {
+        const QStringList few { "ARSA 100W 24VDC SML HOR 1SW12 2DCDC5",
+            "ARWSK KPOE G3 1B2 2S1 3B4 WH", "ARINS RJ45 PD WH" };
+        QStringList many;
+        for (int i = 0; i < 1500; ++i)
+            many.append(few.at(i % few.size()));
+        const Run merged = brindamar(QStringList { "bom", "--merge" } + many);
+        QCOMPARE(merged.err, QByteArray());
+        QCOMPARE(merged.exitCode, 0);
+        // Each part 500 times what the three numbers have of it.
+        const Run once = brindamar(QStringList { "bom", "--merge", "--format", "csv" } + few);
+        const Run all = brindamar(QStringList { "bom", "--merge", "--format", "csv" } + many);
+        const QList<QByteArray> onceLines = once.out.split('\n');
+        QByteArray expected = onceLines.first();
+        for (const QByteArray &line : onceLines.mid(1)) {
+            const QList<QByteArray> fields = line.split(',');
+            if (fields.size() < 3)
+                continue;
+            expected += '\n' + fields.at(0) + ',' + QByteArray::number(fields.at(1).toInt() * 500)
+                + line.mid(fields.at(0).size() + fields.at(1).size() + 1);
+        }
+        QVERIFY(onceLines.size() > 3);
+        QCOMPARE(all.out.trimmed(), expected.trimmed());
+
+        many[1100] = "ARWSK KPOE G0 1B2 BL";
+        many[1300] = "ARSA 99W";
+        const Run bad = brindamar(QStringList { "bom" } + many);
+        QCOMPARE(bad.out, QByteArray());
+        QCOMPARE(bad.err,
+            QByteArray("brindamar: bom: \"ARWSK KPOE G0 1B2 BL\": No valid Wall Station Kit "
+                       "catalog detected.\n"));
+        QCOMPARE(bad.exitCode, 1);
     }
 
     // "-" stands for the numbers on standard input, one per line, read as check reads them,
@@ -906,8 +1043,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), named.join(u'\n') + u'\n');
     }
 
-    // An order file gives the bill of materials the window's Copy Order BOM and Export Order BOM
-    // give, and the printout of its Print Order (PDF).
+    // An order file gives the bill of materials the window's Copy Order BOM and Export Order
+    // BOM give, and the printout of its Print Order (PDF).
     void orderAsTheWindowHasIt()
     {
         QTemporaryDir folder;

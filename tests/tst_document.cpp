@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -265,9 +266,9 @@ private slots:
         QVERIFY2(QFileInfo(name).isAbsolute() && name.endsWith(".png"), qPrintable(name));
         const QImage shown = f.shownPicture();
         QVERIFY(!shown.isNull());
-        QImage inFile(name);
-        QVERIFY(!inFile.isNull());
-        QCOMPARE(comparable(inFile), comparable(shown));
+        // Written once the event loop has painted the view, with no one asking for it.
+        QTRY_VERIFY(!QImage(name).isNull());
+        QCOMPARE(comparable(QImage(name)), comparable(shown));
         // The letterhead's logo is handed over too, as the view would read it from its file.
         const QImage logo = f.view()
                                 ->document()
@@ -276,7 +277,7 @@ private slots:
                                 .toImage();
         QCOMPARE(comparable(logo), comparable(QPixmap(":/ArdenicLogo.png").toImage()));
 
-        // Another rebuild of another picture rewrites the file before the click returns.
+        // Another rebuild of another picture rewrites the file after the view is painted.
         f.setProject("Site B");
         if (mode == "station" || mode == "wallplate")
             f.choose("comboBoxStationFaceplate", 2);
@@ -285,12 +286,53 @@ private slots:
         QCOMPARE(f.pictureName(), name);
         const QImage second = f.shownPicture();
         QVERIFY(comparable(second) != comparable(shown));
-        QCOMPARE(comparable(QImage(name)), comparable(second));
-        // Written over in place, the file is cut to the new picture's length.
+        QTRY_COMPARE(comparable(QImage(name)), comparable(second));
+        // The file holds the new picture's bytes alone.
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), PictureFile::encodePng(second));
         QVERIFY(f.document().contains("Site B"));
+    }
+
+    // Clicks faster than the files are written: a reader of the files finds a whole picture and
+    // a whole document at any moment, the newest or one before, and once the clicks stop, the
+    // files hold the last.
+    void temporaryFilesAreWholeWhileClicksCome()
+    {
+        const OwnTemporaryFolder temporary;
+        Window f;
+        f.window.resize(1400, 900);
+        f.window.show();
+        f.fillLargeEnclosure();
+        QComboBox *door = f.combo("comboBoxDoorTop_2");
+        const int parts[2] = { door->currentIndex(), door->currentIndex() == 1 ? 2 : 1 };
+        QSet<QByteArray> pictures;
+        QSet<QByteArray> documents;
+        for (int turn = 0; turn < 2; ++turn) {
+            f.choose(door, parts[turn]);
+            pictures.insert(PictureFile::encodePng(f.shownPicture()));
+            documents.insert(f.rendering().document.toUtf8());
+        }
+        const QString name = f.pictureName();
+        QString documentName;
+        const QDir temp(QFileInfo(name).path());
+        for (const QString &htm : temp.entryList({ "assembly_*.htm" }, QDir::Files)) {
+            if (fileBytes(temp.filePath(htm)).contains(name.toUtf8()))
+                documentName = temp.filePath(htm);
+        }
+        QVERIFY(!documentName.isEmpty());
+        for (int turn = 0; turn < 60; ++turn) {
+            f.choose(door, parts[turn % 2]);
+            if (turn % 3 == 0)
+                QCoreApplication::processEvents(); // the view painted, the files under way
+            QVERIFY(pictures.contains(fileBytes(name)));
+            QVERIFY(documents.contains(fileBytes(documentName)));
+        }
+        f.window.waitForTemporaryFiles();
+        QCOMPARE(fileBytes(name), PictureFile::encodePng(f.shownPicture()));
+        QCOMPARE(fileBytes(documentName), f.rendering().document.toUtf8());
+        // Nothing is left beside them.
+        QCOMPARE(temp.entryList({ "assembly_*" }, QDir::Files).size(), 2);
     }
 
     // The document file holds the standard variant byte for byte: the one the view shows in a
@@ -301,6 +343,7 @@ private slots:
         f.window.resize(1400, 900);
         f.submitCatalog(mediumNumber);
         const QString name = f.pictureName();
+        f.window.waitForTemporaryFiles();
         // The document file is the temporary document that shows this window's picture.
         QByteArray bytes;
         const QDir temp(QFileInfo(name).path());
@@ -355,6 +398,7 @@ private slots:
         QVERIFY(bar->isVisible());
         QCOMPARE(f.view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(f.document().contains("Building 8"));
+        f.window.waitForTemporaryFiles();
         QCOMPARE(comparable(f.shownPicture()), comparable(QImage(f.pictureName())));
 
         f.setProject(QString());
@@ -523,7 +567,8 @@ private slots:
         f.window.resize(1400, 900);
         disk.fill();
         f.submitCatalog(mediumNumber);
-        QCOMPARE(f.prompts->messages.size(), 1);
+        // Told once the files were tried, after the view is painted.
+        QTRY_COMPARE(f.prompts->messages.size(), 1);
         const ScriptedPrompts::Message told = f.prompts->messages.first();
         QCOMPARE(told.kind, "warning");
         QCOMPARE(told.title, "File Error");
@@ -533,6 +578,8 @@ private slots:
         QVERIFY(!f.shownPicture().isNull());
 
         f.submitCatalog("ARSA 50W 24VDC SML HOR 1SW12");
+        f.window.waitForTemporaryFiles();
+        QCoreApplication::processEvents();
         QCOMPARE(f.prompts->messages.size(), 1); // told once
 
         QTemporaryDir out;
@@ -548,6 +595,8 @@ private slots:
         // Once there is room again the files are written without a word.
         disk.free();
         f.submitCatalog(mediumNumber);
+        f.window.waitForTemporaryFiles();
+        QCoreApplication::processEvents();
         QCOMPARE(f.prompts->messages.size(), 1);
         QCOMPARE(comparable(QImage(f.pictureName())), comparable(f.shownPicture()));
     }

@@ -1,6 +1,8 @@
 // The order through the real window: adding from every mode and from the wizard, quantities,
-// the consolidated bill of materials on screen, on the clipboard and in CSV, the order PDF,
-// order files and their refusals, and showing a line again.
+// references and notes, the consolidated bill of materials on screen, on the clipboard and in
+// CSV, the order PDF, order files and their refusals, showing a line again and the line on show,
+// and the order as a document: its questions, title, undo and the ways an order file opens.
+#include "app/recentfiles.h"
 #include "app/usersettings.h"
 #include "app/windowplace.h"
 #include "tests/specialfiles.h"
@@ -15,13 +17,18 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +40,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QUrl>
 
 namespace {
 
@@ -88,6 +96,20 @@ struct OrderFixture : WindowFixture
         return found;
     }
     QTableView *view(const char *name) const { return orderWidget<QTableView>(name); }
+    // Edit ▸ Undo and Redo act on the active window: the order's steps in the order window.
+    void activateOrderWindow() const
+    {
+        QWidget *order = orderWindow();
+        order->show();
+        order->activateWindow();
+        QTRY_VERIFY(order->isActiveWindow());
+    }
+    void activateMainWindow()
+    {
+        window.show();
+        window.activateWindow();
+        QTRY_VERIFY(window.isActiveWindow());
+    }
     QAbstractItemModel *lines() const { return view("tableViewOrderLines")->model(); }
     // Each row's cells joined by "|"; the lines' picture column shows no text.
     static QStringList rows(const QAbstractItemModel *model)
@@ -104,6 +126,24 @@ struct OrderFixture : WindowFixture
         return result;
     }
     QStringList lineRows() const { return rows(lines()); }
+    QStringList catalogs() const
+    {
+        QStringList result;
+        for (const QString &row : lineRows())
+            result.append(row.section(u'|', 2, 2));
+        return result;
+    }
+    // What the order window says of the line on show, and the lines drawn bold.
+    QString showing() const { return orderWidget<QLabel>("labelOrderShowing")->text(); }
+    QList<int> boldRows() const
+    {
+        QList<int> bold;
+        for (int r = 0; r < lines()->rowCount(); ++r) {
+            if (lines()->index(r, 2).data(Qt::FontRole).value<QFont>().bold())
+                bold.append(r);
+        }
+        return bold;
+    }
     QStringList bomRows() const { return rows(view("tableViewOrderBom")->model()); }
     QStringList said() const
     {
@@ -126,7 +166,84 @@ struct OrderFixture : WindowFixture
     {
         QVERIFY(lines()->setData(lines()->index(row, 0), quantity, Qt::EditRole));
     }
+    // Types a text into a cell of the lines as a user does: the cell's editor, then Return.
+    void typeInto(int row, int column, const QString &text)
+    {
+        QTableView *lines = view("tableViewOrderLines");
+        const QModelIndex cell = lines->model()->index(row, column);
+        lines->setCurrentIndex(cell);
+        lines->edit(cell);
+        auto *editor = lines->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!lines->viewport()->findChild<QLineEdit *>());
+    }
+    void saveOrderAs(const QString &path)
+    {
+        prompts->fileAnswers = { path };
+        trigger("actionSaveOrderAs");
+    }
+    // The configuration saved, so that only the order has unsaved changes.
+    void saveConfiguration(const QString &path)
+    {
+        // Off the Wizard tab, where Save As saves the configuration.
+        widget<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        prompts->fileAnswers = { path };
+        trigger("actionSaveAs");
+    }
+    void drop(QWidget *target, const QString &path)
+    {
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(path) });
+        QDragEnterEvent enter(
+            QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    QString undoText() const { return action("actionUndo")->text(); }
 };
+
+// What the order window shows: its lines, its bill of materials, its project and title.
+struct OrderSeen
+{
+    QStringList lines, bom;
+    QString project, title;
+    bool modified;
+    bool operator==(const OrderSeen &) const = default;
+};
+
+OrderSeen seen(const OrderFixture &f)
+{
+    QWidget *order = f.orderWindow();
+    return { f.lineRows(), f.bomRows(), f.orderWidget<QLineEdit>("lineEditOrderProject")->text(),
+        order->windowTitle(), order->isWindowModified() };
+}
+
+char *toString(const OrderSeen &seen)
+{
+    return QTest::toString(QStringList { seen.project, seen.title,
+        seen.modified ? "modified" : "unmodified", seen.lines.join(u'/'), seen.bom.join(u'/') }
+                               .join(u'\n'));
+}
+
+// The line on show is the one marked, named and selected, or none is: the highlight never
+// points at a line the configurator does not show.
+void checkLineOnShow(const OrderFixture &f)
+{
+    const QList<int> bold = f.boldRows();
+    QVERIFY(bold.size() <= 1);
+    QCOMPARE(f.showing(),
+        bold.isEmpty() ? QStringLiteral("No line on show")
+                       : QStringLiteral("Showing line %1").arg(bold.first() + 1));
+    QList<int> selected;
+    for (const QModelIndex &index : f.view("tableViewOrderLines")->selectionModel()->selectedRows())
+        selected.append(index.row());
+    QCOMPARE(selected, bold);
+}
 
 } // namespace
 
@@ -150,11 +267,14 @@ private slots:
         QCOMPARE(menus.mid(menus.size() - 2), QStringList({ "&Order", "&Help" }));
         QCOMPARE(f.action("actionAddToOrder")->shortcut(), QKeySequence("Ctrl+Shift+A"));
         QCOMPARE(f.action("actionShowOrder")->shortcut(), QKeySequence("Ctrl+Shift+O"));
-        for (const char *name : { "actionUpdateOrderLine", "actionRemoveOrderLine",
-                 "actionMoveOrderLineUp", "actionMoveOrderLineDown", "actionSaveOrder",
-                 "actionPrintOrder", "actionCopyOrderBom", "actionExportOrderBom" })
+        for (const char *name :
+            { "actionUpdateOrderLine", "actionRemoveOrderLine", "actionMoveOrderLineUp",
+                "actionMoveOrderLineDown", "actionSaveOrder", "actionSaveOrderAs",
+                "actionPrintOrder", "actionCopyOrderBom", "actionExportOrderBom" })
             QVERIFY2(!f.action(name)->isEnabled(), name);
         QVERIFY(f.action("actionOpenOrder")->isEnabled());
+        QVERIFY(f.action("actionNewOrder")->isEnabled());
+        QCOMPARE(f.orderWindow()->windowTitle(), QStringLiteral("Order"));
         QVERIFY(!f.widget("buttonWizardAddToOrder")->isEnabled());
     }
 
@@ -196,16 +316,17 @@ private slots:
         f.add(insert);
         QCOMPARE(f.said().size(), 1); // factory mode's own message
         QCOMPARE(f.lineRows(),
-            QStringList({ "1|" + medium
-                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
-                "1|" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals",
-                "1|Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)",
-                "1|" + insert
-                    + "|Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black" }));
+            QStringList({ "1||" + medium
+                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component|",
+                "1||" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals|",
+                "1||Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)|",
+                "1||" + insert
+                    + "|Insert, XLR 3-Pin Male, 5-Pin Compression Screw Connector, Black|" }));
         QCOMPARE(f.lines()->headerData(3, Qt::Vertical).toInt(), 4);
         QVERIFY(f.orderWindow()->isVisible());
-        // The last line added is the selected one.
+        // The last line added is the one on show, and the selected one.
         QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 3);
+        QCOMPARE(f.showing(), QStringLiteral("Showing line 4"));
     }
 
     void addsTheWizardsList()
@@ -219,13 +340,33 @@ private slots:
         auto *button = f.widget<QPushButton>("buttonWizardAddToOrder");
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+        // Equal numbers are one line, counted, in the order the list first names them.
         QStringList expected;
-        for (int i = 0; i < list->count(); ++i)
-            expected.append(list->item(i)->text());
-        QStringList catalogs;
+        QList<int> counts;
+        for (int i = 0; i < list->count(); ++i) {
+            const qsizetype at = expected.indexOf(list->item(i)->text());
+            if (at < 0) {
+                expected.append(list->item(i)->text());
+                counts.append(1);
+            } else {
+                ++counts[at];
+            }
+        }
+        QVERIFY(expected.size() < list->count());
+        QCOMPARE(f.catalogs(), expected);
+        QList<int> quantities;
         for (const QString &row : f.lineRows())
-            catalogs.append(row.section(u'|', 1, 1));
-        QCOMPARE(catalogs, expected);
+            quantities.append(row.section(u'|', 0, 0).toInt());
+        QCOMPARE(quantities, counts);
+        // One step, which the order window's undo takes back whole; no line is on show.
+        QCOMPARE(f.showing(), QStringLiteral("No line on show"));
+        f.activateOrderWindow();
+        QCOMPARE(f.action("actionUndo")->text(),
+            QStringLiteral("&Undo Add %1 Lines").arg(expected.size()));
+        f.trigger("actionUndo");
+        QCOMPARE(f.lines()->rowCount(), 0);
+        f.trigger("actionRedo");
+        QCOMPARE(f.catalogs(), expected);
         // The configurator keeps what it showed.
         QCOMPARE(f.catalogField(), shown);
         QCOMPARE(f.said(), QStringList());
@@ -346,37 +487,46 @@ private slots:
         QVERIFY(fileBytes(csv).contains(",1,ARENC MED HOR,"));
     }
 
+    // Moves, updates and removals keep the line on show right: it follows its line, Update
+    // Line replaces it alone, and a removed line leaves none on show and nothing selected.
     void editsLines()
     {
         OrderFixture f;
         f.add(medium);
         f.add(small);
         f.add(kit);
-        f.select(2);
+        QCOMPARE(f.boldRows(), QList<int> { 2 });
         f.trigger("actionMoveOrderLineUp");
-        auto catalogs = [&f] {
-            QStringList result;
-            for (const QString &row : f.lineRows())
-                result.append(row.section(u'|', 1, 1));
-            return result;
-        };
-        QCOMPARE(catalogs(), QStringList({ medium, kit, small }));
+        QCOMPARE(f.catalogs(), QStringList({ medium, kit, small }));
+        QCOMPARE(f.boldRows(), QList<int> { 1 });
+        QCOMPARE(f.showing(), QStringLiteral("Showing line 2"));
         QVERIFY(f.action("actionMoveOrderLineUp")->isEnabled());
         f.trigger("actionMoveOrderLineUp");
-        QCOMPARE(catalogs(), QStringList({ kit, medium, small }));
+        QCOMPARE(f.catalogs(), QStringList({ kit, medium, small }));
         QVERIFY(!f.action("actionMoveOrderLineUp")->isEnabled());
         f.trigger("actionMoveOrderLineDown");
-        QCOMPARE(catalogs(), QStringList({ medium, kit, small }));
+        QCOMPARE(f.catalogs(), QStringList({ medium, kit, small }));
+        QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 1);
         f.setQuantity(1, 5);
-        // Update puts the configuration on show into the selected line, its quantity kept.
+        // Update puts the configuration on show into the line on show, its quantity kept.
         f.submitCatalog(QStringLiteral("ARWSK KPOE G1 1B2 BL"));
         f.trigger("actionUpdateOrderLine");
         QCOMPARE(f.lineRows().at(1),
-            QStringLiteral("5|ARWSK KPOE G1 1B2 BL|Wall station kit, 1-gang, Black: KPOE master"));
+            QStringLiteral(
+                "5||ARWSK KPOE G1 1B2 BL|Wall station kit, 1-gang, Black: KPOE master|"));
+        QCOMPARE(f.catalogs(), QStringList({ medium, "ARWSK KPOE G1 1B2 BL", small }));
         f.trigger("actionRemoveOrderLine");
-        QCOMPARE(catalogs(), QStringList({ medium, small }));
-        QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 1);
+        QCOMPARE(f.catalogs(), QStringList({ medium, small }));
+        // Nothing is on show or selected, so nothing can be updated or removed by mistake.
+        QCOMPARE(f.showing(), QStringLiteral("No line on show"));
+        QCOMPARE(f.boldRows(), QList<int>());
+        QVERIFY(!f.view("tableViewOrderLines")->currentIndex().isValid());
+        QVERIFY(!f.action("actionUpdateOrderLine")->isEnabled());
+        QVERIFY(!f.action("actionRemoveOrderLine")->isEnabled());
+        f.select(1);
+        QCOMPARE(f.catalogField(), small);
         f.trigger("actionRemoveOrderLine");
+        f.select(0);
         f.trigger("actionRemoveOrderLine");
         QCOMPARE(f.lines()->rowCount(), 0);
         QVERIFY(!f.action("actionRemoveOrderLine")->isEnabled());
@@ -407,7 +557,7 @@ private slots:
         QVERIFY(poppler("pdfinfo", { path }).contains(QRegularExpression("Pages: +4\\n")));
         auto page = [&path](int n) {
             return poppler("pdftotext",
-                { "-f", QString::number(n), "-l", QString::number(n), "-layout", path, "-" })
+                { "-f", QString::number(n), "-l", QString::number(n), "-raw", path, "-" })
                 .simplified();
         };
         const QString first = page(1);
@@ -489,7 +639,8 @@ private slots:
             QCOMPARE(f.prompts->titles(), QStringList { "Factory Mode" });
         }
         QCOMPARE(saved.size(), 5);
-        QVERIFY(saved.at(3).startsWith("1|Wallplate|Wallplate, 1-gang, Stainless Steel: 1 insert"));
+        QVERIFY(
+            saved.at(3).startsWith("1||Wallplate|Wallplate, 1-gang, Stainless Steel: 1 insert"));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.contains("\"Küche\",") || bytes.contains("\"K\\u00fcche\","));
 
@@ -512,7 +663,7 @@ private slots:
         QCOMPARE(f.combo("comboBoxStationColor")->currentText(), QStringLiteral("Stainless Steel"));
         const QString again = dir.filePath("again.asao");
         f.prompts->fileAnswers = { again };
-        f.trigger("actionSaveOrder");
+        f.trigger("actionSaveOrderAs");
         QCOMPARE(fileBytes(again), bytes);
     }
 
@@ -523,9 +674,9 @@ private slots:
         QTest::newRow("not JSON")
             << "not_json.asao"
             << "The order file \"%1\" could not be read: it is not a JSON document.";
-        QTest::newRow("version 2")
-            << "version_2.asao"
-            << "The order file \"%1\" has version 2; this program reads version 1.";
+        QTest::newRow("version 3")
+            << "version_3.asao"
+            << "The order file \"%1\" has version 3; this program reads versions 1 to 2.";
         QTest::newRow("assembly file")
             << "line2_bad_assembly.asao"
             << "Line 2 of the order file \"%1\" holds an assembly file that could not be read.";
@@ -603,6 +754,478 @@ private slots:
                 + "\" could not be written." });
     }
 
+    // ---- the order as a document ----
+
+    // Quit, closing the window, New Order and Open Order ask about an order with unsaved
+    // changes, and each answer does what it says.
+    void asksBeforeTheOrderIsLost_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Prompts::SaveChoice>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saved");
+        using Choice = Prompts::SaveChoice;
+        for (const char *action : { "quit", "close", "new order", "open order" }) {
+            const QString name = QString::fromLatin1(action);
+            const QByteArray row(action);
+            QTest::newRow(row + ", save") << name << Choice::Save << true << true;
+            QTest::newRow(row + ", discard") << name << Choice::Discard << true << false;
+            QTest::newRow(row + ", cancel") << name << Choice::Cancel << false << false;
+        }
+        // The order's file has become a folder: the save fails, is told, and nothing goes on.
+        QTest::newRow("quit, save fails") << QString("quit") << Choice::Save << false << false;
+    }
+
+    void asksBeforeTheOrderIsLost()
+    {
+        QFETCH(QString, action);
+        QFETCH(Prompts::SaveChoice, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saved);
+        const bool saveFails = QByteArray(QTest::currentDataTag()).endsWith("fails");
+        QTemporaryDir dir;
+        const QString hall = dir.filePath("hall.asao");
+        const QString other = dir.filePath("other.asao");
+        {
+            OrderFixture o;
+            o.add(kit);
+            o.saveOrderAs(other);
+        }
+        OrderFixture f;
+        f.window.show();
+        f.add(medium);
+        f.saveOrderAs(hall);
+        f.saveConfiguration(dir.filePath("medium.asa"));
+        f.setQuantity(0, 3);
+        const QByteArray before = fileBytes(hall);
+        if (saveFails) {
+            QVERIFY(QFile::remove(hall));
+            QVERIFY(QDir(dir.path()).mkdir("hall.asao"));
+        }
+        f.prompts->messages.clear();
+        f.prompts->fileDialogs.clear();
+        f.prompts->unsavedChangesAnswer = answer;
+        f.prompts->fileAnswers = { other };
+        if (action == "quit")
+            f.trigger("actionQuit");
+        else if (action == "close")
+            f.window.close();
+        else if (action == "new order")
+            f.trigger("actionNewOrder");
+        else
+            f.trigger("actionOpenOrder");
+        QCOMPARE(f.prompts->unsavedChangesAsked,
+            QStringList { "Unsaved Changes: Do you want to save the changes to the order "
+                          "\"hall.asao\"?" });
+        // Save writes the file again without asking for a name.
+        QCOMPARE(f.prompts->fileDialogs.contains("Save Order"), false);
+        if (!saveFails)
+            QCOMPARE(fileBytes(hall) != before, saved);
+        if (saved)
+            QVERIFY(fileBytes(hall).contains("\"quantity\": 3,"));
+        if (saveFails)
+            QCOMPARE(f.said(),
+                QStringList {
+                    "warning File Error: The order file \"" + hall + "\" could not be written." });
+        const bool closing = action == "quit" || action == "close";
+        QCOMPARE(f.window.isVisible(), !(closing && goesOn));
+        QCOMPARE(f.prompts->fileDialogs.contains("Open Order"), action == "open order" && goesOn);
+        if (!goesOn || closing) {
+            QCOMPARE(f.catalogs(), QStringList { medium });
+            QCOMPARE(f.lineRows().first().section(u'|', 0, 0), QStringLiteral("3"));
+        } else if (action == "new order") {
+            QCOMPARE(f.lines()->rowCount(), 0);
+            QCOMPARE(f.orderWindow()->windowTitle(), QStringLiteral("Order"));
+        } else {
+            QCOMPARE(f.catalogs(), QStringList { kit });
+            QCOMPARE(f.orderWindow()->windowTitle(), QStringLiteral("other.asao[*] - Order"));
+        }
+        // The configuration is never touched.
+        QCOMPARE(f.catalogField(), medium);
+    }
+
+    // With both the configuration and the order unsaved, closing asks about each in turn;
+    // Cancel in either keeps everything open, Discard loses only what it was asked about.
+    void asksAboutBothInTurn_data()
+    {
+        QTest::addColumn<QList<Prompts::SaveChoice>>("answers");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("orderWritten");
+        using Choice = Prompts::SaveChoice;
+        QTest::newRow("cancel the configuration")
+            << QList<Choice> { Choice::Cancel } << 1 << false << false;
+        QTest::newRow("discard it, cancel the order")
+            << QList<Choice> { Choice::Discard, Choice::Cancel } << 2 << false << false;
+        QTest::newRow("discard both")
+            << QList<Choice> { Choice::Discard, Choice::Discard } << 2 << true << false;
+        QTest::newRow("discard it, save the order")
+            << QList<Choice> { Choice::Discard, Choice::Save } << 2 << true << true;
+    }
+
+    void asksAboutBothInTurn()
+    {
+        QFETCH(QList<Prompts::SaveChoice>, answers);
+        QFETCH(int, asked);
+        QFETCH(bool, closed);
+        QFETCH(bool, orderWritten);
+        QTemporaryDir dir;
+        OrderFixture f;
+        f.window.show();
+        f.add(medium);
+        f.prompts->unsavedChangesAnswers = answers;
+        f.prompts->fileAnswers = { dir.filePath("hall.asao") };
+        f.window.close();
+        const QStringList questions {
+            "Unsaved Changes: Do you want to save the changes to this configuration?",
+            "Unsaved Changes: Do you want to save the changes to this order?"
+        };
+        QCOMPARE(f.prompts->unsavedChangesAsked, questions.mid(0, asked));
+        QCOMPARE(f.window.isVisible(), !closed);
+        QCOMPARE(QFile::exists(dir.filePath("hall.asao")), orderWritten);
+        QCOMPARE(f.catalogs(), QStringList { medium });
+        QCOMPARE(f.catalogField(), medium);
+    }
+
+    // The title names the order's file and marks unsaved changes; undoing back to what was
+    // saved is unmodified again. Save Order writes its file without asking, Save Order As
+    // always asks.
+    void titleFollowsTheSavedState()
+    {
+        QTemporaryDir dir;
+        const QString hall = dir.filePath("hall.asao");
+        OrderFixture f;
+        QWidget *order = f.orderWindow();
+        QCOMPARE(order->windowTitle(), QStringLiteral("Order"));
+        f.add(medium);
+        QVERIFY(f.action("actionSaveOrder")->isEnabled());
+        f.prompts->fileAnswers = { hall };
+        f.trigger("actionSaveOrder");
+        QCOMPARE(f.prompts->fileDialogs, QStringList { "Save Order" });
+        QCOMPARE(order->windowTitle(), QStringLiteral("hall.asao[*] - Order"));
+        QVERIFY(!order->isWindowModified());
+        f.activateOrderWindow();
+        f.setQuantity(0, 4);
+        QVERIFY(order->isWindowModified());
+        f.trigger("actionUndo");
+        QVERIFY(!order->isWindowModified());
+        f.trigger("actionRedo");
+        f.trigger("actionSaveOrder");
+        QCOMPARE(f.prompts->fileDialogs.size(), 1);
+        QVERIFY(fileBytes(hall).contains("\"quantity\": 4,"));
+        QVERIFY(!order->isWindowModified());
+        // Changed back by a step of its own counts as unchanged, too.
+        f.setQuantity(0, 5);
+        f.setQuantity(0, 4);
+        QVERIFY(!order->isWindowModified());
+        f.saveOrderAs(dir.filePath("copy.asao"));
+        QCOMPARE(f.prompts->fileDialogs, QStringList({ "Save Order", "Save Order As" }));
+        QCOMPARE(order->windowTitle(), QStringLiteral("copy.asao[*] - Order"));
+        QCOMPARE(RecentFiles::list().mid(0, 2), QStringList({ dir.filePath("copy.asao"), hall }));
+        f.trigger("actionNewOrder");
+        QCOMPARE(order->windowTitle(), QStringLiteral("Order"));
+        QVERIFY(!f.action("actionSaveOrder")->isEnabled());
+        // New Order is a step: undo brings back the order and its file.
+        f.trigger("actionUndo");
+        QCOMPARE(order->windowTitle(), QStringLiteral("copy.asao[*] - Order"));
+        QCOMPARE(f.catalogs(), QStringList { medium });
+        QVERIFY(f.prompts->unsavedChangesAsked.isEmpty());
+    }
+
+    // Every change of the order is a step of the order window's own undo: undone one by one
+    // back to the start, each shows the order exactly as it was, and redone they come back.
+    void everyOrderChangeUndoesAndRedoes()
+    {
+        QTemporaryDir dir;
+        const QString other = dir.filePath("other.asao");
+        {
+            OrderFixture o;
+            o.add(small);
+            o.saveOrderAs(other);
+        }
+        OrderFixture f;
+        f.widget<QSpinBox>("spinBox_wizard_dmx_universes")->setValue(20);
+        f.activateOrderWindow();
+        QList<OrderSeen> states { seen(f) };
+        QStringList names;
+        auto step = [&](const QString &name) {
+            names.append(name);
+            QCOMPARE(f.undoText(), "&Undo " + name);
+            states.append(seen(f));
+            checkLineOnShow(f);
+        };
+        f.add(medium);
+        step("Add Line 1");
+        f.add(kit);
+        step("Add Line 2");
+        f.widget<QPushButton>("buttonWizardAddToOrder")->click();
+        step(f.undoText().mid(6));
+        QVERIFY(names.last().startsWith("Add "));
+        f.activateOrderWindow();
+        f.setQuantity(0, 12);
+        step("Change Quantity of Line 1");
+        f.typeInto(1, 1, "Rack A");
+        step("Edit Reference of Line 2");
+        f.typeInto(0, 4, "Ship first");
+        step("Edit Note of Line 1");
+        f.select(1);
+        f.trigger("actionMoveOrderLineUp");
+        step("Move Line 2 Up");
+        f.submitCatalog(QStringLiteral("ARWSK KPOE G1 1B2 BL"));
+        f.trigger("actionUpdateOrderLine");
+        step("Update Line 1");
+        f.select(2);
+        f.trigger("actionRemoveOrderLine");
+        step("Remove Line 3");
+        QTest::keyClicks(f.orderWidget<QLineEdit>("lineEditOrderProject"), "Hall B");
+        step("Edit Project");
+        f.prompts->fileAnswers = { other };
+        f.trigger("actionOpenOrder");
+        step("Open Order");
+        f.trigger("actionNewOrder");
+        step("New Order");
+        QVERIFY(f.prompts->messages.isEmpty());
+
+        // Undo in the order window leaves the configuration as it is.
+        const QString configuration = f.catalogField();
+        for (qsizetype k = names.size(); k > 0; --k) {
+            QCOMPARE(f.undoText(), "&Undo " + names.at(k - 1));
+            f.trigger("actionUndo");
+            QCOMPARE(seen(f), states.at(k - 1));
+            checkLineOnShow(f);
+        }
+        QVERIFY(!f.action("actionUndo")->isEnabled());
+        for (qsizetype k = 1; k <= names.size(); ++k) {
+            f.trigger("actionRedo");
+            QCOMPARE(seen(f), states.at(k));
+            checkLineOnShow(f);
+        }
+        QCOMPARE(f.catalogField(), configuration);
+    }
+
+    // The main window's Edit menu undoes the configuration while it is the active window, the
+    // order window's keys the order while that one is.
+    void undoActsOnTheActiveWindow()
+    {
+        OrderFixture f;
+        f.activateMainWindow();
+        f.add(medium);
+        f.add(kit);
+        f.activateMainWindow();
+        QComboBox *colours = f.combo("comboBoxStationColor");
+        f.choose(colours, (colours->currentIndex() + 1) % colours->count());
+        const QString colour = f.catalogField();
+        QCOMPARE(f.undoText(), QStringLiteral("&Undo Choose Color"));
+        f.activateOrderWindow();
+        QCOMPARE(f.undoText(), QStringLiteral("&Undo Add Line 2"));
+        // The standard key, pressed in the order window.
+        QTest::keySequence(f.orderWindow(), QKeySequence::Undo);
+        QCOMPARE(f.catalogs(), QStringList { medium });
+        QCOMPARE(f.catalogField(), colour);
+        f.activateMainWindow();
+        f.trigger("actionUndo");
+        QCOMPARE(f.catalogField(), kit);
+        QCOMPARE(f.catalogs(), QStringList { medium });
+    }
+
+    // The Delete key in the list removes the selected lines, in one step; elsewhere it is the
+    // field's own key.
+    void deleteKeyRemovesTheSelectedLines()
+    {
+        OrderFixture f;
+        f.add(medium);
+        f.add(small);
+        f.add(kit);
+        QTableView *lines = f.view("tableViewOrderLines");
+        lines->selectionModel()->select(f.lines()->index(0, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        lines->selectionModel()->select(
+            f.lines()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(f.action("actionRemoveOrderLine")->shortcut(), QKeySequence(QKeySequence::Delete));
+        f.activateOrderWindow();
+        lines->setFocus();
+        QTest::keyClick(lines, Qt::Key_Delete);
+        QCOMPARE(f.catalogs(), QStringList { small });
+        QCOMPARE(f.undoText(), QStringLiteral("&Undo Remove 2 Lines"));
+        f.activateMainWindow();
+        auto *field = f.widget<QLineEdit>("lineEditCatalog");
+        field->setFocus();
+        field->setCursorPosition(0);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(f.catalogs(), QStringList { small });
+        QCOMPARE(f.catalogField(), kit.mid(1));
+    }
+
+    // A wallplate line whose enclosure page held the large enclosure shows without the
+    // enclosure page's message; showing or updating lines leaves the configuration's own saved
+    // state alone.
+    void showingALineSaysNothingOfOtherPages()
+    {
+        QTemporaryDir dir;
+        OrderFixture f;
+        f.choose("comboBoxEnclosure", f.enclosureRow("ARENC LRG VER"));
+        f.submitCatalog(QStringLiteral("ARINS XLR3M CSC5 WH"));
+        f.trigger("actionAddToOrder");
+        f.add(kit);
+        f.saveConfiguration(dir.filePath("kit.asa"));
+        const QString title = f.window.windowTitle();
+        f.prompts->messages.clear();
+        f.select(0);
+        QCOMPARE(f.said(), QStringList());
+        QVERIFY(f.widget<QRadioButton>("radioButtonWallplate")->isChecked());
+        QCOMPARE(f.showing(), QStringLiteral("Showing line 1"));
+        f.select(1);
+        QCOMPARE(f.window.windowTitle(), title);
+        QVERIFY(!f.window.isWindowModified());
+        f.trigger("actionUpdateOrderLine");
+        QCOMPARE(f.window.windowTitle(), title);
+        QVERIFY(!f.window.isWindowModified());
+    }
+
+    // References and notes are typed in place, undone, kept by Update Line, saved and read
+    // back, and shown in the printout and the consolidated bill.
+    void referencesAndNotes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hall.asao");
+        OrderFixture f;
+        f.add(medium);
+        f.add(small);
+        f.typeInto(0, 1, "Rack A");
+        f.typeInto(1, 1, "FOH");
+        f.typeInto(1, 4, "Behind the desk, left");
+        QTableView *lines = f.view("tableViewOrderLines");
+        lines->edit(f.lines()->index(0, 1));
+        auto *editor = lines->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->maxLength(), 40);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(f.lines()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Reference"));
+        QCOMPARE(f.lines()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Note"));
+        QCOMPARE(f.lineRows().at(1).section(u'|', 1, 1), QStringLiteral("FOH"));
+        QCOMPARE(f.lines()->index(1, 4).data(Qt::ToolTipRole).toString(),
+            QStringLiteral("Behind the desk, left"));
+        QVERIFY(f.bomRows().contains(
+            "ARGW DIN K|2|Kestrane Bus Gateway, DIN-mount, RS-485|1 (Rack A), 2 (FOH)"));
+        // Update Line keeps them.
+        f.select(1);
+        f.submitCatalog(QStringLiteral("ARSA 50W 24VDC SML HOR 1GWK 2GWK"));
+        f.trigger("actionUpdateOrderLine");
+        QCOMPARE(f.lineRows().at(1).section(u'|', 1, 1), QStringLiteral("FOH"));
+        QCOMPARE(f.lineRows().at(1).section(u'|', 4, 4), QStringLiteral("Behind the desk, left"));
+        const QStringList rows = f.lineRows();
+
+        f.prompts->fileAnswers = { path };
+        f.trigger("actionSaveOrder");
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.contains("\"reference\": \"FOH\""));
+        QVERIFY(bytes.contains("\"note\": \"Behind the desk, left\""));
+        QVERIFY(bytes.contains("\"version\": 2"));
+
+        const QString csv = dir.filePath("bom.csv");
+        f.prompts->fileAnswers = { csv };
+        f.trigger("actionExportOrderBom");
+        QVERIFY(fileBytes(csv).contains(
+            ",3,ARGW DIN K,\"Kestrane Bus Gateway, DIN-mount, RS-485\",\"1 (Rack A), 2 (FOH)\""));
+        const QString pdf = dir.filePath("hall.pdf");
+        f.prompts->fileAnswers = { pdf };
+        f.trigger("actionPrintOrder");
+        auto page = [&pdf](int n) {
+            return poppler("pdftotext",
+                { "-f", QString::number(n), "-l", QString::number(n), "-raw", pdf, "-" })
+                .simplified();
+        };
+        QVERIFY2(page(1).contains("2 1 FOH ARSA 50W 24VDC SML HOR"), qPrintable(page(1)));
+        QVERIFY(page(1).contains("Behind the desk, left"));
+        QVERIFY(page(1).contains("1 (Rack A), 2 (FOH)"));
+        QVERIFY2(page(2).startsWith("Line 1: Rack A"), qPrintable(page(2)));
+        QVERIFY(page(3).startsWith("Line 2: FOH Behind the desk, left"));
+
+        // Undone in the order window, step by step.
+        f.activateOrderWindow();
+        f.trigger("actionUndo");
+        QCOMPARE(f.lineRows().at(1).section(u'|', 2, 2), small);
+        QCOMPARE(f.undoText(), QStringLiteral("&Undo Edit Note of Line 2"));
+        f.trigger("actionUndo");
+        QCOMPARE(f.lineRows().at(1).section(u'|', 4, 4), QString());
+        f.trigger("actionUndo");
+        QCOMPARE(f.lineRows().at(1).section(u'|', 1, 1), QString());
+
+        OrderFixture again;
+        again.prompts->fileAnswers = { path };
+        again.trigger("actionOpenOrder");
+        QCOMPARE(again.lineRows(), rows);
+    }
+
+    // An order file opens from the command line, from a drop on either window and from Open
+    // Recent, as Open Order opens it; a file of another kind, or no file at all, is refused
+    // by its name.
+    void opensOrdersLikeAnyFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("theatre.asao");
+        {
+            OrderFixture o;
+            o.add(medium);
+            o.add(kit);
+            o.saveOrderAs(path);
+        }
+        {
+            OrderFixture f;
+            QVERIFY(f.window.openFromDesktop(path));
+            QVERIFY(f.orderWindow()->isVisible());
+            QCOMPARE(f.catalogs(), QStringList({ medium, kit }));
+            QCOMPARE(f.orderWindow()->windowTitle(), QStringLiteral("theatre.asao[*] - Order"));
+            QCOMPARE(f.said(), QStringList());
+        }
+        for (bool onOrderWindow : { false, true }) {
+            OrderFixture f;
+            f.window.show();
+            f.trigger("actionShowOrder");
+            f.drop(onOrderWindow ? f.orderWindow() : &f.window, path);
+            QTRY_COMPARE(f.catalogs(), QStringList({ medium, kit }));
+        }
+        {
+            OrderFixture f;
+            QStringList recent;
+            for (QAction *entry : f.widget<QMenu>("menuRecent")->actions())
+                recent.append(entry->data().toString());
+            QVERIFY(recent.contains(path));
+            f.add(small);
+            f.prompts->unsavedChangesAnswer = Prompts::SaveChoice::Cancel;
+            QMenu *menu = f.widget<QMenu>("menuRecent");
+            emit menu->aboutToShow();
+            for (QAction *entry : menu->actions()) {
+                if (entry->data().toString() == path)
+                    entry->trigger();
+            }
+            // Asked about the order it would replace, and kept it.
+            QCOMPARE(f.prompts->unsavedChangesAsked,
+                QStringList { "Unsaved Changes: Do you want to save the changes to this order?" });
+            QCOMPARE(f.catalogs(), QStringList { small });
+        }
+        OrderFixture f;
+        f.window.show();
+        const QString text = dir.filePath("notes.txt");
+        QFile(text).open(QIODevice::WriteOnly);
+        f.drop(&f.window, text);
+        QTRY_COMPARE(f.said(),
+            QStringList { "warning File Error: The file \"" + text
+                + "\" is not an Ardenic Brindamar assembly, wizard or order file." });
+        f.prompts->messages.clear();
+        QVERIFY(!f.window.openFromDesktop(text));
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QVERIFY(f.prompts->messages.first().text.contains(text));
+        const QString folder = dir.filePath("folder.asao");
+        QVERIFY(QDir(dir.path()).mkdir("folder.asao"));
+        f.prompts->messages.clear();
+        QVERIFY(!f.window.openFromDesktop(folder));
+        QCOMPARE(f.prompts->titles(), QStringList { "File Error" });
+        QVERIFY(f.prompts->messages.first().text.contains(folder));
+        f.trigger("actionShowOrder");
+        QCOMPARE(f.lines()->rowCount(), 0);
+    }
+
     // Choosing a line shows it in the configurator, as opening its file would.
     void showsALineAgain()
     {
@@ -660,12 +1283,18 @@ private slots:
         }
         QCOMPARE(f.said(), QStringList());
         QCOMPARE(f.lineRows(),
-            QStringList({ "1|Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)",
-                "2|" + medium
-                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component",
-                "12|" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals" }));
-        QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 2);
+            QStringList({ "1||Wallplate|Wallplate, 1-gang, White: 1 insert (XLR3M CSC5)|",
+                "2||" + medium
+                    + "|Enclosure assembly, Medium, horizontal rails: 50 W 24 V DC, 1 component|",
+                "12||" + kit + "|Wall station kit, 3-gang, White: KPOE master, 2 locals|" }));
+        // The line on show stays the one selected; the list is one step of the order's undo.
+        QCOMPARE(f.view("tableViewOrderLines")->currentIndex().row(), 0);
+        QCOMPARE(f.showing(), QStringLiteral("Showing line 1"));
         QVERIFY(f.bomRows().contains("ARFP G3 WH|12|Wall Station Faceplate, 3-Gang, White|3"));
+        f.activateOrderWindow();
+        QCOMPARE(f.undoText(), QStringLiteral("&Undo Add 2 Lines"));
+        f.trigger("actionUndo");
+        QCOMPARE(f.lines()->rowCount(), 1);
     }
 
     // One bad row refuses the whole list: nothing is added, and one message names each refused
@@ -788,7 +1417,7 @@ private slots:
         const QString big = QStringLiteral("ARCTL DIN MQ1024"); // 8 in on a 9 in rail
         assembly.rails[1] = { big, big, "", "", "", "" };
         OrderFile file;
-        file.lines = { { 1, assembly.catalogLine, assembly.toText() } };
+        file.lines = { { 1, assembly.catalogLine, assembly.toText(), {}, {} } };
         const QString path = dir.filePath(QStringLiteral("crowded.asao"));
         writeBytes(path, file.toJson());
         f.prompts->messages.clear();

@@ -14,6 +14,7 @@ namespace {
 // The picture the document view shows, read from the file it names.
 QImage shownPicture(const WindowFixture &f)
 {
+    f.window.waitForTemporaryFiles();
     const QRegularExpressionMatch match
         = QRegularExpression(QStringLiteral("<img src=\"([^:\"][^\"]*\\.png)\""))
               .match(f.document());

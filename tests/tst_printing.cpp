@@ -139,7 +139,7 @@ private slots:
                                            << "actionPrintOrder"
                                            << "actionPrintOrderPaper"
                                            << "actionPreviewOrder"
-                                           << "Line +Quantity +Catalog";
+                                           << "Line +Quantity +Reference +Catalog";
     }
     void paperPreviewAndPdfArePaginatedAlike()
     {
@@ -340,8 +340,8 @@ private slots:
             }
             // The header row on every page the lines run on.
             if (rows > 0)
-                QVERIFY2(text.contains(
-                             QRegularExpression("Line +Quantity +Catalog Number +Description")),
+                QVERIFY2(text.contains(QRegularExpression(
+                             "Line +Quantity +Reference +Catalog Number +Description")),
                     qPrintable(text));
             rowsOnPage.append(rows);
             found += rows;

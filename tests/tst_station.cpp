@@ -66,6 +66,7 @@ QStringList bomLines(const WindowFixture &f)
 // The picture the document view shows, read from the file it names.
 QImage shownPicture(const WindowFixture &f)
 {
+    f.window.waitForTemporaryFiles();
     const QRegularExpressionMatch match
         = QRegularExpression(QStringLiteral("<img src=\"([^:\"][^\"]*\\.png)\""))
               .match(f.document());

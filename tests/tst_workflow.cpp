@@ -453,16 +453,36 @@ private slots:
 
     // ---- undo and redo ----
 
+    // Each step is named in the Edit menu by what it changed.
     void undoRedoEachKindOfStep_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char *step : { "position", "mode", "function label", "project", "decode",
-                 "opened file", "clear all", "new", "wizard input", "wizard assembly" })
-            QTest::newRow(step) << step;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("position") << "position"
+                                  << "Choose Supply 1";
+        QTest::newRow("mode") << "mode"
+                              << "Data Receptacles Mode";
+        QTest::newRow("function label") << "function label"
+                                        << "Edit Function 2";
+        QTest::newRow("project") << "project"
+                                 << "Edit Project";
+        QTest::newRow("decode") << "decode"
+                                << "From Catalog";
+        QTest::newRow("opened file") << "opened file"
+                                     << "Open station.asa";
+        QTest::newRow("clear all") << "clear all"
+                                   << "Clear All";
+        QTest::newRow("new") << "new"
+                             << "New";
+        QTest::newRow("wizard input") << "wizard input"
+                                      << "Change Wizard Input";
+        QTest::newRow("wizard assembly") << "wizard assembly"
+                                         << "Show Wizard Assembly";
     }
     void undoRedoEachKindOfStep()
     {
         QFETCH(QString, step);
+        QFETCH(QString, name);
         QTemporaryDir dir;
         const QString stationFile = dir.filePath("station.asa");
         {
@@ -518,8 +538,10 @@ private slots:
 
         QVERIFY(f.action("actionUndo")->isEnabled());
         QVERIFY(!f.action("actionRedo")->isEnabled());
+        QCOMPARE(f.action("actionUndo")->text(), "&Undo " + name);
         f.trigger("actionUndo");
         QCOMPARE(shown(f), before);
+        QCOMPARE(f.action("actionRedo")->text(), "&Redo " + name);
         f.trigger("actionRedo");
         QCOMPARE(shown(f), after);
         f.trigger("actionUndo");
@@ -981,13 +1003,19 @@ private slots:
     void refusesDroppedFoldersAndOtherFiles_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("folder") << "folder.asa";
-        QTest::newRow("picture") << "picture.png";
-        QTest::newRow("text with the header") << "notes.txt";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder") << "folder.asa"
+                                << "Ardenic Brindamar configuration file could not be read.";
+        // A file of another kind is named.
+        const QString other = QStringLiteral(
+            "The file \"%1\" is not an Ardenic Brindamar assembly, wizard or order file.");
+        QTest::newRow("picture") << "picture.png" << other;
+        QTest::newRow("text with the header") << "notes.txt" << other;
     }
     void refusesDroppedFoldersAndOtherFiles()
     {
         QFETCH(QString, name);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder.asa"));
         writeBytes(dir.filePath("picture.png"), QByteArray("\x89PNG\r\n"));
@@ -998,8 +1026,7 @@ private slots:
         f.prompts->messages.clear();
         f.drop({ QUrl::fromLocalFile(dir.filePath(name)) });
         QTRY_COMPARE(f.prompts->titles(), QStringList { "File Error" });
-        QCOMPARE(f.prompts->messages.first().text,
-            QStringLiteral("Ardenic Brindamar configuration file could not be read."));
+        QCOMPARE(f.prompts->messages.first().text, message.arg(dir.filePath(name)));
         QVERIFY(f.prompts->unsavedChangesAsked.isEmpty());
         QCOMPARE(f.catalogField(), smallNumber);
         QCOMPARE(f.widget<QLineEdit>("lineEditLocation")->text(), QStringLiteral("Changed"));

@@ -172,9 +172,11 @@ struct WindowFixture : private TestSettings
     }
     QString location() const { return window.configuration().location; }
 
-    // The picture file the document view shows; empty when it shows none.
+    // The picture file the document view shows, once it holds the last rebuild; empty when the
+    // view shows none.
     QString picturePath() const
     {
+        window.waitForTemporaryFiles();
         static const QRegularExpression image(
             QStringLiteral("<img src=\"([^\"]*assembly_[^\"/]*\\.png)\""));
         return image.match(document()).captured(1);

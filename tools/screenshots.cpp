@@ -306,6 +306,15 @@ int main(int argc, char **argv)
             const int count = lines->rowCount();
             lines->setData(lines->index(count - 3, 0), 12);
             lines->setData(lines->index(count - 2, 0), 30);
+            // References and notes say where the lines go; the wall stations are on show.
+            const std::pair<int, const char *> references[] = { { 0, "Rack A" }, { 1, "Rack B" },
+                { count - 3, "FOH" }, { count - 2, "Dock 7" } };
+            for (const auto &[row, reference] : references)
+                lines->setData(lines->index(row, 1), QString::fromUtf8(reference));
+            lines->setData(
+                lines->index(count - 3, 4), QStringLiteral("Engraved, ship with the desk"));
+            auto *linesView = widget<QTableView>(top, "tableViewOrderLines");
+            linesView->setCurrentIndex(lines->index(count - 3, 2));
             ok &= save(top, folder, "order.png");
         }
 
