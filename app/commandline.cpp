@@ -42,6 +42,10 @@ const QStringList subcommands
     = QStringList { QStringLiteral("check"), QStringLiteral("bom"), QStringLiteral("wizard") }
     + paintingSubcommands;
 
+// The files the window opens.
+const QStringList fileSuffixes { QStringLiteral("asa"), QStringLiteral("asaw"),
+    QStringLiteral("asao") };
+
 // Larger input is no list of catalog numbers; refusing it keeps the memory bounded.
 constexpr qint64 maxInputSize = 64 * 1024 * 1024;
 
@@ -108,36 +112,63 @@ std::optional<Catalogs> catalogs()
     return read;
 }
 
-// Opens a named file, or standard input for "-", for reading; the reason when it cannot be.
-QString openInput(QFile &file, const QString &path)
+// Opens an input file for reading: standard input for "-", else the named file. Only an
+// ordinary file is opened by name, so that a pipe or a device never holds the command, unless
+// `streams` (check reads a named pipe as it reads standard input); `mode` QIODevice::Text reads
+// CR LF as LF. The reason when it cannot be opened.
+QString openInput(QFile &file, const QString &path, QIODevice::OpenMode mode, bool streams)
 {
     if (path == QLatin1String("-"))
-        return file.open(stdin, QIODevice::ReadOnly)
+        return file.open(stdin, QIODevice::ReadOnly | mode)
             ? QString()
             : QStringLiteral("standard input cannot be read");
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
+    if (!streams && info.exists() && !info.isFile())
+        return QStringLiteral("\"%1\" is not an ordinary file").arg(path);
     file.setFileName(path);
-    return file.open(QIODevice::ReadOnly)
+    return file.open(QIODevice::ReadOnly | mode)
         ? QString()
         : QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
 }
 
-// The whole content of a named file or of standard input; the reason when it cannot be read.
-QString readInput(const QString &path, QByteArray &data)
+// The content of an input file, opened as openInput opens it: at most `limit` bytes, and one
+// more to tell that there are more. The reason when it cannot be read.
+QString readInput(
+    const QString &path, qint64 limit, QIODevice::OpenMode mode, bool streams, QByteArray &data)
 {
     QFile file;
-    if (const QString error = openInput(file, path); !error.isEmpty())
+    if (const QString error = openInput(file, path, mode, streams); !error.isEmpty())
         return error;
-    while (data.size() <= maxInputSize) {
-        const QByteArray chunk = file.read(1024 * 1024);
+    while (data.size() <= limit) {
+        const QByteArray chunk = file.read(qMin<qint64>(1024 * 1024, limit + 1 - data.size()));
         if (chunk.isEmpty())
             break;
         data += chunk;
     }
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
+    return QString();
+}
+
+// A list of catalog numbers, as bom and order --import read it; a named pipe is read as standard
+// input is.
+QString readNumbers(const QString &path, QByteArray &data)
+{
+    if (const QString error = readInput(path, maxInputSize, QIODevice::NotOpen, true, data);
+        !error.isEmpty())
+        return error;
     if (data.size() > maxInputSize)
         return QStringLiteral("\"%1\" is larger than %2 MB").arg(path).arg(maxInputSize >> 20);
     return QString();
+}
+
+// An assembly or wizard file's text, as the window reads a file it opens: a file larger than any
+// of them reads as empty, which its reader refuses.
+QString chosenFileText(const QByteArray &data)
+{
+    return data.size() > maxChosenFileSize ? QString() : QString::fromUtf8(data);
 }
 
 // One answer of the checker ("<line>\tOK\t<number>", "<line>\tWARNING\t<number>\t<warning>"
@@ -199,7 +230,7 @@ int check(const QStringList &arguments)
 
     const QString path = files.value(0, QStringLiteral("-"));
     QFile file;
-    if (const QString error = openInput(file, path); !error.isEmpty())
+    if (const QString error = openInput(file, path, QIODevice::NotOpen, true); !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
     const std::optional<Catalogs> tables = catalogs();
     if (!tables)
@@ -350,7 +381,7 @@ int bom(const QStringList &arguments)
         return fail(name + QStringLiteral(": standard input (-) can be read once"));
     if (const qsizetype from = numbers.indexOf(QStringLiteral("-")); from >= 0) {
         QByteArray input;
-        if (const QString error = readInput(QStringLiteral("-"), input); !error.isEmpty())
+        if (const QString error = readNumbers(QStringLiteral("-"), input); !error.isEmpty())
             return fail(name + QStringLiteral(": ") + error);
         const std::optional<QString> text = CatalogCheckInput::text(input);
         if (!text)
@@ -390,12 +421,18 @@ int bom(const QStringList &arguments)
     return 0;
 }
 
-// Where a file is to be written: not a folder, and in a folder that exists.
-QString outputProblem(const QString &path)
+// Where a file is to be written: not a folder, no device, pipe or socket (which writing would
+// replace), not the input it is made from, and in a folder that exists.
+QString outputProblem(const QString &path, const QString &input = QString())
 {
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("\"%1\" is a folder, not a file").arg(path);
+    if (isSpecialFile(path))
+        return QStringLiteral("\"%1\" is not an ordinary file").arg(path);
+    if (!input.isEmpty() && input != QLatin1String("-") && info.exists()
+        && info.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
+        return QStringLiteral("\"%1\" is the input file itself").arg(path);
     if (!info.absoluteDir().exists())
         return QStringLiteral("\"%1\" cannot be written: its folder does not exist").arg(path);
     return QString();
@@ -407,12 +444,15 @@ int pdf(const QStringList &arguments)
     parser.setApplicationDescription(Text::tr(
         "Writes the document of a catalog number, or of an assembly file, as a PDF file, as "
         "the window's Print (PDF) writes it.\n"
-        "Exit code: 0 written, 1 the number is not valid, 2 a usage or file error."));
+        "Exit code: 0 written, 1 the number is not valid or the file names parts that are not "
+        "in the catalogs or do not fit, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("number"),
         Text::tr("A catalog number (ARSA, ARWSK, ARINS), one argument."),
         QStringLiteral("[NUMBER]"));
     const QCommandLineOption file(QStringList { QStringLiteral("f"), QStringLiteral("file") },
-        Text::tr("An assembly file (.asa) instead of a number."), QStringLiteral("ASSEMBLY.asa"));
+        Text::tr("An assembly file (.asa) instead of a number; - reads it from standard "
+                 "input."),
+        QStringLiteral("ASSEMBLY.asa"));
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
         Text::tr("The PDF file to write."), QStringLiteral("FILE"));
     const QCommandLineOption factory = factoryOption();
@@ -426,7 +466,7 @@ int pdf(const QStringList &arguments)
     if (!parser.isSet(output))
         return fail(name + QStringLiteral(": no output file given (-o FILE)"));
     const QString target = parser.value(output);
-    if (const QString problem = outputProblem(target); !problem.isEmpty())
+    if (const QString problem = outputProblem(target, parser.value(file)); !problem.isEmpty())
         return fail(name + QStringLiteral(": ") + problem);
     if (parser.isSet(factory) && !factoryCodeRight(parser))
         return fail(name + QStringLiteral(": wrong factory access code"));
@@ -437,16 +477,24 @@ int pdf(const QStringList &arguments)
     Shown shown;
     if (parser.isSet(file)) {
         const QString path = parser.value(file);
-        QFile assemblyFile;
-        if (const QString error = openInput(assemblyFile, path); !error.isEmpty())
+        QByteArray data;
+        if (const QString error = readInput(path, maxChosenFileSize, QIODevice::Text, false, data);
+            !error.isEmpty())
             return fail(name + QStringLiteral(": ") + error);
-        const std::optional<AssemblyFile> read = AssemblyFile::fromText(readChosenFile(path));
+        const std::optional<AssemblyFile> read = AssemblyFile::fromText(chosenFileText(data));
         if (!read)
             return fail(name + QStringLiteral(": \"%1\": ").arg(path)
                 + QCoreApplication::translate(
                     "MainWindow", "Ardenic Brindamar configuration file could not be read."));
-        shown.configuration
-            = restoredFromFile(Configuration(), configurationTables(*tables), *read);
+        QStringList notFitting, unknown;
+        shown.configuration = restoredFromFile(
+            Configuration(), configurationTables(*tables), *read, &notFitting, &unknown);
+        // The document would show less than the file asks for.
+        if (const QString leftOut = leftOutMessage(unknown, notFitting); !leftOut.isEmpty()) {
+            fail(name + QStringLiteral(": \"%1\": ").arg(path)
+                + QString(leftOut).replace(u'\n', u' '));
+            return 1;
+        }
     } else {
         std::variant<Shown, Refusal> decoded
             = show(*tables, numbers.first(), parser.isSet(factory));
@@ -482,8 +530,8 @@ int wizard(const QStringList &arguments)
         "a folder, named as the window's Wizard Save names them; files of those names are "
         "replaced. Prints the path of each file written.\n"
         "Exit code: 0 written, 2 a usage or file error."));
-    parser.addPositionalArgument(
-        QStringLiteral("file"), Text::tr("The wizard file."), QStringLiteral("FILE.asaw"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+        Text::tr("The wizard file; standard input when it is -."), QStringLiteral("FILE.asaw"));
     const QCommandLineOption exportTo(QStringLiteral("export"),
         Text::tr("The folder the assembly files go to."), QStringLiteral("DIR"));
     parser.addOption(exportTo);
@@ -498,10 +546,11 @@ int wizard(const QStringList &arguments)
     const QString folder = parser.value(exportTo);
     if (!QFileInfo(folder).isDir())
         return fail(name + QStringLiteral(": \"%1\" is not a folder").arg(folder));
-    QFile wizardFile;
-    if (const QString error = openInput(wizardFile, path); !error.isEmpty())
+    QByteArray data;
+    if (const QString error = readInput(path, maxChosenFileSize, QIODevice::Text, false, data);
+        !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
-    const QStringList lines = ArdenicSystemBuilder::openConfiguration(path);
+    const QStringList lines = ArdenicSystemBuilder::configurationLines(chosenFileText(data));
     if (lines.isEmpty())
         return fail(name + QStringLiteral(": \"%1\": ").arg(path)
             + QCoreApplication::translate(
@@ -518,19 +567,28 @@ int wizard(const QStringList &arguments)
     // wizard's project.
     Configuration start;
     start.location = project;
+    QStringList exported;
     for (qsizetype i = 0; i < numbers.size(); ++i) {
-        const QString exported
-            = QDir(folder).filePath(wizardExportFileName(project, int(i + 1), numbers.at(i)));
+        exported.append(
+            QDir(folder).filePath(wizardExportFileName(project, int(i + 1), numbers.at(i))));
+        // A link standing under the name is replaced, never written through, so only what
+        // stands there itself is in the way.
+        if (QFileInfo(exported.last()).isSymLink())
+            continue;
+        if (const QString problem = outputProblem(exported.last(), path); !problem.isEmpty())
+            return fail(name + QStringLiteral(": ") + problem);
+    }
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
         const std::variant<Decoded, Message> result = decodeConfiguration(
             start, configurationTables(*tables), CatalogField::normalize(numbers.at(i)));
         if (const Message *refusal = std::get_if<Message>(&result))
             return fail(name + QStringLiteral(": \"%1\": ").arg(numbers.at(i)) + refusal->text);
         const AssemblyFile file
             = toAssemblyFile(configurationTables(*tables), std::get<Decoded>(result).configuration);
-        // A link standing under the name is replaced, never written through.
-        if (!removeSymbolicLink(exported) || !writeFileAtomically(exported, file.toText().toUtf8()))
-            return fail(name + QStringLiteral(": \"%1\" could not be written").arg(exported));
-        write(stdout, exported.toUtf8() + '\n');
+        if (!removeSymbolicLink(exported.at(i))
+            || !writeFileAtomically(exported.at(i), file.toText().toUtf8()))
+            return fail(name + QStringLiteral(": \"%1\" could not be written").arg(exported.at(i)));
+        write(stdout, exported.at(i).toUtf8() + '\n');
     }
     return 0;
 }
@@ -545,10 +603,10 @@ int importOrder(const QCommandLineParser &parser, const QString &list, const QSt
         return fail(name + QStringLiteral(": --import takes no order file, --bom or --pdf"));
     if (target.isEmpty())
         return fail(name + QStringLiteral(": no output file given (-o ORDER.asao)"));
-    if (const QString problem = outputProblem(target); !problem.isEmpty())
+    if (const QString problem = outputProblem(target, list); !problem.isEmpty())
         return fail(name + QStringLiteral(": ") + problem);
     QByteArray input;
-    if (const QString error = readInput(list, input); !error.isEmpty())
+    if (const QString error = readNumbers(list, input); !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
     const std::optional<QString> text = CatalogCheckInput::text(input);
     if (!text)
@@ -585,9 +643,10 @@ int order(const QStringList &arguments)
         "order as Print Order (PDF) does. --import LIST -o ORDER.asao writes a list of "
         "\"quantity, catalog number\" rows as an order file, each refused row named on "
         "standard error.\n"
-        "Exit code: 0 done, 1 a row of the list is refused, 2 a usage or file error."));
-    parser.addPositionalArgument(
-        QStringLiteral("file"), Text::tr("The order file."), QStringLiteral("FILE.asao"));
+        "Exit code: 0 done, 1 a line names parts that are not in the catalogs or do not fit, "
+        "or a row of the list is refused, 2 a usage or file error."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+        Text::tr("The order file; standard input when it is -."), QStringLiteral("FILE.asao"));
     const QCommandLineOption bom(
         QStringLiteral("bom"), Text::tr("Print the consolidated bill of materials."));
     const QCommandLineOption format(QStringLiteral("format"),
@@ -617,16 +676,17 @@ int order(const QStringList &arguments)
         return fail(name
             + QStringLiteral(": unknown format \"%1\"; text, csv or json")
                   .arg(parser.value(format)));
+    const QString path = parser.positionalArguments().first();
     if (parser.isSet(pdf)) {
-        if (const QString problem = outputProblem(parser.value(pdf)); !problem.isEmpty())
+        if (const QString problem = outputProblem(parser.value(pdf), path); !problem.isEmpty())
             return fail(name + QStringLiteral(": ") + problem);
     }
-    const QString path = parser.positionalArguments().first();
-    QFile orderFile;
-    if (const QString error = openInput(orderFile, path); !error.isEmpty())
+    QByteArray data;
+    if (const QString error = readInput(path, OrderFile::maxBytes, QIODevice::NotOpen, false, data);
+        !error.isEmpty())
         return fail(name + QStringLiteral(": ") + error);
     QString error;
-    const std::optional<OrderFile> file = OrderFile::read(path, error);
+    const std::optional<OrderFile> file = OrderFile::fromJson(data, path, error);
     if (!file)
         return fail(name + QStringLiteral(": ") + error);
     const std::optional<Catalogs> tables = catalogs();
@@ -636,8 +696,11 @@ int order(const QStringList &arguments)
     const ModularInsert::FactoryTables inserts = ModularInsert::factoryTables(*tables);
     const std::optional<QList<Order::Line>> lines
         = Order::linesOf(configuration, inserts, *file, path, error);
-    if (!lines)
-        return fail(name + QStringLiteral(": ") + error);
+    // A line naming what the catalogs do not hold or fit, as a number that is not valid.
+    if (!lines) {
+        fail(name + QStringLiteral(": ") + error);
+        return 1;
+    }
 
     if (parser.isSet(pdf)) {
         const auto write = [&](QIODevice &device) {
@@ -714,7 +777,7 @@ int runCommand(const QStringList &arguments)
         return wizard(rest);
     if (subcommand == QLatin1String("order"))
         return order(rest);
-    return fail(QStringLiteral("unknown command \"%1\"; see brindamar --help").arg(subcommand));
+    return fail(QStringLiteral("'%1' is not a command; see brindamar --help").arg(subcommand));
 }
 
 } // namespace
@@ -731,8 +794,14 @@ Front front(int argc, char *argv[])
     }
     if (subcommands.contains(first))
         return Front::Text;
-    if (!first.startsWith(u'-') || first == QLatin1String("-"))
-        return Front::Window;
+    // A file the desktop or a user hands over; any other word is a mistyped command, told
+    // without a window.
+    if (!first.startsWith(u'-')) {
+        const QFileInfo file(first);
+        return file.exists() && fileSuffixes.contains(file.suffix(), Qt::CaseInsensitive)
+            ? Front::Window
+            : Front::Text;
+    }
     // The options that QApplication takes for itself, in their one- and two-dash forms.
     static const QStringList qtOptions { QStringLiteral("platform"),
         QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),

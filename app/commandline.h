@@ -7,9 +7,10 @@
 namespace CommandLine {
 
 // What the arguments ask for, decided from them alone before any application object exists:
-// the window (no arguments, a file, or one of Qt's own options first), or a subcommand, the
-// help or the version. Only a subcommand that paints (a PDF) needs the Gui application; it
-// then runs on the offscreen platform unless another one is asked for.
+// the window (no arguments, an existing file with one of the suffixes .asa, .asaw and .asao,
+// or one of Qt's own options first), or a subcommand, the help or the version; any other word
+// is told that it is no command, without a window. Only a subcommand that paints (a PDF) needs the
+// Gui application; it then runs on the offscreen platform unless another one is asked for.
 enum class Front { Window, Text, Painting };
 Front front(int argc, char *argv[]);
 

@@ -129,8 +129,8 @@ void MainWindow::printDocument()
     // that could not be written does not blank the printout; written whole or not at all.
     const QByteArray pdf = DocumentPrinter::pdf(shownPrintout(), PageSetup::stored(QLocale()));
     if (!writeFileAtomically(fileName, pdf))
-        dialogs->warning(
-            this, tr("File Error"), tr("The PDF file \"%1\" could not be written.").arg(fileName));
+        dialogs->warning(this, tr("File Error"),
+            notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
 }
 
 void MainWindow::printOnPaper()

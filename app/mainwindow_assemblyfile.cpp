@@ -43,7 +43,7 @@ bool MainWindow::saveConfiguration(bool askForName)
     }
     if (!writeAssemblyFile(fileName)) {
         dialogs->warning(this, tr("File Error"),
-            tr("The configuration file \"%1\" could not be written.").arg(fileName));
+            notWrittenMessage(tr("The configuration file \"%1\" could not be written."), fileName));
         return false;
     }
     setCurrentFile(fileName);
@@ -89,9 +89,9 @@ bool MainWindow::readAssemblyFile(const QString &fileName)
 void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
 {
     const AssemblyFile::Kind kind = file.kind();
-    QStringList leftOut;
+    QStringList leftOut, unknown;
     const Configuration restored
-        = restoredFromFile(configuration(), configurationTables(), file, &leftOut);
+        = restoredFromFile(configuration(), configurationTables(), file, &leftOut, &unknown);
 
     // The mode comes first: the station page's lists depend on it.
     if (kind == AssemblyFile::Kind::WallStation) {
@@ -110,10 +110,8 @@ void MainWindow::restoreAssemblyFile(const AssemblyFile &file)
     showEnclosureButtons();
     enclosurePage->warnNoFactoryAssembly();
     // Told as a decoded number that does not fit is told, before the rebuild.
-    if (!leftOut.isEmpty())
-        dialogs->warning(this, tr("Assembly Error"),
-            tr("Not enough rail space for all components.") + u'\n'
-                + tr("Left out: %1.").arg(leftOut.join(QStringLiteral(", "))));
+    if (const QString message = leftOutMessage(unknown, leftOut); !message.isEmpty())
+        dialogs->warning(this, tr("Assembly Error"), message);
     current.station = restored.station;
     stationPage->show();
     stationPage->showFunctions();

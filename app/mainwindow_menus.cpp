@@ -347,7 +347,8 @@ void MainWindow::exportBillOfMaterials()
         return;
     if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))
         dialogs->warning(this, tr("File Error"),
-            tr("The bill of materials file \"%1\" could not be written.").arg(fileName));
+            notWrittenMessage(
+                tr("The bill of materials file \"%1\" could not be written."), fileName));
 }
 
 void MainWindow::copyBillOfMaterialsTable()

@@ -79,7 +79,8 @@ void MainWindow::saveWizardConfigFile()
         showCatalogField();
         if (failed.size() == 1)
             dialogs->warning(this, tr("File Error"),
-                tr("The assembly file \"%1\" could not be written.").arg(failed.first()));
+                notWrittenMessage(
+                    tr("The assembly file \"%1\" could not be written."), failed.first()));
         else if (failed.size() > 1)
             dialogs->warning(this, tr("File Error"),
                 tr("The assembly file \"%1\" and %n more could not be written.", nullptr,
@@ -98,7 +99,7 @@ void MainWindow::saveWizardConfigFile()
     if (!ArdenicSystemBuilder::saveConfiguration(
             fileName, current.location, wizardPage->requirements())) {
         dialogs->warning(this, tr("File Error"),
-            tr("The wizard file \"%1\" could not be written.").arg(fileName));
+            notWrittenMessage(tr("The wizard file \"%1\" could not be written."), fileName));
         return;
     }
     rememberRecentFile(fileName);

@@ -237,7 +237,7 @@ bool OrderMenu::save(bool askForName)
     const OrderFile file = Order::orderFile(tables(), order.project(), order.lines());
     if (!writeFileAtomically(fileName, file.toJson())) {
         prompts.warning(dialogParent(), tr("File Error"),
-            tr("The order file \"%1\" could not be written.").arg(fileName));
+            notWrittenMessage(tr("The order file \"%1\" could not be written."), fileName));
         return false;
     }
     order.setSaved(fileName);
@@ -262,7 +262,7 @@ void OrderMenu::print()
     // A cancelled print leaves no file, and an earlier one as it was.
     if (!writeFileAtomically(fileName, write) && !cancelled)
         prompts.warning(window, tr("File Error"),
-            tr("The PDF file \"%1\" could not be written.").arg(fileName));
+            notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
 }
 
 void OrderMenu::printOnPaper()
@@ -328,7 +328,7 @@ void OrderMenu::exportBom()
         return;
     if (!writeFileAtomically(fileName, Order::bomCsv(orderWindow.order().bom()).toUtf8()))
         prompts.warning(window, tr("File Error"),
-            tr("The CSV file \"%1\" could not be written.").arg(fileName));
+            notWrittenMessage(tr("The CSV file \"%1\" could not be written."), fileName));
 }
 
 void OrderMenu::importLines()

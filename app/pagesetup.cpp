@@ -1,9 +1,9 @@
 #include "app/pagesetup.h"
 
+#include "app/usersettings.h"
 #include "enclosure/documentprinter.h"
 
 #include <QPrinter>
-#include <QSettings>
 
 namespace PageSetup {
 
@@ -12,19 +12,14 @@ namespace {
 const QString paperKey = QStringLiteral("printing/paper");
 const QString orientationKey = QStringLiteral("printing/orientation");
 
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"));
-}
-
 } // namespace
 
 QPageLayout stored(const QLocale &locale)
 {
-    QSettings in = settings();
+    const std::unique_ptr<QSettings> in = UserSettings::open();
     // The paper's size in points, upright; a size of a known paper gets its name.
-    const QSizeF points = in.value(paperKey).toSizeF();
-    const QString orientation = in.value(orientationKey).toString();
+    const QSizeF points = in ? in->value(paperKey).toSizeF() : QSizeF();
+    const QString orientation = in ? in->value(orientationKey).toString() : QString();
     const bool readable = points.width() >= 72 && points.height() >= 72 && points.width() <= 14400
         && points.height() <= 14400
         && (orientation == QLatin1String("portrait") || orientation == QLatin1String("landscape"));
@@ -37,9 +32,11 @@ QPageLayout stored(const QLocale &locale)
 
 void store(const QPageLayout &layout)
 {
-    QSettings out = settings();
-    out.setValue(paperKey, layout.pageSize().size(QPageSize::Point));
-    out.setValue(orientationKey,
+    const std::unique_ptr<QSettings> out = UserSettings::open();
+    if (!out)
+        return;
+    out->setValue(paperKey, layout.pageSize().size(QPageSize::Point));
+    out->setValue(orientationKey,
         layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                        : QStringLiteral("portrait"));
 }

@@ -1,5 +1,7 @@
 #include "app/prompts.h"
 
+#include "app/usersettings.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -35,11 +36,6 @@ QString withSuffix(const QString &name, const QString &suffix)
     return name + (name.endsWith(u'.') ? QString() : QStringLiteral(".")) + suffix;
 }
 
-QSettings folderSettings()
-{
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"));
-}
-
 QString folderKey(Prompts::FileKind kind)
 {
     static const char *const names[] = { "assembly", "wizard", "order", "pdf", "csv" };
@@ -52,9 +48,9 @@ void rememberFolder(Prompts::FileKind kind, const QString &folder, const QString
 {
     if (chosen.isEmpty())
         return;
-    QSettings settings = folderSettings();
-    if (settings.value(folderKey(kind)).toString() != folder)
-        settings.setValue(folderKey(kind), folder);
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    if (settings && settings->value(folderKey(kind)).toString() != folder)
+        settings->setValue(folderKey(kind), folder);
 }
 
 } // namespace
@@ -112,7 +108,8 @@ void Prompts::about(const QString &title, const QString &richText)
 
 QString Prompts::folder(FileKind kind)
 {
-    const QString remembered = folderSettings().value(folderKey(kind)).toString();
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    const QString remembered = settings ? settings->value(folderKey(kind)).toString() : QString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

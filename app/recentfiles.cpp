@@ -1,7 +1,8 @@
 #include "app/recentfiles.h"
 
+#include "app/usersettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace RecentFiles {
 
@@ -9,23 +10,21 @@ namespace {
 
 const QString key = QStringLiteral("recentFiles");
 
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"));
-}
-
 QStringList stored()
 {
-    return settings().value(key).toStringList();
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    return settings ? settings->value(key).toStringList() : QStringList();
 }
 
 void store(const QStringList &files)
 {
-    QSettings out = settings();
+    const std::unique_ptr<QSettings> out = UserSettings::open();
+    if (!out)
+        return;
     if (files.isEmpty())
-        out.remove(key);
+        out->remove(key);
     else
-        out.setValue(key, files);
+        out->setValue(key, files);
 }
 
 QString absolute(const QString &path)

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The files last opened or saved, newest first, kept in the user's settings under the maker's
-// and the program's names. A missing or unreadable settings file is an empty list.
+// and the program's names (UserSettings). A missing or unreadable settings file is an empty
+// list; one that is no ordinary file (a pipe, a device, a folder) is neither read nor written.
 namespace RecentFiles {
 
 constexpr int limit = 10;

@@ -1,17 +1,13 @@
 #include "app/windowplace.h"
 
+#include "app/usersettings.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace {
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"));
-}
 
 bool whollyOnAScreen(const QRect &place)
 {
@@ -49,16 +45,17 @@ bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
         place();
         placed = true;
     } else if (event->type() == QEvent::Hide && placed) {
-        QSettings out = settings();
-        if (out.value(key).toRect() != window->geometry())
-            out.setValue(key, window->geometry());
+        const std::unique_ptr<QSettings> out = UserSettings::open();
+        if (out && out->value(key).toRect() != window->geometry())
+            out->setValue(key, window->geometry());
     }
     return false;
 }
 
 void WindowPlace::place()
 {
-    const QRect last = settings().value(key).toRect();
+    const std::unique_ptr<QSettings> settings = UserSettings::open();
+    const QRect last = settings ? settings->value(key).toRect() : QRect();
     if (last.isValid() && whollyOnAScreen(last)) {
         window->setGeometry(last);
         return;

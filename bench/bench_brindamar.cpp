@@ -1118,6 +1118,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The files the benchmark saves stay out of the user's recent files.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     if (argc > 1)
         return runChild(argc, argv);
     QApplication app(argc, argv);

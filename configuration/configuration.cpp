@@ -3,6 +3,10 @@
 #include "catalog/partimage.h"
 #include "catalog/tabdatafile.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace {
 
 // Entry index of the last entry whose catalog number is `catalog`; 0 when there is none.
@@ -13,6 +17,13 @@ int stationEntryIndex(const QStringList &entries, const QString &catalog)
             return int(i);
     }
     return 0;
+}
+
+// Whether some entry of `entries` is the one of `catalog`.
+bool hasEntry(const QStringList &entries, const QString &catalog)
+{
+    return std::any_of(entries.begin(), entries.end(),
+        [&catalog](const QString &entry) { return StationModel::entryCatalog(entry) == catalog; });
 }
 
 } // namespace
@@ -216,7 +227,7 @@ AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configurati
 }
 
 Configuration restoredFromFile(Configuration current, const ConfigurationTables &tables,
-    const AssemblyFile &file, QStringList *leftOut)
+    const AssemblyFile &file, QStringList *leftOut, QStringList *unknown)
 {
     const AssemblyFile::Kind kind = file.kind();
     StationModel &station = current.station;
@@ -232,32 +243,61 @@ Configuration restoredFromFile(Configuration current, const ConfigurationTables 
     current.location = file.location;
 
     const EnclosureTables &e = tables.enclosure;
+    // The parts of the page the file's mode shows that no catalog holds; the other page is
+    // carried along as it was.
+    const bool enclosureMode = current.mode == Configuration::Mode::Enclosure;
+    QStringList notFound;
+    auto rowOf = [&](const QStringList &partNumbers, const QString &partNumber) {
+        const int row = TabDataFile::lastIndexOf(partNumbers, partNumber);
+        if (enclosureMode && row == 0 && !partNumber.isEmpty())
+            notFound.append(partNumber);
+        return row;
+    };
+    const int enclosure = rowOf(e.enclosures.partNumber, file.enclosure);
     std::array<int, 6> supplies;
     for (int k = 0; k < 6; ++k)
-        supplies[k] = TabDataFile::lastIndexOf(e.supplies.partNumber, file.supplies[k]);
+        supplies[k] = rowOf(e.supplies.partNumber, file.supplies[k]);
     std::array<std::array<int, 6>, 3> rails;
     for (int r = 0; r < 3; ++r) {
         for (int p = 0; p < 6; ++p)
-            rails[r][p] = TabDataFile::lastIndexOf(e.components.partNumber, file.rails[r][p]);
+            rails[r][p] = rowOf(e.components.partNumber, file.rails[r][p]);
     }
     std::array<std::array<int, 4>, 2> doors;
     for (int p = 0; p < 4; ++p) {
-        doors[0][p] = TabDataFile::lastIndexOf(e.doors.partNumber, file.doorTop[p]);
-        doors[1][p] = TabDataFile::lastIndexOf(e.doors.partNumber, file.doorBottom[p]);
+        doors[0][p] = rowOf(e.doors.partNumber, file.doorTop[p]);
+        doors[1][p] = rowOf(e.doors.partNumber, file.doorBottom[p]);
     }
-    const QStringList notFitting = current.enclosure.restore(e,
-        TabDataFile::lastIndexOf(e.enclosures.partNumber, file.enclosure), supplies, rails, doors);
+    const QStringList notFitting = current.enclosure.restore(e, enclosure, supplies, rails, doors);
     if (leftOut)
         leftOut->append(notFitting);
 
+    auto entryOf = [&](const QStringList &entries, const QString &catalog) {
+        if (!enclosureMode && !catalog.isEmpty() && !hasEntry(entries, catalog))
+            notFound.append(catalog);
+        return stationEntryIndex(entries, catalog);
+    };
     station.chooseFaceplate(
-        stationEntryIndex(StationModel::faceplateEntries(tables.station), file.faceplate));
+        entryOf(StationModel::faceplateEntries(tables.station), file.faceplate));
     // An unknown colour, or one the mode does not offer, restores as the first (black).
     station.chooseColor(qMax(0, int(station.colorEntries().indexOf(file.color))));
     for (int p = 1; p <= 6; ++p) {
         station.chooseInsert(
-            p, stationEntryIndex(station.insertEntries(tables.station, p), file.inserts[p - 1]));
+            p, entryOf(station.insertEntries(tables.station, p), file.inserts[p - 1]));
         station.setFunction(p, file.functions[p - 1]);
     }
+    if (unknown)
+        unknown->append(notFound);
     return current;
+}
+
+QString leftOutMessage(const QStringList &unknown, const QStringList &notFitting)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+    QStringList lines;
+    if (!unknown.isEmpty())
+        lines.append(tr("Unknown parts left out: %1.").arg(unknown.join(QStringLiteral(", "))));
+    if (!notFitting.isEmpty())
+        lines << tr("Not enough rail space for all components.")
+              << tr("Left out: %1.").arg(notFitting.join(QStringLiteral(", ")));
+    return lines.join(u'\n');
 }

@@ -102,7 +102,12 @@ AssemblyFile toAssemblyFile(const ConfigurationTables &tables, const Configurati
 // The configuration a file's application data section restores, on `current` as the window
 // holds it: the file's mode (a station mode fills its lists again), its location, the
 // enclosure page chosen as a user would choose it, then the station page; a part the catalogs
-// no longer hold restores as an empty position or the first entry. The part numbers of the
-// supplies and components that do not fit are left out and added to `leftOut`.
+// no longer hold restores as an empty position or the first entry, and those of the page the
+// file's mode shows are added to `unknown`. The part numbers of the supplies and components
+// that do not fit are left out and added to `leftOut`.
 Configuration restoredFromFile(Configuration current, const ConfigurationTables &tables,
-    const AssemblyFile &file, QStringList *leftOut = nullptr);
+    const AssemblyFile &file, QStringList *leftOut = nullptr, QStringList *unknown = nullptr);
+
+// What a restored file was told to leave out, as the window shows it, one fault a line: the
+// part numbers no catalog holds, and the parts that do not fit; empty when nothing was.
+QString leftOutMessage(const QStringList &unknown, const QStringList &notFitting);

@@ -107,12 +107,21 @@ QString tabTable(const QList<Column> &columns, const QList<QStringList> &records
     return table(columns, records, QLatin1Char('\t'), tabField);
 }
 
+QString textCell(const QString &value)
+{
+    static const QString formulaLeads = QStringLiteral("=+-@\t\r");
+    if (value.isEmpty() || !formulaLeads.contains(value.front()))
+        return value;
+    return QLatin1Char('\'') + value;
+}
+
 QString csvField(const QString &value)
 {
     static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
-    if (!value.contains(special))
-        return value;
-    QString quoted = value;
+    const QString cell = textCell(value);
+    if (!cell.contains(special))
+        return cell;
+    QString quoted = cell;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
@@ -120,8 +129,7 @@ QString csvField(const QString &value)
 QString tabField(const QString &value)
 {
     static const QRegularExpression breaking(QStringLiteral("[\t\r\n]"));
-    QString cell = value;
-    return cell.replace(breaking, QStringLiteral(" "));
+    return textCell(value).replace(breaking, QStringLiteral(" "));
 }
 
 QString toCsv(const QList<Row> &rows, bool withFunction)

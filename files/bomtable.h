@@ -41,12 +41,17 @@ QString jsonKey(Column column);
 QString csvTable(const QList<Column> &columns, const QList<QStringList> &records);
 QString tabTable(const QList<Column> &columns, const QList<QStringList> &records);
 
+// A cell that a spreadsheet would take for a formula (its first character one of = + - @, a
+// tab or a carriage return: a function label typed so, say) with an apostrophe in front, so
+// that it shows as the text it is; any other cell as it is.
+QString textCell(const QString &value);
+
 // One field as RFC 4180 writes it: in double quotes, its quotes doubled, when it holds a comma,
-// a quote or a line break.
+// a quote or a line break; a cell that would be a formula shows as text (textCell).
 QString csvField(const QString &value);
 
 // One cell of a tab-separated table: a tab or line break inside it would split it, so it
-// becomes a blank.
+// becomes a blank; a cell that would be a formula shows as text (textCell).
 QString tabField(const QString &value);
 
 // The rows as a CSV table of Item, Quantity, Catalog, Description and, when withFunction is

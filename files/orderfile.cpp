@@ -1,10 +1,10 @@
 #include "files/orderfile.h"
 
 #include "files/assemblyfile.h"
+#include "files/textfile.h"
 #include "order/order.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +25,11 @@ QString lineError(const QString &message, qsizetype number, const QString &fileN
 {
     // One pass, so that a "%" in the file name stays as it is.
     return message.arg(QString::number(number), fileName);
+}
+
+QString tooLarge(const QString &fileName)
+{
+    return Text::tr("The order file \"%1\" is too large to be an order.").arg(fileName);
 }
 
 // A JSON number that is a whole quantity in range; 0 for anything else.
@@ -63,7 +68,7 @@ std::optional<OrderFile> OrderFile::fromJson(
     const QByteArray &json, const QString &fileName, QString &error)
 {
     if (json.size() > maxBytes) {
-        error = Text::tr("The order file \"%1\" is too large to be an order.").arg(fileName);
+        error = tooLarge(fileName);
         return std::nullopt;
     }
     const QString notALine = Text::tr("Line %1 of the order file \"%2\" is not an order line.");
@@ -179,14 +184,19 @@ std::optional<OrderFile> OrderFile::fromJson(
 
 std::optional<OrderFile> OrderFile::read(const QString &path, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const ChosenFile chosen = ChosenFile::read(path, maxBytes);
+    switch (chosen.refusal) {
+    case ChosenFile::Refusal::None:
+        return fromJson(chosen.bytes, path, error);
+    case ChosenFile::Refusal::Unreadable:
         error = Text::tr("The order file \"%1\" could not be opened.").arg(path);
-        return std::nullopt;
+        break;
+    case ChosenFile::Refusal::NotOrdinary:
+        error = Text::tr("The order file \"%1\" is not an ordinary file.").arg(path);
+        break;
+    case ChosenFile::Refusal::TooLarge:
+        error = tooLarge(path);
+        break;
     }
-    if (file.size() > maxBytes) {
-        error = Text::tr("The order file \"%1\" is too large to be an order.").arg(path);
-        return std::nullopt;
-    }
-    return fromJson(file.readAll(), path, error);
+    return std::nullopt;
 }

@@ -41,7 +41,8 @@ struct OrderFile
     // when one line is at fault, that line's number.
     static std::optional<OrderFile> fromJson(
         const QByteArray &json, const QString &fileName, QString &error);
-    // Reads the file at `path` whole; a file larger than any order is refused unread.
+    // Reads the file at `path` whole; a file larger than any order, and anything but an
+    // ordinary file (a folder, a device, a pipe), is refused unread.
     static std::optional<OrderFile> read(const QString &path, QString &error);
 
     bool operator==(const OrderFile &) const = default;

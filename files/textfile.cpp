@@ -4,21 +4,43 @@
 #include <QFile>
 #include <QFileInfo>
 
+ChosenFile ChosenFile::read(const QString &path, qint64 maxSize, QIODevice::OpenMode mode)
+{
+    ChosenFile chosen;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        chosen.refusal = Refusal::Unreadable;
+        return chosen;
+    }
+    if (!info.isFile()) {
+        chosen.refusal = Refusal::NotOrdinary;
+        return chosen;
+    }
+    if (info.size() > maxSize) {
+        chosen.refusal = Refusal::TooLarge;
+        return chosen;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | mode)) {
+        chosen.refusal = Refusal::Unreadable;
+        return chosen;
+    }
+    // Bounded even so: the file may have grown since it was looked at.
+    QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        chosen.refusal = Refusal::Unreadable;
+    else if (bytes.size() > maxSize)
+        chosen.refusal = Refusal::TooLarge;
+    else
+        chosen.bytes = std::move(bytes);
+    return chosen;
+}
+
 QString readChosenFile(const QString &path)
 {
-    // A pipe would hold the window until something writes into it, and a device like
-    // /dev/zero never ends; only regular files of a sane size are opened.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxChosenFileSize)
-        return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    // Bounded even so: the file may have grown since it was looked at.
-    const QByteArray bytes = file.read(maxChosenFileSize + 1);
-    if (bytes.size() > maxChosenFileSize || file.error() != QFileDevice::NoError)
-        return QString();
-    return QString::fromUtf8(bytes);
+    const ChosenFile chosen = ChosenFile::read(path, maxChosenFileSize, QIODevice::Text);
+    return chosen.refusal == ChosenFile::Refusal::None ? QString::fromUtf8(chosen.bytes)
+                                                       : QString();
 }
 
 QString oneLine(const QString &value)

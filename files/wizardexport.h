@@ -5,7 +5,8 @@
 
 // Name of the n-th assembly file a wizard export writes: the project and " - " (when there is
 // a project), the two-digit number, " - ", the catalog number and ".asa". Made safe by
-// fileNameSafe, so the name never leads out of the folder it is written to.
+// fileNameSafe, so the name never leads out of the folder it is written to, and shortened to
+// the 255 bytes a file system takes for a name: the project first, then the catalog number.
 QString wizardExportFileName(const QString &project, int number, const QString &catalog);
 
 // The name proposed for the wizard file: the project made safe, or "ARSA Wizard" when there is

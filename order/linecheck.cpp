@@ -1,7 +1,5 @@
 #include "order/linecheck.h"
 
-#include <QCoreApplication>
-
 namespace Order {
 
 std::optional<QString> overload(
@@ -16,15 +14,11 @@ std::optional<QString> overload(
     return load.text();
 }
 
-QStringList attention(const ConfigurationTables &tables, const Configuration &configuration,
-    const QStringList &leftOut)
+QStringList attention(const ConfigurationTables &tables, const Configuration &configuration)
 {
     QStringList reasons;
     if (const std::optional<QString> load = overload(tables, configuration))
         reasons.append(*load);
-    if (!leftOut.isEmpty())
-        reasons.append(QCoreApplication::translate("Order", "Left out when its file was read: %1.")
-                           .arg(leftOut.join(QStringLiteral(", "))));
     return reasons;
 }
 

@@ -15,8 +15,7 @@ std::optional<QString> overload(
     const ConfigurationTables &tables, const Configuration &configuration);
 
 // Why a line needs a look before it is ordered, one reason a text; none when it needs none:
-// its supplies loaded over capacity, and the parts its file held that were left out.
-QStringList attention(const ConfigurationTables &tables, const Configuration &configuration,
-    const QStringList &leftOut = {});
+// its supplies loaded over capacity.
+QStringList attention(const ConfigurationTables &tables, const Configuration &configuration);
 
 } // namespace Order

@@ -18,8 +18,7 @@
 
 namespace Order {
 
-Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration,
-    const QStringList &leftOut)
+Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration)
 {
     Line line;
     line.configuration = configuration;
@@ -36,7 +35,7 @@ Line configurationLine(const ConfigurationTables &tables, const Configuration &c
             line.parts.append({ part.catalog, part.description, 1 });
     }
     line.description = lineDescription(tables, configuration);
-    line.attention = attention(tables, configuration, leftOut);
+    line.attention = attention(tables, configuration);
     return line;
 }
 
@@ -92,13 +91,20 @@ std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTable
     for (qsizetype n = 0; n < file.lines.size(); ++n) {
         const OrderFile::Line &stored = file.lines.at(n);
         // The reader has read every assembly file once already.
-        QStringList leftOut;
         std::optional<Line> line;
         if (!stored.assemblyText.isEmpty()) {
-            line = configurationLine(configurationTables,
-                restoredFromFile({}, configurationTables,
-                    *AssemblyFile::fromText(stored.assemblyText), &leftOut),
-                leftOut);
+            QStringList notFitting, unknown;
+            const Configuration configuration = restoredFromFile({}, configurationTables,
+                *AssemblyFile::fromText(stored.assemblyText), &notFitting, &unknown);
+            // A line restored without some of its parts would be another line.
+            if (const QString leftOut = leftOutMessage(unknown, notFitting); !leftOut.isEmpty()) {
+                error = QCoreApplication::translate(
+                    "MainWindow", "Line %1 of the order file \"%2\" cannot be restored whole. %3")
+                            .arg(QString::number(n + 1), fileName,
+                                QString(leftOut).replace(u'\n', u' '));
+                return std::nullopt;
+            }
+            line = configurationLine(configurationTables, configuration);
         } else if (stored.catalog.startsWith(QLatin1String("ARINS "))) {
             line = insertLine(insertTables, stored.catalog);
             if (!line) {

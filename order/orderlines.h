@@ -22,10 +22,8 @@ class QPagedPaintDevice;
 // Order lines rendered from their configurations, without a window.
 namespace Order {
 
-// A configuration of the enclosure, wall station or wallplate mode as a line of one piece;
-// `leftOut` names the parts its file held that were left out.
-Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration,
-    const QStringList &leftOut = {});
+// A configuration of the enclosure, wall station or wallplate mode as a line of one piece.
+Line configurationLine(const ConfigurationTables &tables, const Configuration &configuration);
 // A factory insert as a line of one piece; nothing for a number the master list does not hold.
 std::optional<Line> insertLine(const ModularInsert::FactoryTables &tables, const QString &catalog);
 
@@ -46,7 +44,8 @@ Printout printout(const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const Line &line, const QString &pictureName);
 
 // The lines an order file restores, each with its quantity; nothing, with `error` naming
-// `fileName` and the line, when a factory insert line names an insert the catalogs do not hold.
+// `fileName` and the line, when a factory insert line names an insert the catalogs do not hold
+// or a line's assembly file names parts that are not in the catalogs or do not fit.
 std::optional<QList<Line>> linesOf(const ConfigurationTables &configurationTables,
     const ModularInsert::FactoryTables &insertTables, const OrderFile &file,
     const QString &fileName, QString &error);

@@ -1,5 +1,6 @@
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -15,8 +16,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -487,7 +486,10 @@ private slots:
         writeBytes(path, file.toText().toUtf8());
         WindowFixture f;
         open(f, path);
-        QCOMPARE(f.prompts->messages.size(), 0);
+        // Named, as the catalog field names the codes it leaves out.
+        QCOMPARE(f.prompts->titles(), QStringList { "Assembly Error" });
+        QCOMPARE(f.prompts->messages.at(0).text,
+            QStringLiteral("Unknown parts left out: ARFP G9, ARWSI ZZZ B1."));
         QVERIFY(f.widget<QRadioButton>("radioButtonStation")->isChecked());
         QCOMPARE(f.combo("comboBoxStationFaceplate")->currentIndex(), 0);
         QCOMPARE(f.combo("comboBoxStationColor")->currentIndex(), 0);
@@ -507,7 +509,9 @@ private slots:
         writeBytes(path, file.toText().toUtf8());
         WindowFixture f;
         open(f, path);
-        QCOMPARE(f.prompts->messages.size(), 0);
+        QCOMPARE(f.prompts->titles(), QStringList { "Assembly Error" });
+        QCOMPARE(f.prompts->messages.at(0).text,
+            QStringLiteral("Unknown parts left out: ARPWR DIN TERM 75W 24VDC, ARGW DIN ZZZ."));
         QCOMPARE(f.combo("comboBoxEnclosure")->currentIndex(), f.enclosureRow("ARENC MED HOR"));
         QCOMPARE(f.psuCombo(1)->currentIndex(), 0);
         QCOMPARE(f.railCombo(1, 1)->currentIndex(), f.componentRow("ARGW DIN CLK"));
@@ -679,14 +683,18 @@ private slots:
                 .toUtf8()
                 .replace("END OF FILE", lines + "END OF FILE");
         };
-        if (kind == "device")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "folder")
+        if (kind == "device") {
+            // A device like /dev/zero of the test's own, through a link with the file's suffix.
+            if (!SpecialFiles::makeDevice(dir.filePath("zero"), SpecialFiles::Device::Zero))
+                QSKIP("device nodes need root, as CI has");
+            QVERIFY(QFile::link(dir.filePath("zero"), path));
+        } else if (kind == "pipe") {
+            QVERIFY(SpecialFiles::makePipe(path));
+        } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(name));
-        else
+        } else {
             writeBytes(path, padded(kind == "3 MB" ? 3 << 20 : (4 << 20) + 1));
+        }
 
         WindowFixture f;
         openStationFile(f, dir);

@@ -84,6 +84,50 @@ private slots:
                            "1\t1\tA\ta\tStage, left\r\n"));
     }
 
+    // A spreadsheet runs a cell that starts like a formula; such a cell gets an apostrophe in
+    // front in both tables, wherever the rest of it stands.
+    void formulaCellsShowAsText_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("=") << "=HYPERLINK(\"http://x\",\"a\")"
+                           << "\"'=HYPERLINK(\"\"http://x\"\",\"\"a\"\")\""
+                           << "'=HYPERLINK(\"http://x\",\"a\")";
+        QTest::newRow("+") << "+1+2"
+                           << "'+1+2"
+                           << "'+1+2";
+        QTest::newRow("-") << "-2+3"
+                           << "'-2+3"
+                           << "'-2+3";
+        QTest::newRow("@") << "@SUM(A1)"
+                           << "'@SUM(A1)"
+                           << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1"
+                             << "'\t=1"
+                             << "' =1";
+        QTest::newRow("carriage return") << "\r=1"
+                                         << "\"'\r=1\""
+                                         << "' =1";
+        QTest::newRow("inside the text") << "Stage = left - 2"
+                                         << "Stage = left - 2"
+                                         << "Stage = left - 2";
+        QTest::newRow("blank first") << " =1"
+                                     << " =1"
+                                     << " =1";
+    }
+    void formulaCellsShowAsText()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, csv);
+        QFETCH(QString, tab);
+        const QList<Row> rows { { 1, 1, "A", "a", function } };
+        QCOMPARE(BomTable::toCsv(rows, true),
+            "Item,Quantity,Catalog,Description,Function\r\n1,1,A,a," + csv + "\r\n");
+        QCOMPARE(BomTable::toTabSeparated(rows, true),
+            "Item\tQuantity\tCatalog\tDescription\tFunction\r\n1\t1\tA\ta\t" + tab + "\r\n");
+    }
+
     // A tab or line break would start another cell or row in the spreadsheet.
     void tabTableKeepsEveryFieldInItsCell()
     {

@@ -6,6 +6,7 @@
 #include "files/bomtable.h"
 #include "files/orderfile.h"
 #include "tests/compiledcatalogs.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/testpart.h"
 #include "tests/windowfixture.h"
@@ -36,8 +37,17 @@ struct Run
     QByteArray err;
 };
 
+// How a run ended and what it printed, for a failure to say which.
+QByteArray account(const QProcess &process, const QByteArray &how, const Run &run)
+{
+    return how + " (" + process.errorString().toUtf8() + "); standard output: \""
+        + run.out.left(2000) + "\"; standard error: \"" + run.err.left(2000) + '"';
+}
+
 // The program run without a display: the environment names none. Its standard output goes
-// to `outputFile` when one is named.
+// to `outputFile` when one is named. A run that does not end by exiting (it does not start,
+// is killed by a signal or runs out of time) is a failure of the test, told with what the
+// program printed; the run then has exit code -1.
 Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray(),
     const QString &outputFile = QString())
 {
@@ -52,13 +62,32 @@ Run brindamar(const QStringList &arguments, const QByteArray &input = QByteArray
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BRINDAMAR_EXECUTABLE), arguments);
-    if (!process.waitForStarted())
-        return {};
+    Run run;
+    if (!process.waitForStarted(120000)) {
+        QTest::qFail(account(process, "the program did not start", run), __FILE__, __LINE__);
+        return run;
+    }
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+    const bool finished = process.waitForFinished(120000);
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+        QTest::qFail(
+            account(process, "the program did not end within 120 s", run), __FILE__, __LINE__);
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        QTest::qFail(
+            account(process,
+                "the program was killed by signal " + QByteArray::number(process.exitCode()), run),
+            __FILE__, __LINE__);
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    return run;
 }
 
 // What the window makes of a catalog text, in the checker's words: "OK <number>" or
@@ -1146,11 +1175,293 @@ private slots:
             QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
-    // A script learns when the output it asked for was lost.
+    // A device, pipe or socket where the output is to go is never replaced, nor is the input
+    // itself: the command is refused before anything is written.
+    void specialTargetsAreRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        for (const char *command : { "pdf", "order", "wizard" }) {
+            for (const char *kind : { "pipe", "device", "socket", "input" })
+                QTest::addRow("%s, %s", command, kind) << command << kind;
+        }
+        QTest::newRow("pdf, a link to a device") << "pdf"
+                                                 << "link to a device";
+        QTest::newRow("pdf, a link to its input") << "pdf"
+                                                  << "link to the input";
+    }
+    void specialTargetsAreRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString input = folder.filePath(command == "pdf" ? "in.asa"
+                : command == "order"                           ? "in.asao"
+                                                               : "in.asaw");
+        if (command == "pdf")
+            writeBytes(input, fileBytes(BRINDAMAR_SEEDS "/fuzz_assemblyfile/station.asa"));
+        else if (command == "order")
+            writeBytes(input, fileBytes(BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao"));
+        else
+            writeBytes(input, wizardFile(QStringLiteral("Dock")));
+        // The wizard's target is its first export; an input standing there is the wizard file.
+        QString target = folder.filePath(QStringLiteral("out.pdf"));
+        if (command == "wizard") {
+            QTemporaryDir scratch;
+            const Run names = brindamar({ "wizard", input, "--export", scratch.path() });
+            QCOMPARE(names.exitCode, 0);
+            target = folder.filePath(
+                QFileInfo(QString::fromUtf8(names.out.split('\n').first())).fileName());
+        }
+        if (kind == "input" && command == "wizard") {
+            QVERIFY(QFile::rename(input, target));
+        } else if (kind == "input") {
+            target = input;
+        } else if (kind == "link to the input") {
+            QVERIFY(QFile::link(input, target));
+        } else if (kind == "link to a device") {
+            const QString device = folder.filePath(QStringLiteral("null"));
+            if (!SpecialFiles::makeDevice(device, SpecialFiles::Device::Null))
+                QSKIP("device nodes need root, as CI has");
+            QVERIFY(QFile::link(device, target));
+        } else if (!SpecialFiles::make(target, kind)) {
+            QSKIP("device nodes need root, as CI has");
+        }
+        const QString wizardInput = kind == "input" ? target : input;
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System);
+        const QByteArray bytesBefore = kind.contains("input") ? fileBytes(target) : QByteArray();
+
+        const QStringList arguments = command == "pdf"
+            ? QStringList { "pdf", "--file", input, "-o", target }
+            : command == "order" ? QStringList { "order", input, "--pdf", target, "--bom" }
+                                 : QStringList { "wizard", wizardInput, "--export", folder.path() };
+        const Run run = brindamar(arguments);
+        const QString why = kind.contains("input") ? QStringLiteral("is the input file itself")
+                                                   : QStringLiteral("is not an ordinary file");
+        QCOMPARE(QString::fromUtf8(run.err),
+            "brindamar: " + command + ": \"" + target + "\" " + why + '\n');
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System), before);
+        if (kind.contains("input"))
+            QCOMPARE(fileBytes(target), bytesBefore);
+        else
+            QVERIFY(!QFileInfo(target).isFile());
+    }
+
+    // A path that names no ordinary file is refused at once, before it is opened: a pipe would
+    // hold the command, a device like /dev/zero would fill its memory.
+    void inputsThatAreNoFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        for (const char *command : { "pdf", "order", "wizard" }) {
+            for (const char *kind : { "pipe", "zero", "folder" })
+                QTest::addRow("%s, %s", command, kind) << command << kind;
+        }
+    }
+    void inputsThatAreNoFilesAreRefusedAtOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString suffix = command == "pdf" ? ".asa" : command == "order" ? ".asao" : ".asaw";
+        const QString path = folder.filePath("input" + suffix);
+        if (kind == "pipe") {
+            QVERIFY(SpecialFiles::makePipe(path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir(folder.path()).mkdir("input" + suffix));
+        } else {
+            // Through a link with the file's suffix, as a file dialog would show it.
+            if (!SpecialFiles::makeDevice(folder.filePath("zero"), SpecialFiles::Device::Zero))
+                QSKIP("device nodes need root, as CI has");
+            QVERIFY(QFile::link(folder.filePath("zero"), path));
+        }
+        const QStringList arguments = command == "pdf"
+            ? QStringList { "pdf", "--file", path, "-o", folder.filePath("out.pdf") }
+            : command == "order" ? QStringList { "order", path, "--bom" }
+                                 : QStringList { "wizard", path, "--export", folder.path() };
+        const Run run = brindamar(arguments);
+        QCOMPARE(QString::fromUtf8(run.err),
+            "brindamar: " + command + ": \"" + path + "\" "
+                + (kind == "folder" ? "is a folder, not a file" : "is not an ordinary file")
+                + '\n');
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFile::exists(folder.filePath("out.pdf")));
+    }
+
+    // "-" is standard input for every command that reads a file, and a file named "-" in the
+    // current folder is not read.
+    void dashIsStandardInput_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("check") << "check" << QString();
+        QTest::newRow("pdf --file") << "pdf" << BRINDAMAR_SEEDS "/fuzz_assemblyfile/station.asa";
+        QTest::newRow("wizard") << "wizard" << QString();
+        QTest::newRow("order") << "order" << BRINDAMAR_SEEDS "/fuzz_orderfile/kits_and_insert.asao";
+    }
+    void dashIsStandardInput()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        QByteArray input = fileBytes(file);
+        if (command == "check")
+            input = "ARINS RJ45 PD\nARWSK KPOE G1 1B2\n";
+        else if (command == "wizard")
+            input = wizardFile(QStringLiteral("Dock"));
+        const QString named = folder.filePath("named");
+        writeBytes(named, input);
+        // The decoy a command reading a file named "-" would read.
+        writeBytes(folder.filePath("-"), "ARINS NOPE\n");
+        QDir(folder.path()).mkdir("fromFile");
+        QDir(folder.path()).mkdir("fromInput");
+
+        auto arguments = [&](const QString &path, const QString &out) {
+            if (command == "check")
+                return QStringList { "check", path };
+            if (command == "pdf")
+                return QStringList { "pdf", "--file", path, "-o", out + "/a.pdf" };
+            if (command == "wizard")
+                return QStringList { "wizard", path, "--export", out };
+            return QStringList { "order", path, "--bom" };
+        };
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const Run fromFile = brindamar(arguments(named, folder.filePath("fromFile")));
+        const Run fromInput = brindamar(arguments("-", folder.filePath("fromInput")), input);
+        QVERIFY(QDir::setCurrent(current));
+        QCOMPARE(fromInput.err, fromFile.err);
+        QCOMPARE(fromInput.exitCode, fromFile.exitCode);
+        QCOMPARE(QString::fromUtf8(fromInput.out).replace("fromInput", "fromFile"),
+            QString::fromUtf8(fromFile.out));
+        QCOMPARE(QDir(folder.filePath("fromInput")).entryList(QDir::Files),
+            QDir(folder.filePath("fromFile")).entryList(QDir::Files));
+        if (command == "pdf")
+            QCOMPARE(pdfText(folder.filePath("fromInput/a.pdf")),
+                pdfText(folder.filePath("fromFile/a.pdf")));
+        QVERIFY(!fromFile.out.isEmpty() || command == "pdf");
+    }
+
+    // A file naming parts the catalogs do not hold, or parts that do not fit, is not shown
+    // without them: the parts are named, exit 1, nothing written. In an order the line is named.
+    void partsLeftOutAreNamed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString unknown = QStringLiteral("Unknown parts left out: ARNOPE DIN GONE.");
+        const QString tooMany = QStringLiteral(
+            "Not enough rail space for all components. Left out: ARCTL DIN MQ1024.");
+        QTest::newRow("pdf, unknown part") << "pdf"
+                                           << "unknown" << unknown;
+        QTest::newRow("pdf, part that does not fit") << "pdf"
+                                                     << "too many" << tooMany;
+        QTest::newRow("pdf, both") << "pdf"
+                                   << "both" << unknown + ' ' + tooMany;
+        QTest::newRow("order, unknown part") << "order"
+                                             << "unknown" << unknown;
+        QTest::newRow("order, part that does not fit") << "order"
+                                                       << "too many" << tooMany;
+    }
+    void partsLeftOutAreNamed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        AssemblyFile assembly = *AssemblyFile::fromText(
+            QString::fromUtf8(fileBytes(BRINDAMAR_SEEDS "/fuzz_assemblyfile/enclosure.asa")));
+        assembly.enclosure = QStringLiteral("ARENC SML HOR");
+        assembly.rails[0] = { "ARGW DIN K", "", "", "", "", "" };
+        if (fault != "too many")
+            assembly.rails[0][0] = QStringLiteral("ARNOPE DIN GONE");
+        if (fault != "unknown")
+            assembly.rails[1] = { "ARCTL DIN MQ1024", "ARCTL DIN MQ1024", "", "", "", "" };
+        QTemporaryDir folder;
+        QString path = folder.filePath("faulty.asa");
+        writeBytes(path, assembly.toText().toUtf8());
+        QStringList arguments { "pdf", "--file", path, "-o", folder.filePath("out.pdf") };
+        if (command == "order") {
+            OrderFile order;
+            order.lines.append({ 2, "ARINS RJ45 PD BL", QString() });
+            order.lines.append({ 1, assembly.catalogLine, assembly.toText() });
+            path = folder.filePath("faulty.asao");
+            writeBytes(path, order.toJson());
+            arguments = QStringList { "order", path, "--bom", "--pdf", folder.filePath("out.pdf") };
+            message
+                = "Line 2 of the order file \"" + path + "\" cannot be restored whole. " + message;
+        } else {
+            message = '"' + path + "\": " + message;
+        }
+        const Run run = brindamar(arguments);
+        QCOMPARE(QString::fromUtf8(run.err), "brindamar: " + command + ": " + message + '\n');
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(!QFile::exists(folder.filePath("out.pdf")));
+    }
+
+    // A word that is no command and no file of the program's is told so, without a window,
+    // also where there is no display.
+    void noCommand_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("mistyped command") << QStringList { "chek", "nums.txt" } << "chek";
+        QTest::newRow("command in capitals") << QStringList { "CHECK" } << "CHECK";
+        QTest::newRow("missing file") << QStringList { "gone.asa" } << "gone.asa";
+        QTest::newRow("file of another kind")
+            << QStringList { BRINDAMAR_FIXTURES "/packing_record.txt" }
+            << BRINDAMAR_FIXTURES "/packing_record.txt";
+        QTest::newRow("dash") << QStringList { "-" } << "-";
+    }
+    void noCommand()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, word);
+        const Run run = brindamar(arguments);
+        QCOMPARE(QString::fromUtf8(run.err),
+            "brindamar: '" + word + "' is not a command; see brindamar --help\n");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    // A project too long for the names of the files is shortened in them.
+    void wizardExportOfALongProject()
+    {
+        QTemporaryDir folder;
+        const QString wizard = folder.filePath(QStringLiteral("long.asaw"));
+        writeBytes(wizard, wizardFile(QString(400, u'é')));
+        QDir(folder.path()).mkdir(QStringLiteral("out"));
+        const Run run
+            = brindamar({ "wizard", wizard, "--export", folder.filePath(QStringLiteral("out")) });
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList written = QDir(folder.filePath("out")).entryList(QDir::Files, QDir::Name);
+        QVERIFY(written.size() >= 3);
+        // Each keeps as much of the project as its catalog number leaves room for.
+        static const QRegularExpression name(QStringLiteral("^é+ - (\\d\\d) - ARSA .+\\.asa$"));
+        QStringList numbers;
+        for (const QString &file : written) {
+            QVERIFY(QFile::encodeName(file).size() <= 255);
+            QVERIFY(QFile::encodeName(file).size() > 250);
+            numbers.append(name.match(file).captured(1));
+        }
+        numbers.sort();
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            QCOMPARE(numbers.at(i), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+
+    // A script learns when the output it asked for was lost: written to a full disk, as a
+    // device like /dev/full of the test's own stands for one. (The system's own /dev/full, once
+    // replaced by a file, took every write and left nothing to tell.)
     void outputLost()
     {
-        const Run run = brindamar(
-            { QStringLiteral("check") }, "ARINS RJ45 PD\n", QStringLiteral("/dev/full"));
+        QTemporaryDir folder;
+        const QString full = folder.filePath(QStringLiteral("full"));
+        if (!SpecialFiles::makeDevice(full, SpecialFiles::Device::Full))
+            QSKIP("device nodes need root, as CI has");
+        const Run run = brindamar({ QStringLiteral("check") }, "ARINS RJ45 PD\n", full);
         QCOMPARE(run.err, QByteArray("brindamar: standard output could not be written\n"));
         QCOMPARE(run.exitCode, 2);
     }

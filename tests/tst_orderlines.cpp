@@ -211,7 +211,8 @@ private slots:
         QCOMPARE(OrderImport::refusalMessage(refused.mid(0, 20)).count(u'\n'), 19);
     }
 
-    // Supplies over capacity by the load line's rule, and parts a file held that were left out.
+    // Supplies over capacity by the load line's rule; an order file's line whose assembly file
+    // places more than fits is refused with its number, not restored without those parts.
     void linesThatNeedALook()
     {
         const ConfigurationTables t = tables();
@@ -235,10 +236,10 @@ private slots:
         QString error;
         const std::optional<QList<Order::Line>> lines
             = Order::linesOf(t, insertTables(), file, QStringLiteral("o.asao"), error);
-        QVERIFY2(lines, qPrintable(error));
-        QCOMPARE(lines->at(0).attention,
-            QStringList(
-                { over, QStringLiteral("Left out when its file was read: ARCTL DIN MQ1024.") }));
+        QVERIFY(!lines);
+        QCOMPARE(error,
+            "Line 1 of the order file \"o.asao\" cannot be restored whole. Not enough rail space "
+            "for all components. Left out: ARCTL DIN MQ1024.");
     }
 
     // A line written with its catalog number alone is restored by decoding the number; one

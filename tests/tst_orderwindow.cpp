@@ -3,7 +3,9 @@
 // CSV, the order PDF, order files and their refusals, showing a line again and the line on show,
 // and the order as a document: its questions, title, undo and the ways an order file opens.
 #include "app/recentfiles.h"
+#include "app/usersettings.h"
 #include "app/windowplace.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -280,7 +282,7 @@ private slots:
     void opensCentredOverTheWindow()
     {
         OrderFixture f;
-        QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar")).remove("windows");
+        QSettings(UserSettings::path(), QSettings::IniFormat).remove("windows");
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.trigger("actionShowOrder");
@@ -689,12 +691,39 @@ private slots:
             << "Line 2 of the order file \"%1\" names an insert that is not in the catalog.";
         QTest::newRow("missing") << "missing.asao"
                                  << "The order file \"%1\" could not be opened.";
+        QTest::newRow("unknown part")
+            << "line2_unknown_part.asao"
+            << "Line 2 of the order file \"%1\" cannot be restored whole. Unknown parts left "
+               "out: ARWSI GONE B9.";
+        QTest::newRow("parts that do not fit")
+            << "line2_parts_left_out.asao"
+            << "Line 2 of the order file \"%1\" cannot be restored whole. Not enough rail space "
+               "for all components. Left out: ARCTL DIN MQ512.";
+        // Made by the test: refused at once, unopened.
+        const QString notAFile = QStringLiteral("The order file \"%1\" is not an ordinary file.");
+        QTest::newRow("pipe") << "pipe" << notAFile;
+        QTest::newRow("zero device through a link") << "zero" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
     }
 
     void refusedFilesChangeNothing()
     {
         QFETCH(QString, fixture);
         QFETCH(QString, message);
+        QTemporaryDir made;
+        QString path = QStringLiteral(BRINDAMAR_FIXTURES "/orders/") + fixture;
+        if (!fixture.endsWith(".asao")) {
+            path = made.filePath("order.asao");
+            if (fixture == "pipe") {
+                QVERIFY(SpecialFiles::makePipe(path));
+            } else if (fixture == "folder") {
+                QVERIFY(QDir(made.path()).mkdir("order.asao"));
+            } else {
+                if (!SpecialFiles::makeDevice(made.filePath("zero"), SpecialFiles::Device::Zero))
+                    QSKIP("device nodes need root, as CI has");
+                QVERIFY(QFile::link(made.filePath("zero"), path));
+            }
+        }
         OrderFixture f;
         f.add(medium);
         f.add(kit);
@@ -703,7 +732,6 @@ private slots:
         const QStringList bom = f.bomRows();
         const QString shown = f.document();
         f.prompts->messages.clear();
-        const QString path = QStringLiteral(BRINDAMAR_FIXTURES "/orders/") + fixture;
         f.prompts->fileAnswers = { path };
         f.trigger("actionOpenOrder");
         QCOMPARE(f.said(), QStringList { "warning File Error: " + message.arg(path) });
@@ -1342,9 +1370,9 @@ private slots:
             != enclosure.cacheKey());
     }
 
-    // A line whose supplies are loaded over capacity, or that its file restored with parts left
-    // out, carries a warning with its reason, is counted in the window's status and listed on
-    // the printout's first page.
+    // A line whose supplies are loaded over capacity carries a warning with its reason, is
+    // counted in the window's status and listed on the printout's first page; a line whose file
+    // places more than fits is refused, as it would be another line without those parts.
     void flagsLinesThatNeedALook()
     {
         OrderFixture f;
@@ -1395,10 +1423,12 @@ private slots:
         f.prompts->messages.clear();
         f.prompts->fileAnswers = { path };
         f.trigger("actionOpenOrder");
-        QCOMPARE(f.said(), QStringList());
-        QCOMPARE(lines->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(),
-            "Left out when its file was read: ARCTL DIN MQ1024.");
-        QCOMPARE(status->text(), "1 line needs attention");
+        QCOMPARE(f.said(),
+            QStringList { "warning File Error: Line 1 of the order file \"" + path
+                + "\" cannot be restored whole. Not enough rail space for all components. Left "
+                  "out: ARCTL DIN MQ1024." });
+        QCOMPARE(f.lineRows().size(), 1);
+        QVERIFY(!status->isVisible());
     }
 };
 

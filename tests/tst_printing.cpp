@@ -1,6 +1,7 @@
 // Printouts on paper and in PDF files: one pagination for the print dialog's printer, the
 // preview and the PDF; Page Setup; the PDF's title, creator and typeface; the order's summary
 // rows whole on their pages; the order printout cancelled half way.
+#include "app/usersettings.h"
 #include "configuration/configuration.h"
 #include "files/savefile.h"
 #include "order/orderlines.h"
@@ -15,6 +16,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -176,9 +178,8 @@ private slots:
     void pageSetupReachesPaperAndPdf()
     {
         // The tests after this one print on the paper of the locale again.
-        const auto forget = qScopeGuard([] {
-            QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar")).remove("printing");
-        });
+        const auto forget = qScopeGuard(
+            [] { QSettings(UserSettings::path(), QSettings::IniFormat).remove("printing"); });
         QTemporaryDir dir;
         {
             WindowFixture f;

@@ -93,8 +93,15 @@ class TestPrompts : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir settings;
+
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The window reads its recent files from settings of the test's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    }
 
     // Names and project texts in a message show as written: mark-up is not rendered.
     void messagesShowTextAsWritten_data()

@@ -1,3 +1,4 @@
+#include "app/usersettings.h"
 #include "app/windowplace.h"
 #include "tests/windowfixture.h"
 
@@ -30,7 +31,7 @@ QWidget *openWindow(WindowFixture &f, const QString &which)
 
 QSettings settings()
 {
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"));
+    return QSettings(UserSettings::path(), QSettings::IniFormat);
 }
 
 QRect screenOf(const QRect &place)

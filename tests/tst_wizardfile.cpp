@@ -1,6 +1,7 @@
 #include "app/mainwindow_form.h"
 #include "files/assemblyfile.h"
 #include "files/wizardexport.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -235,6 +236,14 @@ private slots:
             "Hall\u00AD\u200BA\u202Eb\U000E0041") << 1 << "HallAb - 01 - " + catalog + ".asa";
         QTest::newRow("nothing left of the project")
             << QStringLiteral("\0\u200B") << 4 << "04 - " + catalog + ".asa";
+        // A name takes at most 255 bytes; the project gives way, the number and suffix stay.
+        const QString tail = "05 - " + catalog + ".asa";
+        QTest::newRow("long project")
+            << QString(300, u'x') << 5 << QString(255 - 3 - tail.size(), u'x') + " - " + tail;
+        QTest::newRow("long project of two-byte letters")
+            << QString(300, u'é') << 5 << QString((255 - 3 - tail.size()) / 2, u'é') + " - " + tail;
+        QTest::newRow("project just fitting") << QString(255 - 3 - tail.size(),
+            u'x') << 5 << QString(255 - 3 - tail.size(), u'x') + " - " + tail;
     }
     void exportNames()
     {
@@ -246,6 +255,9 @@ private slots:
             name);
         QCOMPARE(wizardExportFileName(QString(), 1, QStringLiteral("A/B..")),
             QStringLiteral("01 - A_B_.asa"));
+        // Without room for the project, the catalog number gives way too.
+        QCOMPARE(wizardExportFileName(QStringLiteral("Hall"), 7, QString(300, u'C')),
+            "07 - " + QString(255 - 9, u'C') + ".asa");
     }
 
     void wizardFileNames()
@@ -440,6 +452,36 @@ private slots:
         QCOMPARE(f.prompts->messages[0].text,
             "The export folder \"" + dir.path() + "\" already holds \"" + name + "\". Replace it?");
         QVERIFY(AssemblyFile::fromText(QString::fromUtf8(fileBytes(dir.filePath(name)))));
+    }
+
+    // A device, a pipe or a socket under an export's name is named and left standing, even
+    // when the user says to replace it; no file is put in its place.
+    void specialFileInTheWayIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "pipe", "device", "socket" })
+            QTest::newRow(kind) << kind;
+    }
+    void specialFileInTheWayIsNotReplaced()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        Wizard f;
+        f.widget<QSpinBox>("spinBox_wizard_poeports")->setValue(8);
+        const QString name = wizardExportFileName(QString(), 1, listed(f).first());
+        const QString target = dir.filePath(name);
+        if (!SpecialFiles::make(target, kind))
+            QSKIP("device nodes need root, as CI has");
+        f.prompts->fileAnswers = QStringList { dir.path() };
+        f.saveWizard();
+        QCOMPARE(f.prompts->titles(), (QStringList { "Replace Files", "File Error" }));
+        QCOMPARE(f.prompts->messages[1].text, "\"" + target + "\" is not an ordinary file.");
+        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { name });
     }
 
     // A wizard file saved without its suffix gets it, so that Open finds it again.

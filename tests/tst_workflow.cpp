@@ -1,4 +1,6 @@
 #include "app/recentfiles.h"
+#include "app/usersettings.h"
+#include "tests/specialfiles.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -14,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -135,7 +136,7 @@ QStringList shown(const Workflow &f)
 
 QString settingsFile()
 {
-    return QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar")).fileName();
+    return UserSettings::path();
 }
 
 } // namespace
@@ -650,7 +651,7 @@ private slots:
     // documents folder.
     void fileDialogsStartInTheLastFolderOfTheirKind()
     {
-        QSettings("Ardenic", "Brindamar").remove(QStringLiteral("lastFolders"));
+        QSettings(UserSettings::path(), QSettings::IniFormat).remove(QStringLiteral("lastFolders"));
         QTemporaryDir assemblies, printouts;
         const QString documents
             = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -683,8 +684,10 @@ private slots:
         QCOMPARE(f.prompts->proposedPaths,
             (QStringList { assemblies.filePath(smallNumber + ".asa"),
                 documents + '/' + smallNumber + ".pdf" }));
-        QCOMPARE(
-            QSettings("Ardenic", "Brindamar").value("lastFolders/pdf").toString(), printoutFolder);
+        QCOMPARE(QSettings(UserSettings::path(), QSettings::IniFormat)
+                     .value("lastFolders/pdf")
+                     .toString(),
+            printoutFolder);
     }
 
     // ---- recent files ----
@@ -769,27 +772,44 @@ private slots:
 
     void unreadableSettingsGiveAnEmptyList_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("binary junk") << QByteArray("\x00\xff\x13[[[=\n\x01", 9);
+        QTest::newRow("binary junk") << "file" << QByteArray("\x00\xff\x13[[[=\n\x01", 9);
         QTest::newRow("broken variant")
-            << QByteArray("[General]\nrecentFiles=@Variant(\\0\\0\\x7f)\n");
-        QTest::newRow("not a list") << QByteArray("[General]\nrecentFiles=42\n");
-        QTest::newRow("folder instead of file") << QByteArray();
+            << "file" << QByteArray("[General]\nrecentFiles=@Variant(\\0\\0\\x7f)\n");
+        QTest::newRow("not a list") << "file" << QByteArray("[General]\nrecentFiles=42\n");
+        QTest::newRow("folder instead of file") << "folder" << QByteArray();
+        // Read, a pipe would hold the window before it shows; written, it would be replaced.
+        QTest::newRow("pipe instead of file") << "pipe" << QByteArray();
     }
     void unreadableSettingsGiveAnEmptyList()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         const QString path = settingsFile();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile::remove(path);
-        if (content.isEmpty())
+        if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
+        else if (kind == "pipe")
+            QVERIFY(SpecialFiles::makePipe(path));
         else
             writeBytes(path, content);
-        Workflow f;
-        QVERIFY(f.prompts->messages.isEmpty());
-        QVERIFY(f.recentEntries().isEmpty());
-        QVERIFY(!f.menu("menuRecent")->isEnabled());
+        {
+            Workflow f;
+            QVERIFY(f.prompts->messages.isEmpty());
+            QVERIFY(f.recentEntries().isEmpty());
+            QVERIFY(!f.menu("menuRecent")->isEnabled());
+            if (kind == "pipe") {
+                QTemporaryDir dir;
+                f.configureEnclosure();
+                f.saveAs(dir.filePath("saved.asa"));
+                QVERIFY(f.prompts->messages.isEmpty());
+                QVERIFY(f.recentEntries().isEmpty());
+                QCOMPARE(QFileInfo(path).isFile(), false);
+                QVERIFY(QFileInfo::exists(path));
+            }
+        }
         QDir(path).removeRecursively();
         QFile::remove(path);
     }
@@ -819,6 +839,59 @@ private slots:
                 "4,1,ARPWR DIN DCDC 5VDC,\"DC-to-DC Power Supply, DIN-mount, 24 to 5 Volts DC, 10 "
                 "Watts\"\r\n"));
         QVERIFY(f.prompts->messages.isEmpty());
+    }
+
+    // Every save, export and printout refuses a device, a pipe or a socket where the file is
+    // to go, names it, and leaves it standing.
+    void writingOntoSpecialFilesIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("kind");
+        for (const char *action : { "actionSaveAs", "actionPrint", "actionExportBom",
+                 "actionSaveOrder", "actionExportOrderBom", "actionPrintOrder" }) {
+            for (const char *kind : { "pipe", "device", "socket" })
+                QTest::addRow("%s, %s", action, kind) << QByteArray(action) << kind;
+        }
+    }
+    void writingOntoSpecialFilesIsRefused()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target");
+        if (!SpecialFiles::make(target, kind))
+            QSKIP("device nodes need root, as CI has");
+        Workflow f;
+        f.configureEnclosure();
+        f.trigger("actionAddToOrder");
+        f.prompts->messages.clear();
+        f.prompts->fileAnswers = QStringList { target };
+        f.trigger(action.constData());
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QCOMPARE(f.prompts->messages.first().title + ": " + f.prompts->messages.first().text,
+            "File Error: \"" + target + "\" is not an ordinary file.");
+        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList { "target" });
+    }
+
+    // A label typed like a formula stays text in the spreadsheet, pasted or opened.
+    void formulaLabelsStayText()
+    {
+        Workflow f;
+        f.submitCatalog(stationNumber);
+        QLineEdit *label = f.widget<QLineEdit>("lineEditFunction_1");
+        label->setText(QStringLiteral("=cmd|' /C calc'!A0"));
+        emit label->editingFinished();
+        f.trigger("actionCopyBomTable");
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            QStringLiteral("White\t'=cmd|' /C calc'!A0\r\n")));
+        QTemporaryDir dir;
+        f.prompts->fileAnswers = QStringList { dir.filePath("station.csv") };
+        f.trigger("actionExportBom");
+        QVERIFY(QString::fromUtf8(fileBytes(dir.filePath("station.csv")))
+                    .contains(QStringLiteral("White\",'=cmd|' /C calc'!A0\r\n")));
     }
 
     void stationTableCarriesTheFunctions()

@@ -3,6 +3,7 @@
 #include "app/formserialconverter.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
+#include "app/usersettings.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -194,7 +194,7 @@ int main(int argc, char **argv)
     // The pictures show no one's recent files.
     QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     bool ok = true;
     {
         auto *prompts = new ScreenshotPrompts;
@@ -218,7 +218,7 @@ int main(int argc, char **argv)
         const QString printouts = jobs.filePath(QStringLiteral("Harbourfront Theatre/Printouts"));
         for (const char *earlier : { "Lobby wallplate.pdf", "Stage left rack.pdf" })
             QFile(printouts + QLatin1Char('/') + QLatin1String(earlier)).open(QIODevice::WriteOnly);
-        QSettings(QStringLiteral("Ardenic"), QStringLiteral("Brindamar"))
+        QSettings(UserSettings::path(), QSettings::IniFormat)
             .setValue(QStringLiteral("lastFolders/pdf"), printouts);
         prompts->dialogShot = folder.filePath(QStringLiteral("remembered-folder.png"));
         widget<QPushButton>(&window, "buttonPrint")->click();

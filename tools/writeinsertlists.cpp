@@ -6,10 +6,10 @@
 #include "catalog/catalogtables.h"
 #include "catalog/insertlists.h"
 #include "catalog/tabdatafile.h"
+#include "files/savefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -17,13 +17,8 @@ namespace {
 // The compiled-in catalog files end their lines with LF, unlike the files the program writes.
 bool writeList(const QString &path, QString text)
 {
-    const QByteArray data = text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(
+        path, text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
 }
 
 } // namespace
