@@ -11,8 +11,14 @@ status=0
 for ts in translations/*.ts; do
     copy="$scratch/$(basename "$ts")"
     cp "$ts" "$copy"
-    "$bin/lupdate" -silent -no-obsolete -locations none -I . -I build/generated \
-        app builder catalog configuration decode enclosure files order serial station -ts "$copy"
+    warnings=$("$bin/lupdate" -silent -no-obsolete -locations none -I . -I build/generated \
+        app builder catalog configuration decode enclosure files order serial station \
+        -ts "$copy" 2>&1 >/dev/null)
+    # A tr() lupdate cannot place (a helper or a lambda of that name) is a text never translated.
+    if grep 'cannot be called without context' <<<"$warnings" >&2; then
+        echo "$ts: texts lupdate cannot give a context; use Q_DECLARE_TR_FUNCTIONS or QCoreApplication::translate" >&2
+        status=1
+    fi
     report=$("$bin/lrelease" "$copy" -qm "$scratch/check.qm")
     if ! grep -q '(\([0-9]*\) finished and 0 unfinished)' <<<"$report" \
         || grep -q 'untranslated' <<<"$report"; then

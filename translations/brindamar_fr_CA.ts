@@ -91,18 +91,8 @@
         <translation>Une seule liste consolidée avec les quantités.</translation>
     </message>
     <message>
-        <source>Writes the document of a catalog number, or of an assembly file, as a PDF file, as the window&apos;s Print (PDF) writes it.
-Exit code: 0 written, 1 the number is not valid, 2 a usage or file error.</source>
-        <translation>Écrit le document d’un numéro de catalogue, ou d’un fichier d’assemblage, en fichier PDF, comme le fait Imprimer (PDF) dans la fenêtre.
-Code de sortie : 0 écrit, 1 le numéro n’est pas valide, 2 une erreur d’utilisation ou de fichier.</translation>
-    </message>
-    <message>
         <source>A catalog number (ARSA, ARWSK, ARINS), one argument.</source>
         <translation>Un numéro de catalogue (ARSA, ARWSK, ARINS), un seul argument.</translation>
-    </message>
-    <message>
-        <source>An assembly file (.asa) instead of a number.</source>
-        <translation>Un fichier d’assemblage (.asa) au lieu d’un numéro.</translation>
     </message>
     <message>
         <source>The PDF file to write.</source>
@@ -115,16 +105,8 @@ Exit code: 0 written, 2 a usage or file error.</source>
 Code de sortie : 0 écrit, 2 une erreur d’utilisation ou de fichier.</translation>
     </message>
     <message>
-        <source>The wizard file.</source>
-        <translation>Le fichier d’assistant.</translation>
-    </message>
-    <message>
         <source>The folder the assembly files go to.</source>
         <translation>Le dossier où vont les fichiers d’assemblage.</translation>
-    </message>
-    <message>
-        <source>The order file.</source>
-        <translation>Le fichier de commande.</translation>
     </message>
     <message>
         <source>Print the consolidated bill of materials.</source>
@@ -139,12 +121,6 @@ Code de sortie : 0 écrit, 2 une erreur d’utilisation ou de fichier.</transla
 Exit code: 0 done, 1 a number is not valid, 2 a usage error.</source>
         <translation>Affiche la nomenclature de chaque numéro de catalogue telle que la fenêtre la construit, une pièce par ligne avec sa quantité; avec --merge, une seule liste de toutes les pièces, les pièces identiques additionnées. Un numéro dont les blocs d’alimentation sont en surcharge est nommé avec sa charge sur la sortie d’erreur, et sa nomenclature est affichée.
 Code de sortie : 0 terminé, 1 un numéro non valide, 2 une erreur d’utilisation.</translation>
-    </message>
-    <message>
-        <source>Reads an order file (.asao) as the window&apos;s Open Order reads it. --bom prints the order&apos;s consolidated bill of materials, as Copy Order BOM (text, tab-separated) or Export Order BOM (csv) give it, or as JSON with each line&apos;s own bill; --pdf writes the order as Print Order (PDF) does. --import LIST -o ORDER.asao writes a list of &quot;quantity, catalog number&quot; rows as an order file, each refused row named on standard error.
-Exit code: 0 done, 1 a row of the list is refused, 2 a usage or file error.</source>
-        <translation>Lit un fichier de commande (.asao) comme le fait Ouvrir une commande dans la fenêtre. --bom affiche la nomenclature consolidée de la commande, comme la donnent Copier la nomenclature de la commande (texte séparé par des tabulations) ou Exporter la nomenclature de la commande (csv), ou en JSON avec la nomenclature de chaque ligne; --pdf écrit la commande comme Imprimer la commande (PDF). --import LIST -o ORDER.asao écrit une liste de rangées « quantité, numéro de catalogue » en fichier de commande, chaque rangée refusée nommée sur la sortie d’erreur.
-Code de sortie : 0 terminé, 1 une rangée de la liste est refusée, 2 une erreur d’utilisation ou de fichier.</translation>
     </message>
     <message>
         <source>A list of &quot;quantity, catalog number&quot; rows (text or CSV) to write as the order file -o names, as Import Lines does; nothing is written when a row is refused.</source>
@@ -189,6 +165,30 @@ Code de sortie : 0 tout est OK, 1 certains non valides ou avec un avertissement
     <message>
         <source>How many threads check numbers at once (default: one per core).</source>
         <translation>Le nombre de fils d’exécution qui vérifient des numéros à la fois (par défaut : un par cœur).</translation>
+    </message>
+    <message>
+        <source>Writes the document of a catalog number, or of an assembly file, as a PDF file, as the window&apos;s Print (PDF) writes it.
+Exit code: 0 written, 1 the number is not valid or the file names parts that are not in the catalogs or do not fit, 2 a usage or file error.</source>
+        <translation>Écrit le document d’un numéro de catalogue, ou d’un fichier d’assemblage, en fichier PDF, comme le fait Imprimer (PDF) dans la fenêtre.
+Code de sortie : 0 écrit, 1 le numéro n’est pas valide ou le fichier nomme des pièces absentes des catalogues ou qui n’entrent pas, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>An assembly file (.asa) instead of a number; - reads it from standard input.</source>
+        <translation>Un fichier d’assemblage (.asa) au lieu d’un numéro; - le lit sur l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>The wizard file; standard input when it is -.</source>
+        <translation>Le fichier d’assistant; l’entrée standard si c’est -.</translation>
+    </message>
+    <message>
+        <source>Reads an order file (.asao) as the window&apos;s Open Order reads it. --bom prints the order&apos;s consolidated bill of materials, as Copy Order BOM (text, tab-separated) or Export Order BOM (csv) give it, or as JSON with each line&apos;s own bill; --pdf writes the order as Print Order (PDF) does. --import LIST -o ORDER.asao writes a list of &quot;quantity, catalog number&quot; rows as an order file, each refused row named on standard error.
+Exit code: 0 done, 1 a line names parts that are not in the catalogs or do not fit, or a row of the list is refused, 2 a usage or file error.</source>
+        <translation>Lit un fichier de commande (.asao) comme le fait Ouvrir une commande dans la fenêtre. --bom affiche la nomenclature consolidée de la commande, comme la donnent Copier la nomenclature de la commande (texte séparé par des tabulations) ou Exporter la nomenclature de la commande (csv), ou en JSON avec la nomenclature de chaque ligne; --pdf écrit la commande comme Imprimer la commande (PDF). --import LIST -o ORDER.asao écrit une liste de rangées « quantité, numéro de catalogue » en fichier de commande, chaque rangée refusée nommée sur la sortie d’erreur.
+Code de sortie : 0 terminé, 1 une ligne nomme des pièces absentes des catalogues ou qui n’entrent pas, ou une rangée de la liste est refusée, 2 une erreur d’utilisation ou de fichier.</translation>
+    </message>
+    <message>
+        <source>The order file; standard input when it is -.</source>
+        <translation>Le fichier de commande; l’entrée standard si c’est -.</translation>
     </message>
 </context>
 <context>
@@ -595,14 +595,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Ardenic System Assembly files (*.asa *.asaw)</source>
         <translation>Fichiers d’assemblage Ardenic System (*.asa *.asaw)</translation>
-    </message>
-    <message>
-        <source>Not enough rail space for all components.</source>
-        <translation>L’espace sur les rails ne suffit pas pour tous les composants.</translation>
-    </message>
-    <message>
-        <source>Left out: %1.</source>
-        <translation>Omis : %1.</translation>
     </message>
     <message>
         <source>DIN Enclosures file could not be read.</source>
@@ -1302,6 +1294,26 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>Change Wizard Input</source>
         <translation>Modifier une entrée de l’assistant</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an ordinary file.</source>
+        <translation>« %1 » n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the order file &quot;%2&quot; cannot be restored whole. %3</source>
+        <translation>La ligne %1 du fichier de commande « %2 » ne peut pas être rétablie en entier. %3</translation>
+    </message>
+    <message>
+        <source>Unknown parts left out: %1.</source>
+        <translation>Pièces inconnues omises : %1.</translation>
+    </message>
+    <message>
+        <source>Not enough rail space for all components.</source>
+        <translation>L’espace sur les rails ne suffit pas pour tous les composants.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Omis : %1.</translation>
+    </message>
 </context>
 <context>
     <name>ModularInsert</name>
@@ -1344,10 +1356,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
 </context>
 <context>
     <name>Order</name>
-    <message>
-        <source>Left out when its file was read: %1.</source>
-        <translation>Omis à la lecture de son fichier : %1.</translation>
-    </message>
     <message>
         <source>1 component</source>
         <translation>1 composant</translation>
@@ -1525,6 +1533,10 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; has a reference that is not one line of at most %3 characters.</source>
         <translation>La ligne %1 du fichier de commande « %2 » a une référence qui n’est pas une seule ligne d’au plus %3 caractères.</translation>
+    </message>
+    <message>
+        <source>The order file &quot;%1&quot; is not an ordinary file.</source>
+        <translation>Le fichier de commande « %1 » n’est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
