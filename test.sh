@@ -15,6 +15,9 @@ scripts/check-format.sh
 echo "== layering"
 scripts/check-layering.sh
 
+echo "== translations"
+scripts/check-translations.sh
+
 echo "== plain build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

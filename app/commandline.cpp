@@ -29,6 +29,7 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace CommandLine {
@@ -62,14 +63,24 @@ int fail(const QString &message)
     return 2;
 }
 
+// The help is for a person, so it is in the desktop's language (the command's output and
+// messages are not); Qt's own lines of it that its translation lacks are here.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+[[maybe_unused]] const char *const qtHelpLines[]
+    = { QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+          QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.") };
+
 // The help, its usage line naming the program (and the subcommand) as one types it.
 QString helpText(const QCommandLineParser &parser, const QString &usage)
 {
     QString help = parser.helpText();
-    const qsizetype from = help.indexOf(u' ') + 1;
-    const qsizetype to = help.indexOf(QLatin1String(" [options]"));
-    if (from > 0 && to > from)
-        help.replace(from, to - from, usage);
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype at = help.left(help.indexOf(u'\n')).indexOf(program);
+    if (!program.isEmpty() && at >= 0)
+        help.replace(at, program.size(), usage);
     return help;
 }
 
@@ -180,7 +191,7 @@ QJsonObject checkResultJson(const QByteArray &line)
 int check(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Checks catalog numbers (ARSA, ARWSK, ARINS), one per line; blank lines and lines "
         "starting with # are skipped. Prints for each number its line, OK and the number as "
         "the configurator builds it; its line, WARNING, the number and why what it orders "
@@ -188,13 +199,12 @@ int check(const QStringList &arguments)
         "shows. The answers come in input order as the lines are read.\n"
         "Exit code: 0 all OK, 1 some not valid or with a warning, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("The numbers to check; standard input when it is - or not given."),
+        Text::tr("The numbers to check; standard input when it is - or not given."),
         QStringLiteral("[FILE|-]"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default) or json."), QStringLiteral("FORMAT"),
-        QStringLiteral("text"));
+        Text::tr("text (the default) or json."), QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption threadsOption(QStringLiteral("threads"),
-        QStringLiteral("How many threads check numbers at once (default: one per core)."),
+        Text::tr("How many threads check numbers at once (default: one per core)."),
         QStringLiteral("N"));
     parser.addOptions({ format, threadsOption });
     const QString name = QStringLiteral("check");
@@ -264,8 +274,8 @@ int check(const QStringList &arguments)
 QCommandLineOption factoryOption()
 {
     return { QStringLiteral("factory"),
-        QStringLiteral("The factory access code: an ARINS number then gives the insert's "
-                       "factory bill of materials, as in the window's factory mode."),
+        Text::tr("The factory access code: an ARINS number then gives the insert's "
+                 "factory bill of materials, as in the window's factory mode."),
         QStringLiteral("CODE") };
 }
 
@@ -341,21 +351,21 @@ std::variant<BomOfNumber, Refusal> bomOf(
 int bom(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Prints the bill of materials of each catalog number as the window builds it, one part "
         "per line with its quantity; with --merge one list of all parts, equal parts summed. "
         "A number whose supplies are loaded over capacity is named with its load on standard "
         "error, and its bill printed.\n"
         "Exit code: 0 done, 1 a number is not valid, 2 a usage error."));
     parser.addPositionalArgument(QStringLiteral("numbers"),
-        QStringLiteral("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
-                       "from standard input, one per line, as check does."),
+        Text::tr("Catalog numbers (ARSA, ARWSK, ARINS), each one argument; - reads them "
+                 "from standard input, one per line, as check does."),
         QStringLiteral("NUMBER...|-"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
+        Text::tr("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption merge(
-        QStringLiteral("merge"), QStringLiteral("One consolidated list with quantities."));
+        QStringLiteral("merge"), Text::tr("One consolidated list with quantities."));
     const QCommandLineOption factory = factoryOption();
     parser.addOptions({ format, merge, factory });
     const QString name = QStringLiteral("bom");
@@ -431,20 +441,20 @@ QString outputProblem(const QString &path, const QString &input = QString())
 int pdf(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Writes the document of a catalog number, or of an assembly file, as a PDF file, as "
         "the window's Print (PDF) writes it.\n"
         "Exit code: 0 written, 1 the number is not valid or the file names parts that are not "
         "in the catalogs or do not fit, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("number"),
-        QStringLiteral("A catalog number (ARSA, ARWSK, ARINS), one argument."),
+        Text::tr("A catalog number (ARSA, ARWSK, ARINS), one argument."),
         QStringLiteral("[NUMBER]"));
     const QCommandLineOption file(QStringList { QStringLiteral("f"), QStringLiteral("file") },
-        QStringLiteral("An assembly file (.asa) instead of a number; - reads it from standard "
-                       "input."),
+        Text::tr("An assembly file (.asa) instead of a number; - reads it from standard "
+                 "input."),
         QStringLiteral("ASSEMBLY.asa"));
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+        Text::tr("The PDF file to write."), QStringLiteral("FILE"));
     const QCommandLineOption factory = factoryOption();
     parser.addOptions({ file, output, factory });
     const QString name = QStringLiteral("pdf");
@@ -515,16 +525,15 @@ int pdf(const QStringList &arguments)
 int wizard(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Exports every assembly a wizard file lists as its numbered assembly file (.asa) into "
         "a folder, named as the window's Wizard Save names them; files of those names are "
         "replaced. Prints the path of each file written.\n"
         "Exit code: 0 written, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("The wizard file; standard input when it is -."),
-        QStringLiteral("FILE.asaw"));
+        Text::tr("The wizard file; standard input when it is -."), QStringLiteral("FILE.asaw"));
     const QCommandLineOption exportTo(QStringLiteral("export"),
-        QStringLiteral("The folder the assembly files go to."), QStringLiteral("DIR"));
+        Text::tr("The folder the assembly files go to."), QStringLiteral("DIR"));
     parser.addOption(exportTo);
     const QString name = QStringLiteral("wizard");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
@@ -627,7 +636,7 @@ int importOrder(const QCommandLineParser &parser, const QString &list, const QSt
 int order(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Text::tr(
         "Reads an order file (.asao) as the window's Open Order reads it. --bom prints the "
         "order's consolidated bill of materials, as Copy Order BOM (text, tab-separated) or "
         "Export Order BOM (csv) give it, or as JSON with each line's own bill; --pdf writes the "
@@ -637,22 +646,21 @@ int order(const QStringList &arguments)
         "Exit code: 0 done, 1 a line names parts that are not in the catalogs or do not fit, "
         "or a row of the list is refused, 2 a usage or file error."));
     parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("The order file; standard input when it is -."),
-        QStringLiteral("FILE.asao"));
+        Text::tr("The order file; standard input when it is -."), QStringLiteral("FILE.asao"));
     const QCommandLineOption bom(
-        QStringLiteral("bom"), QStringLiteral("Print the consolidated bill of materials."));
+        QStringLiteral("bom"), Text::tr("Print the consolidated bill of materials."));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the default), csv or json."), QStringLiteral("FORMAT"),
+        Text::tr("text (the default), csv or json."), QStringLiteral("FORMAT"),
         QStringLiteral("text"));
     const QCommandLineOption pdf(
-        QStringLiteral("pdf"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE"));
+        QStringLiteral("pdf"), Text::tr("The PDF file to write."), QStringLiteral("FILE"));
     const QCommandLineOption import(QStringLiteral("import"),
-        QStringLiteral("A list of \"quantity, catalog number\" rows (text or CSV) to write as "
-                       "the order file -o names, as Import Lines does; nothing is written when "
-                       "a row is refused."),
+        Text::tr("A list of \"quantity, catalog number\" rows (text or CSV) to write as "
+                 "the order file -o names, as Import Lines does; nothing is written when "
+                 "a row is refused."),
         QStringLiteral("LIST"));
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("The order file --import writes."), QStringLiteral("ORDER.asao"));
+        Text::tr("The order file --import writes."), QStringLiteral("ORDER.asao"));
     parser.addOptions({ bom, format, pdf, import, output });
     const QString name = QStringLiteral("order");
     if (const std::optional<int> done = parseSubcommand(parser, name, arguments))
@@ -724,22 +732,22 @@ int runCommand(const QStringList &arguments)
 {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::version));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Ardenic Brindamar, the configurator of Ardenic assemblies.\n"
-        "Without arguments, or with a file, it opens its window. With a command it runs "
-        "without a window:\n"
-        "  check [FILE|-]                 checks catalog numbers, one per line\n"
-        "  bom NUMBER...|-                prints their bills of materials\n"
-        "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
-        "  pdf --file ASSEMBLY.asa -o FILE\n"
-        "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
-        "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
-        "                                 an order's bill of materials and printout\n"
-        "  order --import LIST -o ORDER.asao\n"
-        "                                 a list of quantities and numbers as an order\n"
-        "Each command has its own --help."));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
-        QStringLiteral("command"));
+    parser.setApplicationDescription(
+        Text::tr("Ardenic Brindamar, the configurator of Ardenic assemblies.\n"
+                 "Without arguments, or with a file, it opens its window. With a command it runs "
+                 "without a window:\n"
+                 "  check [FILE|-]                 checks catalog numbers, one per line\n"
+                 "  bom NUMBER...|-                prints their bills of materials\n"
+                 "  pdf NUMBER -o FILE             writes the document as a PDF file\n"
+                 "  pdf --file ASSEMBLY.asa -o FILE\n"
+                 "  wizard FILE.asaw --export DIR  exports the wizard's assemblies as files\n"
+                 "  order FILE.asao --bom [--format csv|json] [--pdf FILE]\n"
+                 "                                 an order's bill of materials and printout\n"
+                 "  order --import LIST -o ORDER.asao\n"
+                 "                                 a list of quantities and numbers as an order\n"
+                 "Each command has its own --help."));
+    parser.addPositionalArgument(
+        QStringLiteral("command"), Text::tr("The command to run."), QStringLiteral("command"));
     parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // Options after the command are the command's own.
@@ -806,6 +814,14 @@ Front front(int argc, char *argv[])
     QString option = first.mid(first.startsWith(QLatin1String("--")) ? 2 : 1);
     option = option.left(option.indexOf(u'='));
     return qtOptions.contains(option) ? Front::Window : Front::Text;
+}
+
+bool wantsHelp(const QStringList &arguments)
+{
+    static const QStringList names { QStringLiteral("-h"), QStringLiteral("--help"),
+        QStringLiteral("-?"), QStringLiteral("--help-all") };
+    return std::any_of(arguments.begin(), arguments.end(),
+        [](const QString &argument) { return names.contains(argument); });
 }
 
 int run(const QStringList &arguments)

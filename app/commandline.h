@@ -14,6 +14,9 @@ namespace CommandLine {
 enum class Front { Window, Text, Painting };
 Front front(int argc, char *argv[]);
 
+// Whether the arguments ask for a help text, which a person reads in the desktop's language.
+bool wantsHelp(const QStringList &arguments);
+
 // Runs what the application's arguments ask for and returns the exit code: 0 done, 1 some
 // catalog number is not valid, 2 a usage or file error (told in one line).
 int run(const QStringList &arguments);

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -158,4 +159,17 @@ QImage DocumentPane::picture() const
     if (!view->toHtml().contains(pictureFile.fileName()))
         return {};
     return shown.picture;
+}
+
+void DocumentPane::zoom(int steps)
+{
+    // From a third of the form's 11 points up to three times them.
+    const int next = std::clamp(zoomSteps + steps, -7, 22);
+    view->zoomIn(next - zoomSteps);
+    zoomSteps = next;
+}
+
+void DocumentPane::resetZoom()
+{
+    zoom(-zoomSteps);
 }

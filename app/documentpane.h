@@ -41,6 +41,10 @@ public:
     const QString &document() const;
     // The composed picture the view shows; null when it shows none.
     QImage picture() const;
+    // The view's text larger or smaller by points from the form's size (Ctrl++, Ctrl+-), or
+    // back to it (Ctrl+0); the printout keeps its own sizes.
+    void zoom(int steps);
+    void resetZoom();
     // Waits until the temporary files hold the last rendering shown (they are written after
     // the view is painted).
     void waitForFiles();
@@ -60,6 +64,7 @@ private:
     bool filesScheduled = false;
     std::unique_ptr<TemporaryFilesWriter> filesWriter; // ends before the files are removed
     bool temporaryFileFailureTold = false;
+    int zoomSteps = 0;
 
     void writeFiles();
     void filesWritten(bool written, const QString &failedName);

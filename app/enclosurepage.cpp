@@ -44,9 +44,14 @@ template <typename Tip> void showTips(QComboBox *combo, bool shown, Tip tip)
         return;
     for (int row = 1; row < combo->count(); ++row) {
         const QString text = tip(row);
-        if (combo->itemData(row, Qt::ToolTipRole).toString() != text)
+        if (combo->itemData(row, Qt::ToolTipRole).toString() != text) {
             combo->setItemData(row, text, Qt::ToolTipRole);
+            // A screen reader says it with the entry.
+            combo->setItemData(row, text, Qt::AccessibleDescriptionRole);
+        }
     }
+    combo->setAccessibleDescription(
+        combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString());
 }
 
 } // namespace
@@ -186,6 +191,7 @@ void EnclosurePage::show()
         }
     }
     const PowerLoad::Load load = m.powerLoad(tables);
+    // A label tells a screen reader its new text itself (Qt sends the name change).
     powerLoad->setText(load.text());
     // Readable on whatever shade of the palette the style paints the page in.
     QPalette palette;

@@ -166,7 +166,12 @@ void FormOrder::buildForm()
     };
 
     auto *projectRow = new QHBoxLayout;
-    projectRow->addWidget(new QLabel(tr("Project:"), this));
+    auto *projectLabel = new QLabel(tr("Pro&ject:"), this);
+    projectLabel->setBuddy(project);
+    projectRow->addWidget(projectLabel);
+    project->setAccessibleName(tr("Order project"));
+    linesView->setAccessibleName(tr("Order lines"));
+    bomView->setAccessibleName(tr("Bill of materials of the order"));
     projectRow->addWidget(project);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buttons("orderFileButtons", fileActions));

@@ -52,9 +52,13 @@ QSpinBox *hexSpinBox(QWidget *form, const char *name, const QRect &geometry, int
     return hex;
 }
 
-void button(QWidget *form, const char *name, const QRect &geometry, const QString &text)
+// `accessibleName` says which of the rows' equal buttons it is.
+void button(QWidget *form, const char *name, const QRect &geometry, const QString &text,
+    const QString &accessibleName)
 {
-    place<QPushButton>(form, name, geometry)->setText(text);
+    auto *button = place<QPushButton>(form, name, geometry);
+    button->setText(text);
+    button->setAccessibleName(accessibleName);
 }
 
 void line(QWidget *form, const char *name, const QRect &geometry, QFrame::Shape shape)
@@ -74,6 +78,9 @@ namespace Ui {
 // the IP address and the MAC address, between ruled lines.
 struct FormSerialConverter
 {
+    Q_DECLARE_TR_FUNCTIONS(FormSerialConverter)
+
+public:
     QSpinBox *spinBoxSerial;
     QSpinBox *spinBoxIP_1;
     QSpinBox *spinBoxIP_2;
@@ -90,21 +97,24 @@ struct FormSerialConverter
 
 void FormSerialConverter::setupUi(QWidget *form)
 {
-    const auto tr
-        = [](const char *text) { return QCoreApplication::translate("FormSerialConverter", text); };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
     form->setObjectName(QStringLiteral("FormSerialConverter"));
     form->setWindowTitle(tr("Serial Number Converter"));
     form->setFixedSize(820, 172);
 
-    label(form, "label_13", { 20, 40, 111, 21 }, tr("Serial Number:"), right);
+    QLabel *serialLabel
+        = label(form, "label_13", { 20, 40, 111, 21 }, tr("&Serial Number:"), right);
     spinBoxSerial = spinBox(form, "spinBoxSerial", { 410, 40, 131, 22 }, 100001, 16777215, 100001);
     spinBoxSerial->setAlignment(Qt::AlignCenter);
-    button(form, "buttonSerial", { 560, 40, 91, 24 }, tr("Convert"));
-    button(form, "buttonCopySerial", { 700, 40, 91, 24 }, tr("Copy Text"));
+    serialLabel->setBuddy(spinBoxSerial);
+    spinBoxSerial->setAccessibleName(tr("Serial number"));
+    button(
+        form, "buttonSerial", { 560, 40, 91, 24 }, tr("Convert"), tr("Convert the serial number"));
+    button(form, "buttonCopySerial", { 700, 40, 91, 24 }, tr("Copy Text"),
+        tr("Copy the serial number"));
 
-    label(form, "label_14", { 20, 80, 111, 20 }, tr("IP Address:"), right);
+    QLabel *ipLabel = label(form, "label_14", { 20, 80, 111, 20 }, tr("&IP Address:"), right);
     label(form, "label_1", { 270, 80, 31, 21 }, QStringLiteral("10"));
     label(form, "label_2", { 300, 80, 31, 21 }, QStringLiteral("."));
     spinBoxIP_1 = spinBox(form, "spinBoxIP_1", { 330, 80, 51, 22 }, 0, 255, 0);
@@ -112,11 +122,15 @@ void FormSerialConverter::setupUi(QWidget *form)
     spinBoxIP_2 = spinBox(form, "spinBoxIP_2", { 410, 80, 51, 22 }, 0, 255, 0);
     label(form, "label_4", { 460, 80, 31, 21 }, QStringLiteral("."));
     spinBoxIP_3 = spinBox(form, "spinBoxIP_3", { 490, 80, 51, 22 }, 0, 255, 1);
-    button(form, "buttonIP", { 560, 80, 91, 24 }, tr("Convert"));
-    button(form, "buttonCopyIP", { 700, 80, 91, 24 }, tr("Copy Text"));
+    ipLabel->setBuddy(spinBoxIP_1);
+    for (QSpinBox *part : { spinBoxIP_1, spinBoxIP_2, spinBoxIP_3 })
+        part->setAccessibleName(
+            tr("IP address, byte %1").arg(part->objectName().back().digitValue() + 1));
+    button(form, "buttonIP", { 560, 80, 91, 24 }, tr("Convert"), tr("Convert the IP address"));
+    button(form, "buttonCopyIP", { 700, 80, 91, 24 }, tr("Copy Text"), tr("Copy the IP address"));
 
     // The vendor prefix labels are filled by the window, in the form of its MAC text.
-    label(form, "label_15", { 10, 120, 121, 21 }, tr("MAC Address:"), right);
+    QLabel *macLabel = label(form, "label_15", { 10, 120, 121, 21 }, tr("&MAC Address:"), right);
     label_6 = label(form, "label_6", { 150, 120, 31, 21 }, QString());
     label(form, "label_5", { 180, 120, 31, 21 }, QStringLiteral(":"));
     label_7 = label(form, "label_7", { 210, 120, 31, 21 }, QString());
@@ -128,8 +142,13 @@ void FormSerialConverter::setupUi(QWidget *form)
     spinBoxMAC_2 = hexSpinBox(form, "spinBoxMAC_2", { 410, 120, 51, 22 }, 0);
     label(form, "label_11", { 460, 120, 31, 21 }, QStringLiteral(":"));
     spinBoxMAC_3 = hexSpinBox(form, "spinBoxMAC_3", { 490, 120, 51, 22 }, 1);
-    button(form, "buttonMAC", { 560, 120, 91, 24 }, tr("Convert"));
-    button(form, "buttonCopyMAC", { 700, 120, 91, 24 }, tr("Copy Text"));
+    macLabel->setBuddy(spinBoxMAC_1);
+    for (QSpinBox *part : { spinBoxMAC_1, spinBoxMAC_2, spinBoxMAC_3 })
+        part->setAccessibleName(
+            tr("MAC address, byte %1").arg(part->objectName().back().digitValue() + 3));
+    button(form, "buttonMAC", { 560, 120, 91, 24 }, tr("Convert"), tr("Convert the MAC address"));
+    button(
+        form, "buttonCopyMAC", { 700, 120, 91, 24 }, tr("Copy Text"), tr("Copy the MAC address"));
 
     line(form, "line_4", { 30, 20, 761, 21 }, QFrame::HLine);
     line(form, "line", { 30, 60, 761, 21 }, QFrame::HLine);

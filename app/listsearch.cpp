@@ -141,6 +141,7 @@ void ListSearch::search(const QString &typedWords)
         line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         layout->insertWidget(layout->indexOf(view), line);
     }
-    line->setText(tr("Search: %1 (%2 of %3 entries)").arg(words).arg(shown).arg(list->count()));
+    line->setText(tr("Search: %1 (%2 of %n entries)", nullptr, list->count())
+                      .arg(words, QString::number(shown)));
     line->setVisible(!words.isEmpty());
 }

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTextDocument>
@@ -32,6 +33,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     , dialogs(std::move(prompts))
 {
     auto *aboutAction = new QAction(tr("&About Brindamar..."), this);
+    aboutAction->setObjectName(QStringLiteral("actionAbout"));
     aboutAction->setToolTip(tr("Brindamar legal information"));
     connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
@@ -43,6 +45,26 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     pictureAction->setObjectName(QStringLiteral("actionViewPicture"));
     pictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     addAction(pictureAction);
+    viewMenu->addSeparator();
+    const struct
+    {
+        const char *name, *text;
+        QKeySequence key;
+        int steps;
+    } zooms[] = { { "actionZoomIn", QT_TR_NOOP("Zoom &In"), QKeySequence::ZoomIn, 1 },
+        { "actionZoomOut", QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut, -1 },
+        { "actionZoomReset", QT_TR_NOOP("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), 0 } };
+    for (const auto &zoom : zooms) {
+        QAction *action = viewMenu->addAction(tr(zoom.text), this, [this, steps = zoom.steps] {
+            if (steps == 0)
+                pane->resetZoom();
+            else
+                pane->zoom(steps);
+        });
+        action->setObjectName(QString::fromLatin1(zoom.name));
+        action->setShortcut(zoom.key);
+        addAction(action);
+    }
     QMenu *helpMenu = helpMenuBar->addMenu(tr("&Help"));
     helpMenu->setToolTipsVisible(true);
     helpMenu->addAction(aboutAction);
@@ -197,12 +219,28 @@ void MainWindow::copyBom()
         this, tr("Clipboard Set"), tr("Bill of Materials catalog numbers copied to clipboard."));
 }
 
+namespace {
+
+// The day the program was built, as the compiler writes it ("Dec  9 2026") among English words
+// and in the locale's own long form among a translation's.
+QString buildDate()
+{
+    const QString date = QStringLiteral(__DATE__);
+    const QLocale locale;
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+        return date;
+    return locale.toString(
+        QLocale::c().toDate(date.simplified(), QStringLiteral("MMM d yyyy")), QLocale::LongFormat);
+}
+
+} // namespace
+
 void MainWindow::showAbout()
 {
     const QString text = QStringLiteral("<img src=':/ArdenicLogo.png' width='400' /><br>")
         + QStringLiteral("<b>Ardenic Brindamar</b><br>")
-        + QString::fromUtf8(Settings::ownershipNotice) + QStringLiteral("<br><br>") + tr("Version ")
-        + QString::fromLatin1(Settings::version) + QStringLiteral("  ") + QStringLiteral(__DATE__)
+        + QString::fromUtf8(Settings::ownershipNotice) + QStringLiteral("<br><br>")
+        + tr("Version %1  %2").arg(QString::fromLatin1(Settings::version), buildDate())
         + QStringLiteral("<br>") + QStringLiteral("<br>")
         + tr("Ardenic Brindamar also uses the following software:") + QStringLiteral("<br>")
         + QStringLiteral("<br>") + QStringLiteral("<b>Qt ") + QStringLiteral(QT_VERSION_STR)

@@ -632,6 +632,7 @@ void MainWindow::setupUi(QMainWindow *window)
     verticalLayout_12->addItem(vSpacer(340, QSizePolicy::MinimumExpanding));
 
     window->setCentralWidget(centralWidget);
+    connectLabels();
     retranslateUi(window);
     // A row label is at least 155 wide, and never narrower than its text.
     for (QLabel *rowLabel : tab_wizard->findChildren<QLabel *>()) {
@@ -642,9 +643,53 @@ void MainWindow::setupUi(QMainWindow *window)
     tabWidget->setCurrentIndex(0);
 }
 
+// Each label is the buddy of the field it names, so that its Alt shortcut reaches the field and
+// a screen reader reads it with the field; the Tab chain follows the reading order.
+void MainWindow::connectLabels()
+{
+    label_10->setBuddy(lineEditLocation);
+    label_9->setBuddy(labelPSURailSpaceRemaining);
+    label_13->setBuddy(labelRail1SpaceRemaining);
+    label_16->setBuddy(labelRail2SpaceRemaining);
+    label_17->setBuddy(labelRail3SpaceRemaining);
+    labelWallplateInserts->setBuddy(comboBoxStationInsert_1);
+    label_11->setBuddy(lineEditFunction_1);
+    const std::pair<QLabel *, QWidget *> wizardRows[] = {
+        { labelWizard_5, spinBox_wizard_poeports }, { labelWizard_27, checkBox_wizard_rj45patch },
+        { labelWizard_10, checkBox_wizard_copper_1gb },
+        { labelWizard_11, radioButton_wizard_fiber_none },
+        { labelWizard_3, comboBox_wizard_marquel_channels },
+        { labelWizard_6, checkBox_wizard_tOrvex },
+        { labelWizard_7, checkBox_wizard_kestrane_clock },
+        { labelWizard_8, checkBox_wizard_kestrane485 },
+        { labelWizard_1, spinBox_wizard_kestrane_contacts },
+        { labelWizard_9, checkBox_wizard_hxb485 }, { labelWizard_2, spinBox_wizard_hxb_contacts },
+        { labelWizard_13, spinBox_wizard_xdmx_inputs },
+        { labelWizard_14, spinBox_wizard_xdmx_outputs },
+        { labelWizard_16, checkBox_wizard_dmx_rdm }, { labelWizard_17, checkBox_wizard_dmx_merge },
+        { labelWizard_19, spinBox_wizard_dmx_universes },
+        { labelWizard_18, spinBox_wizard_dmx_ports },
+        { labelWizard_28, spinBox_wizard_interface_udp_dmx_ports },
+        { labelWizard_21, spinBox_wizard_interface_analog_inputs },
+        { labelWizard_22, spinBox_wizard_interface_analog_outputs },
+        { labelWizard_25, spinBox_wizard_interface_contacts },
+        { labelWizard_26, spinBox_wizard_interface_pwm_outputs },
+        { labelWizard_30, lineEdit_wizard_total }
+    };
+    for (const auto &[rowLabel, field] : wizardRows)
+        rowLabel->setBuddy(field);
+
+    // The document beside the controls is read last, after the page. The keyboard moves
+    // through its text (for a screen reader) and Tab leaves it rather than walking its links,
+    // which lead nowhere a key does not already reach.
+    textBrowser->setTabChangesFocus(true);
+    textBrowser->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
+    QWidget::setTabOrder(buttonBuildAssemblies, textBrowser);
+}
+
 void MainWindow::retranslateUi(QMainWindow *window)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
     window->setWindowTitle(tr("Ardenic Brindamar"));
     buttonClearAll->setText(tr("Clear All"));
     buttonOpen->setText(tr("Open"));
@@ -660,68 +705,125 @@ void MainWindow::retranslateUi(QMainWindow *window)
     radioButtonStation->setText(tr("Wall Station"));
     radioButtonWallplate->setText(tr("Data Receptacles"));
     radioButtonInsert->setText(tr("Insert"));
-    label_10->setText(tr("Project:"));
+    label_10->setText(tr("Pro&ject:"));
     pushButtonAbout->setText(tr("About"));
 
     tabWidget->setTabText(tabWidget->indexOf(tab_wizard), tr("Wizard"));
     tabWidget->setTabText(tabWidget->indexOf(tab_enclosure), tr("Enclosure"));
     tabWidget->setTabText(tabWidget->indexOf(tab_rails), tr("Rails"));
     tabWidget->setTabText(tabWidget->indexOf(tab_door), tr("Door"));
-    frameEnclosure->setTitle(tr("Enclosure"));
-    framePSU->setTitle(tr("Power Supply"));
-    frameRail1->setTitle(tr("Rail 1"));
-    frameRail2->setTitle(tr("Rail 2"));
-    frameRail3->setTitle(tr("Rail 3"));
+    frameEnclosure->setTitle(tr("E&nclosure"));
+    framePSU->setTitle(tr("Power &Supply"));
+    frameRail1->setTitle(tr("Rail &1"));
+    frameRail2->setTitle(tr("Rail &2"));
+    frameRail3->setTitle(tr("Rail &3"));
     for (QLabel *space : { label_9, label_13, label_16, label_17 })
         space->setText(tr("Space Remaining:"));
-    frameDoorTop->setTitle(tr("Top"));
-    frameDoorBottom->setTitle(tr("Bottom"));
+    frameDoorTop->setTitle(tr("&Top"));
+    frameDoorBottom->setTitle(tr("&Bottom"));
 
-    frameStationFaceplate->setTitle(tr("Faceplate"));
-    frameStationColor->setTitle(tr("Color"));
-    frameStationInserts->setTitle(tr("Inserts"));
-    labelWallplateInserts->setText(tr("Catalog:                                 (Top) Front Type, "
+    frameStationFaceplate->setTitle(tr("Face&plate"));
+    frameStationColor->setTitle(tr("&Color"));
+    frameStationInserts->setTitle(tr("&Inserts"));
+    labelWallplateInserts->setText(tr("Catalo&g:                                 (Top) Front Type, "
                                       "Back Type:  (Bottom) Front Type, Back Type:"));
-    label_11->setText(tr("Function:"));
+    label_11->setText(tr("F&unction:"));
 
     groupBox->setTitle(tr("Ethernet Switches"));
-    labelWizard_5->setText(tr("PoE Ports:"));
-    labelWizard_27->setText(tr("RJ45 Patch Blocks:"));
-    labelWizard_10->setText(tr("1G Minimum Ports:"));
-    labelWizard_11->setText(tr("Fiber Optic Modules:"));
+    labelWizard_5->setText(tr("PoE Port&s:"));
+    labelWizard_27->setText(tr("RJ45 Patch &Blocks:"));
+    labelWizard_10->setText(tr("&1G Minimum Ports:"));
+    labelWizard_11->setText(tr("Fiber Opti&c Modules:"));
     radioButton_wizard_fiber_none->setText(tr("None"));
     radioButton_wizard_fiber_1gb->setText(tr("1Gb (SFP)"));
     radioButton_wizard_fiber_10gb->setText(tr("10Gb (SFP+)"));
     groupBox_2->setTitle(tr("Controls"));
-    labelWizard_3->setText(tr("Marquel Channels:"));
-    labelWizard_6->setText(tr("tOrvex Tavlo:"));
-    labelWizard_7->setText(tr("Kestrane Clock:"));
-    labelWizard_8->setText(tr("Kestrane 485:"));
-    labelWizard_1->setText(tr("Contact Closures:"));
-    labelWizard_9->setText(tr("HXB 485:"));
-    labelWizard_2->setText(tr("Contact Closures:"));
+    labelWizard_3->setText(tr("Mar&quel Channels:"));
+    labelWizard_6->setText(tr("tOrve&x Tavlo:"));
+    labelWizard_7->setText(tr("&Kestrane Clock:"));
+    labelWizard_8->setText(tr("Kestrane 4&85:"));
+    labelWizard_1->setText(tr("Contact Clos&ures:"));
+    labelWizard_9->setText(tr("HXB 48&5:"));
+    labelWizard_2->setText(tr("Contact Closu&res:"));
     groupBox_wizard_network_dmx->setTitle(tr("Network DMX (Ardenic Veltro, etc.)"));
-    labelWizard_13->setText(tr("Input DMX Ports:"));
-    labelWizard_14->setText(tr("Output DMX Ports:"));
+    labelWizard_13->setText(tr("&Input DMX Ports:"));
+    labelWizard_14->setText(tr("Output D&MX Ports:"));
     groupBox_wizard_dmx->setTitle(tr("DMX Distribution"));
-    labelWizard_16->setText(tr("E1.20 RDM Compliant:"));
-    labelWizard_17->setText(tr("Merge / Priority:"));
-    labelWizard_19->setText(tr("DMX Universes:"));
-    labelWizard_18->setText(tr("Data Runs:"));
+    labelWizard_16->setText(tr("E1.&20 RDM Compliant:"));
+    labelWizard_17->setText(tr("Merge / Priorit&y:"));
+    labelWizard_19->setText(tr("DMX U&niverses:"));
+    labelWizard_18->setText(tr("&Data Runs:"));
     label->setText(tr("(per Universe)"));
     groupBox_wizard_interfaces->setTitle(tr("Interface Options"));
-    labelWizard_28->setText(tr("ASCII Text / UDP DMX Ports:"));
+    labelWizard_28->setText(tr("&ASCII Text / UDP DMX Ports:"));
     labelWizard_29->setText(tr("(Network Fade Processor)"));
-    labelWizard_21->setText(tr("Analog Inputs:"));
+    labelWizard_21->setText(tr("Analog In&puts:"));
     labelWizard_23->setText(tr("(0-10VDC, etc.)"));
-    labelWizard_22->setText(tr("Analog Outputs:"));
+    labelWizard_22->setText(tr("Analog Ou&tputs:"));
     labelWizard_24->setText(tr("(0-10VDC, etc.)"));
-    labelWizard_25->setText(tr("Contact Closures:"));
-    labelWizard_26->setText(tr("DC Dimming Circuits:"));
+    labelWizard_25->setText(tr("Contact C&losures:"));
+    labelWizard_26->setText(tr("DC Dimmin&g Circuits:"));
     labelWizard_30->setText(tr("Total:"));
     lineEdit_wizard_total->setText(tr("0"));
     labelWizard_12->setText(tr("(Click to display assembly)"));
     buttonBuildAssemblies->setText(tr("Build Assemblies (Hidden)"));
+
+    // What a screen reader says for each control: which one it is, where no label says it.
+    lineEditCatalog->setAccessibleName(tr("Catalog number"));
+    lineEditLocation->setAccessibleName(tr("Project location"));
+    textBrowser->setAccessibleName(tr("Document"));
+    listWidget_wizard_assemblies->setAccessibleName(tr("Wizard assemblies"));
+    lineEdit_wizard_total->setAccessibleName(tr("Wizard assemblies total"));
+    comboBoxEnclosure->setAccessibleName(tr("Enclosure type"));
+    labelPSURailSpaceRemaining->setAccessibleName(tr("Space remaining on the supply rail"));
+    QLineEdit *railSpaces[]
+        = { labelRail1SpaceRemaining, labelRail2SpaceRemaining, labelRail3SpaceRemaining };
+    QComboBox *psus[] = { comboBoxPSU_1, comboBoxPSU_2, comboBoxPSU_3, comboBoxPSU_4, comboBoxPSU_5,
+        comboBoxPSU_6, comboBoxPSU_7, comboBoxPSU_8 };
+    for (int k = 0; k < 8; ++k)
+        psus[k]->setAccessibleName(tr("Power supply %1").arg(k + 1));
+    for (QGroupBox *frame : { frameRail1, frameRail2, frameRail3 }) {
+        const int rail = frame->objectName().back().digitValue();
+        railSpaces[rail - 1]->setAccessibleName(tr("Space remaining on rail %1").arg(rail));
+        int position = 0;
+        for (QComboBox *combo : frame->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
+            combo->setAccessibleName(tr("Rail %1, position %2").arg(rail).arg(++position));
+    }
+    int position = 0;
+    for (QComboBox *combo : frameDoorTop->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
+        combo->setAccessibleName(tr("Door top, position %1").arg(++position));
+    position = 0;
+    for (QComboBox *combo : frameDoorBottom->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
+        combo->setAccessibleName(tr("Door bottom, position %1").arg(++position));
+    comboBoxStationFaceplate->setAccessibleName(tr("Faceplate"));
+    comboBoxStationColor->setAccessibleName(tr("Color"));
+    QComboBox *inserts[]
+        = { comboBoxStationInsert_1, comboBoxStationInsert_2, comboBoxStationInsert_3,
+              comboBoxStationInsert_4, comboBoxStationInsert_5, comboBoxStationInsert_6 };
+    QLineEdit *functions[] = { lineEditFunction_1, lineEditFunction_2, lineEditFunction_3,
+        lineEditFunction_4, lineEditFunction_5, lineEditFunction_6 };
+    for (int p = 0; p < 6; ++p) {
+        inserts[p]->setAccessibleName(tr("Insert %1").arg(p + 1));
+        functions[p]->setAccessibleName(tr("Function label %1").arg(p + 1));
+    }
+    // Three rows are labelled "Contact Closures:": each says whose.
+    spinBox_wizard_kestrane_contacts->setAccessibleName(tr("Kestrane 485 contact closures"));
+    spinBox_wizard_hxb_contacts->setAccessibleName(tr("HXB 485 contact closures"));
+    spinBox_wizard_interface_contacts->setAccessibleName(tr("Interface contact closures"));
+    radioButton_wizard_fiber_none->setAccessibleName(tr("No fiber optic modules"));
+    radioButton_wizard_fiber_1gb->setAccessibleName(tr("1Gb (SFP) fiber optic modules"));
+    radioButton_wizard_fiber_10gb->setAccessibleName(tr("10Gb (SFP+) fiber optic modules"));
+    comboBox_wizard_interface_pwm_capacity->setAccessibleName(tr("DC dimming capacity"));
+    // The other wizard inputs are named by their row labels.
+    for (QLabel *rowLabel : tab_wizard->findChildren<QLabel *>()) {
+        QWidget *field = rowLabel->buddy();
+        if (field && field->accessibleName().isEmpty()) {
+            QString name = rowLabel->text().remove(u'&').trimmed();
+            if (name.endsWith(u':'))
+                name.chop(1);
+            field->setAccessibleName(name.trimmed());
+        }
+    }
 }
 
 } // namespace Ui

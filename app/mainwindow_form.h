@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,9 +26,12 @@ namespace Ui {
 
 class MainWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
+    void connectLabels();
 
     QWidget *centralWidget;
     QGridLayout *gridLayout;

@@ -285,9 +285,8 @@ void MainWindow::setCurrentFile(const QString &path)
 
 void MainWindow::updateWindowTitle()
 {
-    QString title = tr("Ardenic Brindamar");
-    if (factoryMode)
-        title += QStringLiteral("  **FACTORY MODE**");
+    const QString title
+        = factoryMode ? tr("Ardenic Brindamar  **FACTORY MODE**") : tr("Ardenic Brindamar");
     // Without a file the title stays the program's; a file's name and its marker come first.
     if (currentFile.isEmpty()) {
         setWindowModified(false);

@@ -31,10 +31,10 @@ void MainWindow::saveWizardConfigFile()
         const QString name = QFileInfo(occupied.first()).fileName();
         const QString text = occupied.size() == 1
             ? tr("The export folder \"%1\" already holds \"%2\". Replace it?").arg(folder, name)
-            : tr("The export folder \"%1\" already holds \"%2\" and %3 more of the files to be "
-                 "exported. Replace them all?")
-                  .arg(folder, name)
-                  .arg(occupied.size() - 1);
+            : tr("The export folder \"%1\" already holds \"%2\" and %n more of the files to be "
+                 "exported. Replace them all?",
+                nullptr, int(occupied.size() - 1))
+                  .arg(folder, name);
         if (!dialogs->replaceAll(this, tr("Replace Files"), text))
             folder.clear();
     }
@@ -83,9 +83,9 @@ void MainWindow::saveWizardConfigFile()
                     tr("The assembly file \"%1\" could not be written."), failed.first()));
         else if (failed.size() > 1)
             dialogs->warning(this, tr("File Error"),
-                tr("The assembly file \"%1\" and %2 more could not be written.")
-                    .arg(failed.first())
-                    .arg(failed.size() - 1));
+                tr("The assembly file \"%1\" and %n more could not be written.", nullptr,
+                    int(failed.size() - 1))
+                    .arg(failed.first()));
     }
 
     // The wizard file is proposed beside its assemblies, when they were exported.

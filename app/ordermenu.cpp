@@ -32,8 +32,6 @@ QString orderFileName(const OrderModel &order, const QString &suffix)
     return name + suffix;
 }
 
-const QString orderFilter = QStringLiteral("Ardenic System Order files (*.asao)");
-
 } // namespace
 
 OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Catalogs &catalogs)
@@ -198,8 +196,8 @@ void OrderMenu::open()
 {
     if (!mayDiscardChanges())
         return;
-    const QString fileName = prompts.openFileName(
-        dialogParent(), tr("Open Order"), Prompts::FileKind::Order, orderFilter);
+    const QString fileName = prompts.openFileName(dialogParent(), tr("Open Order"),
+        Prompts::FileKind::Order, tr("Ardenic System Order files (*.asao)"));
     if (!fileName.isEmpty())
         openFile(fileName);
 }
@@ -232,7 +230,7 @@ bool OrderMenu::save(bool askForName)
         fileName = prompts.saveFileName(dialogParent(),
             askForName ? tr("Save Order As") : tr("Save Order"), Prompts::FileKind::Order,
             fileName.isEmpty() ? orderFileName(order, QStringLiteral(".asao")) : fileName,
-            orderFilter, QStringLiteral("asao"));
+            tr("Ardenic System Order files (*.asao)"), QStringLiteral("asao"));
         if (fileName.isEmpty())
             return false;
     }

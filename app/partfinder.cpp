@@ -132,8 +132,8 @@ void PartFinder::showFound()
     else
         status->setText(found.size() == 1
                 ? tr("1 part found; Return puts it in its place.")
-                : tr("%1 parts found; Return puts the highlighted one in its place.")
-                      .arg(found.size()));
+                : tr("%n parts found; Return puts the highlighted one in its place.", nullptr,
+                    int(found.size())));
 }
 
 void PartFinder::choose()

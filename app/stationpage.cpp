@@ -60,7 +60,8 @@ void StationPage::enterMode(StationModel::Kind kind)
     model.enterMode(tables(), kind);
     wallplateInserts->setVisible(kind == StationModel::Kind::Wallplate);
     color->clear();
-    color->addItems(model.colorEntries());
+    for (const QString &name : model.colorEntries())
+        color->addItem(tr(name.toLatin1().constData()));
     for (int p = 1; p <= StationNumber::maxGangs; ++p) {
         inserts.at(p - 1)->clear();
         inserts.at(p - 1)->addItems(model.insertEntries(tables(), p));

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 namespace {
 
@@ -40,7 +41,8 @@ WizardPage::WizardPage(const Ui::MainWindow &ui, QObject *parent)
     , total(ui.lineEdit_wizard_total)
 {
     ui.buttonBuildAssemblies->hide();
-    ui.comboBox_wizard_marquel_channels->addItems({ tr("none"), tr("512"), tr("1024") });
+    ui.comboBox_wizard_marquel_channels->addItems(
+        { tr("none"), QStringLiteral("512"), QStringLiteral("1024") });
     ui.comboBox_wizard_interface_pwm_capacity->addItems(
         { tr("Capacity: 4 Amps"), tr("Capacity: 6 Amps") });
 
@@ -84,6 +86,14 @@ WizardPage::WizardPage(const Ui::MainWindow &ui, QObject *parent)
         if (list->count() > 0 && item)
             emit assemblyChosen(item->text());
     });
+    // The keyboard's click: Return or Enter on the current entry.
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        auto *enter = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (QListWidgetItem *item = list->currentItem())
+                emit assemblyChosen(item->text());
+        });
+    }
 }
 
 void WizardPage::build()

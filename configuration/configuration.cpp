@@ -292,12 +292,14 @@ Configuration restoredFromFile(Configuration current, const ConfigurationTables 
 
 QString leftOutMessage(const QStringList &unknown, const QStringList &notFitting)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
     QStringList lines;
     if (!unknown.isEmpty())
-        lines.append(tr("Unknown parts left out: %1.").arg(unknown.join(QStringLiteral(", "))));
+        lines.append(QCoreApplication::translate("MainWindow", "Unknown parts left out: %1.")
+                         .arg(unknown.join(QStringLiteral(", "))));
     if (!notFitting.isEmpty())
-        lines << tr("Not enough rail space for all components.")
-              << tr("Left out: %1.").arg(notFitting.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate(
+            "MainWindow", "Not enough rail space for all components.")
+              << QCoreApplication::translate("MainWindow", "Left out: %1.")
+                     .arg(notFitting.join(QStringLiteral(", ")));
     return lines.join(u'\n');
 }

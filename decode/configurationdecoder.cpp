@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationDecoder)
+};
 
 // The warning for what a number names that no catalog carries, with the text of a second
 // fault the same number has, if any.
@@ -20,19 +20,20 @@ std::optional<Message> unknownCodesWarning(const QStringList &codes, const QStri
 {
     QStringList lines;
     if (!codes.isEmpty())
-        lines.append(tr("Unknown codes left out: %1.").arg(codes.join(QStringLiteral(", "))));
+        lines.append(Text::tr("Unknown codes left out: %1.").arg(codes.join(QStringLiteral(", "))));
     if (!also.isEmpty())
         lines.append(also);
     if (lines.isEmpty())
         return std::nullopt;
-    return Message { tr("Assembly Error"), lines.join(u'\n') };
+    return Message { Text::tr("Assembly Error"), lines.join(u'\n') };
 }
 
 } // namespace
 
 Message blackOnlyWarning()
 {
-    return { tr("Insert Color Warning"), tr("Some inserts selected are only available in Black") };
+    return { Text::tr("Insert Color Warning"),
+        Text::tr("Some inserts selected are only available in Black") };
 }
 
 std::variant<Decoded, Message> decodeConfiguration(
@@ -44,20 +45,22 @@ std::variant<Decoded, Message> decodeConfiguration(
         const AssemblyPlan plan
             = decodeAssemblyNumber(number, e.enclosures, e.supplies, e.components);
         if (!plan.valid)
-            return Message { tr("Assembly Error"), tr("No valid assembly catalog detected.") };
+            return Message { Text::tr("Assembly Error"),
+                Text::tr("No valid assembly catalog detected.") };
         Decoded decoded { std::move(current), std::nullopt };
         decoded.configuration.mode = Configuration::Mode::Enclosure;
         decoded.configuration.enclosure
             = enclosureFromPlan(decoded.configuration.enclosure, e, plan);
         decoded.warning = unknownCodesWarning(plan.unknownCodes,
-            plan.notEnoughSpace ? tr("Not enough rail space for all components.") : QString());
+            plan.notEnoughSpace ? Text::tr("Not enough rail space for all components.")
+                                : QString());
         return decoded;
     }
     if (prefix == QLatin1String("ARWSK")) {
         const std::optional<StationKit> kit = decodeStationKit(number);
         if (!kit)
-            return Message { tr("Assembly Error"),
-                tr("No valid Wall Station Kit catalog detected.") };
+            return Message { Text::tr("Assembly Error"),
+                Text::tr("No valid Wall Station Kit catalog detected.") };
         Decoded decoded { std::move(current), std::nullopt };
         decoded.configuration.mode = Configuration::Mode::Station;
         StationModel &station = decoded.configuration.station;
@@ -67,7 +70,7 @@ std::variant<Decoded, Message> decodeConfiguration(
         decoded.warning = unknownCodesWarning(unknown);
         return decoded;
     }
-    return Message { tr("Assembly Error"), tr("No valid assembly catalog detected.") };
+    return Message { Text::tr("Assembly Error"), Text::tr("No valid assembly catalog detected.") };
 }
 
 std::variant<Decoded, Message> decodeInsertWallplate(
@@ -76,7 +79,8 @@ std::variant<Decoded, Message> decodeInsertWallplate(
     const std::optional<ModularInsert::WallplateInsert> insert
         = ModularInsert::findWallplateInsert(tables.station.wallplates, number);
     if (!insert)
-        return Message { tr("Insert Catalog Error"), tr("No valid insert catalog detected.") };
+        return Message { Text::tr("Insert Catalog Error"),
+            Text::tr("No valid insert catalog detected.") };
     Decoded decoded { std::move(current), std::nullopt };
     decoded.configuration.mode = Configuration::Mode::Wallplate;
     StationModel &station = decoded.configuration.station;

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QImageWriter>
@@ -343,7 +344,8 @@ struct Writer::State
 {
     State(QPagedPaintDevice *device, const QLocale &locale, const QDate &printed)
         : device(device)
-        , date(QStringLiteral("Printed %1").arg(locale.toString(printed, QLocale::LongFormat)))
+        , date(QCoreApplication::translate("DocumentPrinter", "Printed %1")
+                   .arg(locale.toString(printed, QLocale::LongFormat)))
     {
         painter.begin(device);
         painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -426,7 +428,9 @@ void Writer::print(const Document &document, int pageTotal)
         painter.setPen(Qt::black);
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, state->date);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("Page %1 of %2").arg(state->pages).arg(pageTotal));
+            QCoreApplication::translate("DocumentPrinter", "Page %1 of %2")
+                .arg(state->pages)
+                .arg(pageTotal));
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "enclosure/enclosuremodel.h"
 
 #include "catalog/partimage.h"
+#include "catalog/readabledecimal.h"
 #include "enclosure/assemblydocument.h"
 #include "enclosure/assemblynumber.h"
 #include "enclosure/railspace.h"
@@ -18,14 +19,14 @@ QImage imageIn(const QString &folder, const QString &fileName)
     return fileName.isEmpty() ? QImage() : partImage(folder + fileName);
 }
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EnclosureModel)
+};
 
 QString inches(double value)
 {
-    return QString::number(value, 'g', 6) + QStringLiteral(" in");
+    return Text::tr("%1 in").arg(readableDecimal(value));
 }
 
 } // namespace
@@ -323,19 +324,17 @@ QString EnclosureModel::supplyTip(const EnclosureTables &tables, int position, i
     if (supplies[position - 1].isOffered(row))
         return inches(length);
     const bool dinMount = tables.supplies.dinMount.at(row);
-    QString reason;
     if (noSupplyRail)
-        reason = dinMount ? tr("DIN-mount supplies need a supply rail")
-                          : tr("only two desktop supplies on the shelf");
-    else if (!dinMount)
-        reason = tr("desktop supplies only on the shelf");
-    else if (length == 0)
-        reason = tr("only one supply on this rail kind");
-    if (!reason.isEmpty())
-        return inches(length) + QStringLiteral(", ") + reason;
+        return (dinMount ? Text::tr("%1, DIN-mount supplies need a supply rail")
+                         : Text::tr("%1, only two desktop supplies on the shelf"))
+            .arg(inches(length));
+    if (!dinMount)
+        return Text::tr("%1, desktop supplies only on the shelf").arg(inches(length));
+    if (length == 0)
+        return Text::tr("%1, only one supply on this rail kind").arg(inches(length));
     const double used
         = std::accumulate(supplyLengths.begin(), supplyLengths.begin() + position - 1, 0.0);
-    return tr("needs %1, %2 left on the supply rail")
+    return Text::tr("needs %1, %2 left on the supply rail")
         .arg(inches(length), inches(qMax(0.0, supplyRailSize - used)));
 }
 
@@ -347,7 +346,7 @@ QString EnclosureModel::railTip(
         return inches(length);
     const auto &lengths = railLengths[rail - 1];
     const double used = std::accumulate(lengths.begin(), lengths.begin() + position - 1, 0.0);
-    return tr("needs %1, %2 left on rail %3")
+    return Text::tr("needs %1, %2 left on rail %3")
         .arg(inches(length), inches(railSize - used))
         .arg(rail);
 }
@@ -367,11 +366,12 @@ PowerLoad::Load EnclosureModel::powerLoad(const EnclosureTables &tables) const
 std::optional<QString> EnclosureModel::noFactoryAssembly(const EnclosureTables &tables) const
 {
     const QString &partNumber = tables.enclosures.partNumber.at(enclosureRow);
-    const QString sizingOnly = tr("Image for sizing purposes only.");
+    const QString sizingOnly = Text::tr("Image for sizing purposes only.");
     if (partNumber == QLatin1String("ARENC LRG VER"))
-        return tr("Factory assembly not available for large enclosure.") + u'\n' + sizingOnly;
+        return Text::tr("Factory assembly not available for large enclosure.") + u'\n' + sizingOnly;
     if (partNumber == QLatin1String("ARENC SHELF HOR"))
-        return tr("Factory assembly not available for rack mount DIN shelf.") + u'\n' + sizingOnly;
+        return Text::tr("Factory assembly not available for rack mount DIN shelf.") + u'\n'
+            + sizingOnly;
     return std::nullopt;
 }
 

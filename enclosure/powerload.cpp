@@ -1,5 +1,6 @@
 #include "enclosure/powerload.h"
 
+#include "catalog/readabledecimal.h"
 #include "configuration/contrast.h"
 
 #include <QCoreApplication>
@@ -10,20 +11,23 @@ namespace {
 
 QString wattsText(double value)
 {
-    return QString::number(value, 'g', 6) + QStringLiteral(" W");
+    return QCoreApplication::translate("PowerLoad", "%1 W").arg(readableDecimal(value));
 }
 
 } // namespace
 
 QString Load::text() const
 {
-    QString line = QCoreApplication::translate("PowerLoad", "Load %1 of %2")
-                       .arg(wattsText(watts), wattsText(capacityWatts));
-    if (capacityWatts > 0)
-        line += QStringLiteral(", %1 %").arg(qRound(100 * watts / capacityWatts));
-    if (level == Level::Over)
-        line += QCoreApplication::translate("PowerLoad", ", over capacity");
-    return line;
+    const QString load = wattsText(watts), capacity = wattsText(capacityWatts);
+    const bool over = level == Level::Over;
+    if (capacityWatts <= 0)
+        return over ? QCoreApplication::translate("PowerLoad", "Load %1 of %2, over capacity")
+                          .arg(load, capacity)
+                    : QCoreApplication::translate("PowerLoad", "Load %1 of %2").arg(load, capacity);
+    const QString percent = QString::number(qRound(100 * watts / capacityWatts));
+    return (over ? QCoreApplication::translate("PowerLoad", "Load %1 of %2, %3 %, over capacity")
+                 : QCoreApplication::translate("PowerLoad", "Load %1 of %2, %3 %"))
+        .arg(load, capacity, percent);
 }
 
 QColor Load::color(const QList<QColor> &backgrounds) const

@@ -1,10 +1,14 @@
 #include "enclosure/railspace.h"
 
+#include "catalog/readabledecimal.h"
+
+#include <QCoreApplication>
+
 namespace RailSpace {
 
 QString formatInches(double inches)
 {
-    return QString::number(inches, 'g', 6) + u'"';
+    return QCoreApplication::translate("RailSpace", "%1\"").arg(readableDecimal(inches));
 }
 
 } // namespace RailSpace

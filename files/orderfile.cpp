@@ -15,10 +15,10 @@ namespace {
 const QString format = QStringLiteral("Ardenic Brindamar Order");
 const QString lineEnd = QStringLiteral("\r\n");
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OrderFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrderFile)
+};
 
 // `message` names the line as %1 and the file as %2.
 QString lineError(const QString &message, qsizetype number, const QString &fileName)
@@ -29,7 +29,7 @@ QString lineError(const QString &message, qsizetype number, const QString &fileN
 
 QString tooLarge(const QString &fileName)
 {
-    return tr("The order file \"%1\" is too large to be an order.").arg(fileName);
+    return Text::tr("The order file \"%1\" is too large to be an order.").arg(fileName);
 }
 
 // A JSON number that is a whole quantity in range; 0 for anything else.
@@ -71,11 +71,11 @@ std::optional<OrderFile> OrderFile::fromJson(
         error = tooLarge(fileName);
         return std::nullopt;
     }
-    const QString notALine = tr("Line %1 of the order file \"%2\" is not an order line.");
+    const QString notALine = Text::tr("Line %1 of the order file \"%2\" is not an order line.");
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = tr("The order file \"%1\" could not be read: it is not a JSON document.")
+        error = Text::tr("The order file \"%1\" could not be read: it is not a JSON document.")
                     .arg(fileName);
         return std::nullopt;
     }
@@ -83,24 +83,25 @@ std::optional<OrderFile> OrderFile::fromJson(
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != format
         || !root.value(QStringLiteral("lines")).isArray()
         || !root.value(QStringLiteral("project")).isString()) {
-        error = tr("The order file \"%1\" could not be read: it is not an Ardenic Brindamar "
-                   "order.")
+        error = Text::tr("The order file \"%1\" could not be read: it is not an Ardenic Brindamar "
+                         "order.")
                     .arg(fileName);
         return std::nullopt;
     }
     const QJsonValue versionValue = root.value(QStringLiteral("version"));
     const double fileVersion = versionValue.toDouble(-1);
     if (fileVersion != oldestVersion && fileVersion != version) {
-        error = tr("The order file \"%1\" has version %2; this program reads versions %3 to %4.")
+        error = Text::tr(
+            "The order file \"%1\" has version %2; this program reads versions %3 to %4.")
                     .arg(fileName,
                         versionValue.isDouble() ? QString::number(versionValue.toDouble())
-                                                : tr("(none)"),
+                                                : Text::tr("(none)"),
                         QString::number(oldestVersion), QString::number(version));
         return std::nullopt;
     }
     const QJsonArray array = root.value(QStringLiteral("lines")).toArray();
     if (array.size() > maxLines) {
-        error = tr("The order file \"%1\" has %2 lines; an order holds at most %3.")
+        error = Text::tr("The order file \"%1\" has %2 lines; an order holds at most %3.")
                     .arg(fileName, QString::number(array.size()), QString::number(maxLines));
         return std::nullopt;
     }
@@ -125,8 +126,9 @@ std::optional<OrderFile> OrderFile::fromJson(
             return std::nullopt;
         }
         if (!Order::isReference(reference.toString())) {
-            error = tr("Line %1 of the order file \"%2\" has a reference that is not one line of "
-                       "at most %3 characters.")
+            error = Text::tr(
+                "Line %1 of the order file \"%2\" has a reference that is not one line of "
+                "at most %3 characters.")
                         .arg(QString::number(n + 1), fileName,
                             QString::number(Order::maxReferenceLength));
             return std::nullopt;
@@ -134,8 +136,8 @@ std::optional<OrderFile> OrderFile::fromJson(
         Line line;
         line.quantity = quantityOf(object.value(QStringLiteral("quantity")));
         if (line.quantity == 0) {
-            error = tr("Line %1 of the order file \"%2\" has a quantity that is not a whole "
-                       "number from %3 to %4.")
+            error = Text::tr("Line %1 of the order file \"%2\" has a quantity that is not a whole "
+                             "number from %3 to %4.")
                         .arg(QString::number(n + 1), fileName, QString::number(Order::minQuantity),
                             QString::number(Order::maxQuantity));
             return std::nullopt;
@@ -155,20 +157,23 @@ std::optional<OrderFile> OrderFile::fromJson(
             }
             const std::optional<AssemblyFile> assembly = AssemblyFile::fromText(line.assemblyText);
             if (!assembly) {
-                error = lineError(tr("Line %1 of the order file \"%2\" holds an assembly file "
-                                     "that could not be read."),
-                    n + 1, fileName);
+                error
+                    = lineError(Text::tr("Line %1 of the order file \"%2\" holds an assembly file "
+                                         "that could not be read."),
+                        n + 1, fileName);
                 return std::nullopt;
             }
             if (assembly->catalogLine != line.catalog) {
-                error = lineError(tr("Line %1 of the order file \"%2\" names a catalog number "
-                                     "that is not the one of its assembly file."),
-                    n + 1, fileName);
+                error
+                    = lineError(Text::tr("Line %1 of the order file \"%2\" names a catalog number "
+                                         "that is not the one of its assembly file."),
+                        n + 1, fileName);
                 return std::nullopt;
             }
         } else if (line.catalog.trimmed().isEmpty()) {
-            error = lineError(tr("Line %1 of the order file \"%2\" holds neither a catalog number "
-                                 "nor an assembly file."),
+            error = lineError(
+                Text::tr("Line %1 of the order file \"%2\" holds neither a catalog number "
+                         "nor an assembly file."),
                 n + 1, fileName);
             return std::nullopt;
         }
@@ -184,10 +189,10 @@ std::optional<OrderFile> OrderFile::read(const QString &path, QString &error)
     case ChosenFile::Refusal::None:
         return fromJson(chosen.bytes, path, error);
     case ChosenFile::Refusal::Unreadable:
-        error = tr("The order file \"%1\" could not be opened.").arg(path);
+        error = Text::tr("The order file \"%1\" could not be opened.").arg(path);
         break;
     case ChosenFile::Refusal::NotOrdinary:
-        error = tr("The order file \"%1\" is not an ordinary file.").arg(path);
+        error = Text::tr("The order file \"%1\" is not an ordinary file.").arg(path);
         break;
     case ChosenFile::Refusal::TooLarge:
         error = tooLarge(path);

@@ -10,15 +10,15 @@ namespace Order {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("Order", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Order)
+};
 
 // A count with its noun, one or many: "1 component", "3 components".
 QString counted(int n, const char *one, const char *many)
 {
-    return n == 1 ? tr(one) : tr(many).arg(n);
+    return n == 1 ? Text::tr(one) : Text::tr(many).arg(n);
 }
 
 // "DIN System Enclosure, Medium 10" x 23" x 4.5", Horizontal Rails" gives "Medium" and
@@ -75,11 +75,12 @@ QString enclosureDescription(const EnclosureTables &tables, const EnclosureModel
         parts.append(counted(doors, QT_TRANSLATE_NOOP("Order", "1 door component"),
             QT_TRANSLATE_NOOP("Order", "%1 door components")));
     const bool factory = !enclosure.noFactoryAssembly(tables);
-    QString text = factory ? tr("Enclosure assembly, %1, %2").arg(size, rails)
-                           : tr("Enclosure, %1, %2 (sizing only)").arg(size, rails);
-    if (!parts.isEmpty())
-        text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
-    return text;
+    if (parts.isEmpty())
+        return factory ? Text::tr("Enclosure assembly, %1, %2").arg(size, rails)
+                       : Text::tr("Enclosure, %1, %2 (sizing only)").arg(size, rails);
+    const QString list = parts.join(QStringLiteral(", "));
+    return factory ? Text::tr("Enclosure assembly, %1, %2: %3").arg(size, rails, list)
+                   : Text::tr("Enclosure, %1, %2 (sizing only): %3").arg(size, rails, list);
 }
 
 // ", White" gives "White".
@@ -96,9 +97,9 @@ QString stationDescription(const StationTables &tables, const StationModel &stat
         for (int p = 1; p <= gangs; ++p) {
             QString code = tables.wallplates.partNumber.value(station.insert(p) + 1);
             code.remove(QRegularExpression(QStringLiteral("^ARINS ")));
-            inserts.append(code == QLatin1String("BLANK NONE") ? tr("blank") : code);
+            inserts.append(code == QLatin1String("BLANK NONE") ? Text::tr("blank") : code);
         }
-        return tr("Wallplate, %1-gang, %2: %3")
+        return Text::tr("Wallplate, %1-gang, %2: %3")
             .arg(QString::number(gangs), colorText(StationBom::wallplateColor(station.color())),
                 counted(gangs, QT_TRANSLATE_NOOP("Order", "1 insert"),
                     QT_TRANSLATE_NOOP("Order", "%1 inserts"))
@@ -109,7 +110,7 @@ QString stationDescription(const StationTables &tables, const StationModel &stat
         indexes.append(station.insert(p));
     const QList<int> rows = StationBom::kitRows(tables.components, station.faceplate(), indexes);
     QString text
-        = tr("Wall station kit, %1-gang, %2: %3 master")
+        = Text::tr("Wall station kit, %1-gang, %2: %3 master")
               .arg(QString::number(gangs), colorText(StationBom::stationColor(station.color())),
                   tables.components.network.value(rows.value(1)));
     if (gangs > 1)

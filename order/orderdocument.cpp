@@ -7,10 +7,10 @@ namespace OrderDocument {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OrderDocument", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrderDocument)
+};
 
 // A table row; a header row is shaded as the assembly document's are, and the quantity, second
 // in both tables, is set to the right. `lead` is a first cell of markup (a line's picture).
@@ -40,14 +40,14 @@ QString attentionHtml(const QList<Order::Line> &lines)
             continue;
         ++count;
         items += QStringLiteral("<li>%1</li>")
-                     .arg(tr("Line %1: %2")
+                     .arg(Text::tr("Line %1: %2")
                               .arg(QString::number(n + 1), reasons.join(QStringLiteral("; ")))
                               .toHtmlEscaped());
     }
     if (count == 0)
         return QString();
-    const QString heading
-        = count == 1 ? tr("1 line needs attention") : tr("%1 lines need attention").arg(count);
+    const QString heading = count == 1 ? Text::tr("1 line needs attention")
+                                       : Text::tr("%1 lines need attention").arg(count);
     return QStringLiteral("<p><b>%1</b></p><ul>%2</ul>").arg(heading.toHtmlEscaped(), items);
 }
 
@@ -59,10 +59,10 @@ QString summaryHtml(const QString &project, const QList<Order::Line> &lines,
     QString html = QStringLiteral("<html><body style='font-family: Verdana; font-size: 8pt'>"
                                   "<p align='center' style='font-size: 11pt'><b>%1</b></p>"
                                   "<p>%2 %3</p>")
-                       .arg(tr("Order"), tr("Project:"), project.toHtmlEscaped());
+                       .arg(Text::tr("Order"), Text::tr("Project:"), project.toHtmlEscaped());
     html += QLatin1String(tableStart)
-        + row({ tr("Line"), tr("Quantity"), tr("Reference"), tr("Catalog Number"),
-                  tr("Description"), tr("Note") },
+        + row({ Text::tr("Line"), Text::tr("Quantity"), Text::tr("Reference"),
+                  Text::tr("Catalog Number"), Text::tr("Description"), Text::tr("Note") },
             true, QStringLiteral("<td bgcolor='#C0C0C0'></td>"));
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const Order::Line &line = lines.at(n);
@@ -75,9 +75,11 @@ QString summaryHtml(const QString &project, const QList<Order::Line> &lines,
                                     .arg(picture.toHtmlEscaped(), QString::number(pictureHeight)));
     }
     html += QStringLiteral("</table>") + attentionHtml(lines);
-    html += QStringLiteral("<p><b>%1</b></p>").arg(tr("Bill of Materials of the Order"));
+    html += QStringLiteral("<p><b>%1</b></p>").arg(Text::tr("Bill of Materials of the Order"));
     html += QLatin1String(tableStart)
-        + row({ tr("Part Number"), tr("Quantity"), tr("Description"), tr("Lines") }, true);
+        + row({ Text::tr("Part Number"), Text::tr("Quantity"), Text::tr("Description"),
+                  Text::tr("Lines") },
+            true);
     for (const Order::TotalPart &part : bom)
         html += row({ part.partNumber, QString::number(part.quantity), part.description,
                         Order::lineNumbers(part) },
@@ -90,8 +92,8 @@ QString lineDocument(const QString &documentHtml, int number, const Order::Line 
     if (line.reference.isEmpty() && line.note.isEmpty())
         return documentHtml;
     const QString title = line.reference.isEmpty()
-        ? tr("Line %1").arg(number)
-        : tr("Line %1: %2").arg(QString::number(number), line.reference);
+        ? Text::tr("Line %1").arg(number)
+        : Text::tr("Line %1: %2").arg(QString::number(number), line.reference);
     QString heading = QStringLiteral("<p style='font-family: Verdana; font-size: 8pt'><b>%1</b>")
                           .arg(title.toHtmlEscaped());
     if (!line.note.isEmpty())

@@ -15,10 +15,10 @@ namespace OrderImport {
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OrderImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrderImport)
+};
 
 // A field as CSV quotes it loses its quotes, a doubled quote inside standing for one.
 QString unquoted(QString field)
@@ -85,7 +85,7 @@ Parsed parse(const QString &text)
         if (header)
             continue;
         if (fields.size() > 2) {
-            parsed.refused.append({ row, tr("It is not a quantity and a catalog number.") });
+            parsed.refused.append({ row, Text::tr("It is not a quantity and a catalog number.") });
             continue;
         }
         QString quantity = QStringLiteral("1");
@@ -93,20 +93,20 @@ Parsed parse(const QString &text)
         if (fields.size() == 2) {
             const bool quantityFirst = isFigure(fields.first());
             if (!quantityFirst && !isFigure(fields.last())) {
-                parsed.refused.append({ row, tr("It has no quantity.") });
+                parsed.refused.append({ row, Text::tr("It has no quantity.") });
                 continue;
             }
             quantity = quantityFirst ? fields.first() : fields.last();
             number = quantityFirst ? fields.last() : fields.first();
         } else if (isFigure(number)) {
-            parsed.refused.append({ row, tr("It has no catalog number.") });
+            parsed.refused.append({ row, Text::tr("It has no catalog number.") });
             continue;
         }
         bool isNumber = false;
         const int pieces = quantity.toInt(&isNumber);
         if (!isNumber || !Order::isQuantity(pieces)) {
             parsed.refused.append({ row,
-                tr("The quantity is not a whole number from %1 to %2.")
+                Text::tr("The quantity is not a whole number from %1 to %2.")
                     .arg(QString::number(Order::minQuantity),
                         QString::number(Order::maxQuantity)) });
             continue;
@@ -121,9 +121,9 @@ QString refusalMessage(const QList<Refusal> &refused, int shown)
     QStringList lines;
     for (qsizetype k = 0; k < refused.size() && k < shown; ++k)
         lines.append(
-            tr("Row %1: %2").arg(QString::number(refused.at(k).row), refused.at(k).reason));
+            Text::tr("Row %1: %2").arg(QString::number(refused.at(k).row), refused.at(k).reason));
     if (refused.size() > shown)
-        lines.append(tr("and %1 more").arg(refused.size() - shown));
+        lines.append(Text::tr("and %1 more").arg(refused.size() - shown));
     return lines.join(u'\n');
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("OrderModel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrderModel)
+};
 
 // How many undo steps the order keeps, as the configuration does.
 constexpr int undoSteps = 200;
@@ -48,7 +48,7 @@ class ProjectStep : public QUndoCommand
 {
 public:
     ProjectStep(std::function<void(const QString &)> show, QString before, QString after)
-        : QUndoCommand(tr("Edit Project"))
+        : QUndoCommand(Text::tr("Edit Project"))
         , show(std::move(show))
         , before(std::move(before))
         , after(std::move(after))
@@ -114,8 +114,8 @@ void OrderModel::append(const QList<Order::Line> &lines, const QString &proposed
         ids.append(nextId++);
     const QString projectBefore = projectText;
     const QString projectAfter = projectText.isEmpty() ? proposedProject : projectText;
-    const QString name
-        = lines.size() == 1 ? tr("Add Line %1").arg(row + 1) : tr("Add %1 Lines").arg(lines.size());
+    const QString name = lines.size() == 1 ? Text::tr("Add Line %1").arg(row + 1)
+                                           : Text::tr("Add %1 Lines").arg(lines.size());
     push(
         name,
         [=, this] {
@@ -139,7 +139,7 @@ void OrderModel::replace(int row, const Order::Line &line)
     changed.quantity = before.quantity;
     changed.reference = before.reference;
     changed.note = before.note;
-    setLineField(row, changed, tr("Update Line %1").arg(row + 1));
+    setLineField(row, changed, Text::tr("Update Line %1").arg(row + 1));
 }
 
 void OrderModel::remove(const QList<int> &rows)
@@ -159,8 +159,8 @@ void OrderModel::remove(const QList<int> &rows)
         ids.append(lineIds.at(row));
     }
     push(
-        sorted.size() == 1 ? tr("Remove Line %1").arg(sorted.first() + 1)
-                           : tr("Remove %1 Lines").arg(sorted.size()),
+        sorted.size() == 1 ? Text::tr("Remove Line %1").arg(sorted.first() + 1)
+                           : Text::tr("Remove %1 Lines").arg(sorted.size()),
         [=, this] {
             for (qsizetype k = sorted.size() - 1; k >= 0; --k)
                 removeLine(sorted.at(k));
@@ -178,8 +178,8 @@ bool OrderModel::move(int row, int step)
     const int to = row + step;
     if (row < 0 || row >= orderLines.size() || to < 0 || to >= orderLines.size() || step == 0)
         return false;
-    const QString name
-        = step < 0 ? tr("Move Line %1 Up").arg(row + 1) : tr("Move Line %1 Down").arg(row + 1);
+    const QString name = step < 0 ? Text::tr("Move Line %1 Up").arg(row + 1)
+                                  : Text::tr("Move Line %1 Down").arg(row + 1);
     push(
         name, [=, this] { moveLine(row, to); }, [=, this] { moveLine(to, row); });
     return true;
@@ -191,7 +191,7 @@ bool OrderModel::setQuantity(int row, int quantity)
         return false;
     Order::Line changed = orderLines.at(row);
     changed.quantity = quantity;
-    return setLineField(row, changed, tr("Change Quantity of Line %1").arg(row + 1));
+    return setLineField(row, changed, Text::tr("Change Quantity of Line %1").arg(row + 1));
 }
 
 bool OrderModel::setReference(int row, const QString &reference)
@@ -200,7 +200,7 @@ bool OrderModel::setReference(int row, const QString &reference)
         return false;
     Order::Line changed = orderLines.at(row);
     changed.reference = reference;
-    return setLineField(row, changed, tr("Edit Reference of Line %1").arg(row + 1));
+    return setLineField(row, changed, Text::tr("Edit Reference of Line %1").arg(row + 1));
 }
 
 bool OrderModel::setNote(int row, const QString &note)
@@ -209,7 +209,7 @@ bool OrderModel::setNote(int row, const QString &note)
         return false;
     Order::Line changed = orderLines.at(row);
     changed.note = note;
-    return setLineField(row, changed, tr("Edit Note of Line %1").arg(row + 1));
+    return setLineField(row, changed, Text::tr("Edit Note of Line %1").arg(row + 1));
 }
 
 bool OrderModel::setLineField(int row, const Order::Line &changed, const QString &stepName)
@@ -399,17 +399,17 @@ QVariant OrderModel::headerData(int section, Qt::Orientation orientation, int ro
         return section + 1;
     switch (section) {
     case QuantityColumn:
-        return tr("Quantity");
+        return Text::tr("Quantity");
     case ReferenceColumn:
-        return tr("Reference");
+        return Text::tr("Reference");
     case CatalogColumn:
-        return tr("Catalog Number");
+        return Text::tr("Catalog Number");
     case DescriptionColumn:
-        return tr("Description");
+        return Text::tr("Description");
     case NoteColumn:
-        return tr("Note");
+        return Text::tr("Note");
     case PictureColumn:
-        return tr("Picture");
+        return Text::tr("Picture");
     }
     return {};
 }
@@ -501,13 +501,13 @@ QVariant OrderBomModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     switch (section) {
     case PartColumn:
-        return tr("Part Number");
+        return Text::tr("Part Number");
     case QuantityColumn:
-        return tr("Quantity");
+        return Text::tr("Quantity");
     case DescriptionColumn:
-        return tr("Description");
+        return Text::tr("Description");
     case LinesColumn:
-        return tr("Lines");
+        return Text::tr("Lines");
     }
     return {};
 }

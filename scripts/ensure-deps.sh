@@ -3,7 +3,8 @@
 brindamar_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev
     xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2 clang clang-format libclang-rt-14-dev dpkg-dev
     shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
-    lintian appstream man-db bash-completion pkg-config valgrind)
+    lintian appstream man-db bash-completion pkg-config valgrind qt6-l10n-tools qt6-tools-dev
+    qt6-translations-l10n)
 
 brindamar_ensure_deps() {
     local missing=()

@@ -2,23 +2,31 @@
 
 #include "catalog/insertlists.h"
 
+#include <QCoreApplication>
+
 namespace ModularInsert {
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ModularInsert)
+};
+
 const QString passThroughScrew = QStringLiteral("ARINS XLR5M 2XLR5F PASS CSC5 2CSC5 BL");
 const QString passThroughIdc = QStringLiteral("ARINS XLR5M 2XLR5F PASS IDC5 2IDC5 BL");
 
+// The templates hold %1, %2… where their labels go.
 constexpr char header1[]
-    = R"html(<html>   <head>   <meta http-equiv='Content-Language' content='en-us'>   <meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>   <meta name='GENERATOR' content='Microsoft FrontPage 4.0'>   <meta name='ProgId' content='FrontPage.Editor.Document'>   <title>Bill of Materials</title>   </head>   <body>   <div align='center'>     <center>     <table border='0' width='100%'>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>&nbsp;</font></b></td>       </tr>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>Modular Insert</font></b></td>       </tr>     </table>     </center>   </div>   <p align='left'><font face='Verdana' size='2'>&nbsp;&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='33%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;Catalog:</font></td>       <td width='67%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;Description:</font></td>     </tr>     <tr>       <td width='33%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
+    = R"html(<html>   <head>   <meta http-equiv='Content-Language' content='en-us'>   <meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>   <meta name='GENERATOR' content='Microsoft FrontPage 4.0'>   <meta name='ProgId' content='FrontPage.Editor.Document'>   <title>Bill of Materials</title>   </head>   <body>   <div align='center'>     <center>     <table border='0' width='100%'>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>&nbsp;</font></b></td>       </tr>       <tr>         <td width='100%' align='center'>           <p align='center'><b><font face='Verdana' size='2'>%1</font></b></td>       </tr>     </table>     </center>   </div>   <p align='left'><font face='Verdana' size='2'>&nbsp;&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='33%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;%2</font></td>       <td width='67%' align='center' bgcolor='#C0C0C0'>         <p align='left'><font face='Verdana' size='2'>&nbsp;%3</font></td>     </tr>     <tr>       <td width='33%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
 constexpr char header2[]
     = R"html(</font></td>       <td width='67%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
 constexpr char header3[]
-    = R"html(</font></td>     </tr>   </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>      <tr>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;MSRP USD$:</font></td>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;MSRP CAD$:</font></td>      </tr>      <tr>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
+    = R"html(</font></td>     </tr>   </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>    <table border='1' width='100%' cellspacing='0' cellpadding='1'>      <tr>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;%1</font></td>        <td width='50%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='1'>&nbsp;%2</font></td>      </tr>      <tr>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
 constexpr char header4[]
     = R"html(</font></td>        <td width='50%' align='center'>          <p align='left'><font face='Verdana' size='1'>&nbsp;$)html";
 constexpr char header5[]
-    = R"html(</font></td>      </tr>    </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <table border='0' width='100%'>     <tr>       <td width='100%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;<b>Bill of Materials:</b></font></td>     </tr>   </table>   <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='15%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;Item ID:</font></td>        <td width='70%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;Name:</font></td>        <td width='15%' align='left' bgcolor='#C0C0C0'><font face='Verdana' size='2'>&nbsp;Quantity          Per:</font></td>      </tr>)html";
+    = R"html(</font></td>      </tr>    </table>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <p align='left'><font face='Verdana' size='2'>&nbsp;</font></p>   <table border='0' width='100%'>     <tr>       <td width='100%' align='center'>         <p align='left'><font face='Verdana' size='2'>&nbsp;<b>%1</b></font></td>     </tr>   </table>   <table border='1' width='100%' cellspacing='0' cellpadding='1'>     <tr>       <td width='15%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;%2</font></td>        <td width='70%' align='center' bgcolor='#C0C0C0'>          <p align='left'><font face='Verdana' size='2'>&nbsp;%3</font></td>        <td width='15%' align='left' bgcolor='#C0C0C0'><font face='Verdana' size='2'>&nbsp;%4</font></td>      </tr>)html";
 constexpr char row1[]
     = R"html(<tr>       <td width='15%' align='center'>        <p align='left'><font face='Verdana' size='2'>&nbsp;)html";
 constexpr char row2[]
@@ -80,9 +88,13 @@ std::optional<FactoryBom> factoryBom(const ModularInsertMasterTable &masterList,
 QString documentHeader(const QString &catalog, const QString &description, const QString &priceUsd,
     const QString &priceCad)
 {
-    return QString::fromUtf8(header1) + catalog + QString::fromUtf8(header2) + description
-        + QString::fromUtf8(header3) + priceUsd + QString::fromUtf8(header4) + priceCad
-        + QString::fromUtf8(header5);
+    return QString::fromUtf8(header1).arg(
+               Text::tr("Modular Insert"), Text::tr("Catalog:"), Text::tr("Description:"))
+        + catalog + QString::fromUtf8(header2) + description
+        + QString::fromUtf8(header3).arg(Text::tr("MSRP USD$:"), Text::tr("MSRP CAD$:")) + priceUsd
+        + QString::fromUtf8(header4) + priceCad
+        + QString::fromUtf8(header5).arg(Text::tr("Bill of Materials:"), Text::tr("Item ID:"),
+            Text::tr("Name:"), Text::tr("Quantity          Per:"));
 }
 
 QString documentRow(const QString &itemId, const QString &name, const QString &quantity)

@@ -14,10 +14,10 @@ namespace {
 
 const QString stationFolder = QStringLiteral(":/Station Components/");
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StationModel)
+};
 
 } // namespace
 
@@ -68,10 +68,14 @@ QStringList StationModel::faceplateEntries(const StationTables &tables)
 
 QStringList StationModel::colorEntries() const
 {
+    // The names files keep; the page shows them in the user's language.
+    const QString black = QString::fromLatin1(QT_TRANSLATE_NOOP("StationPage", "Black"));
+    const QString white = QString::fromLatin1(QT_TRANSLATE_NOOP("StationPage", "White"));
     if (mode == Kind::Station)
-        return { tr("Black"), tr("White") };
+        return { black, white };
     if (mode == Kind::Wallplate)
-        return { tr("Black"), tr("White"), tr("Stainless Steel") };
+        return { black, white,
+            QString::fromLatin1(QT_TRANSLATE_NOOP("StationPage", "Stainless Steel")) };
     return {};
 }
 
@@ -175,8 +179,8 @@ std::pair<QString, QString> stationDocuments(const StationModel &model,
         AssemblyDocument::header(standard, large, letterhead, QStringLiteral(" "),
             QStringLiteral(" "), QStringLiteral(" "), location, pictureFileName);
     else
-        AssemblyDocument::header(standard, large, letterhead, tr("Wall Station Kit"),
-            tr("Catalog:"), kitNumber, location, pictureFileName);
+        AssemblyDocument::header(standard, large, letterhead, Text::tr("Wall Station Kit"),
+            Text::tr("Catalog:"), kitNumber, location, pictureFileName);
     AssemblyDocument::stationTableHeader(standard, large);
     // Line 1 is the faceplate, which has no function; line k + 1 is the insert of position k.
     for (qsizetype k = 0; k < lines.size(); ++k)

@@ -169,7 +169,8 @@ private slots:
         WindowFixture f;
         enterWallplate(f);
         QVERIFY(!f.widget("labelWallplateInserts")->isHidden());
-        QCOMPARE(f.widget<QLabel>("labelWallplateInserts")->text(),
+        // The text as shown; its '&' only underlines the Alt shortcut's letter.
+        QCOMPARE(f.widget<QLabel>("labelWallplateInserts")->text().remove(u'&'),
             QStringLiteral("Catalog:                                 (Top) Front Type, Back "
                            "Type:  (Bottom) Front Type, Back Type:"));
         QComboBox *colors = f.combo("comboBoxStationColor");

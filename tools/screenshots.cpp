@@ -2,6 +2,7 @@
 // README shows the program as it is. Usage: screenshots OUTPUT_FOLDER (offscreen is fine).
 #include "app/formserialconverter.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "app/usersettings.h"
 
 #include <QAbstractItemModel>
@@ -328,6 +329,19 @@ int main(int argc, char **argv)
         widget<QSpinBox>(converter, "spinBoxSerial")->setValue(123456);
         widget<QPushButton>(converter, "buttonSerial")->click();
         ok &= save(converter, folder, "converter.png");
+    }
+    // The same window in French, as the program starts under a French (Canada) locale.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+    ok &= Translations::install(app);
+    {
+        MainWindow window(std::make_unique<SilentPrompts>());
+        window.show();
+        widget<QLineEdit>(&window, "lineEditLocation")
+            ->setText(QStringLiteral("Théâtre Maisonneuve"));
+        emit widget<QLineEdit>(&window, "lineEditLocation")->editingFinished();
+        submit(window, "ARSA 100W 24VDC SML HOR 1GWK 2SW12");
+        widget<QTabWidget>(&window, "tabWidget")->setCurrentIndex(1);
+        ok &= save(&window, folder, "french.png");
     }
     return ok ? 0 : 1;
 }
