@@ -84,16 +84,23 @@ private slots:
     void tabVisitsEveryControlOnce_data()
     {
         QTest::addColumn<QString>("catalog");
+        QTest::addColumn<QString>("enclosure"); // chosen in its list, for one without a number
         QTest::addColumn<int>("tab");
-        QTest::newRow("wizard") << QString() << 0;
-        QTest::newRow("enclosure") << QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2SW12") << 1;
-        QTest::newRow("rails") << QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2SW12") << 2;
-        QTest::newRow("wall station") << QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH") << -1;
-        QTest::newRow("factory insert") << QString::fromUtf8(Settings::factoryAccessCode) << -1;
+        const QString small = QStringLiteral("ARSA 100W 24VDC SML HOR 1GWK 2SW12");
+        QTest::newRow("wizard") << QString() << QString() << 0;
+        QTest::newRow("enclosure") << small << QString() << 1;
+        QTest::newRow("rails") << small << QString() << 2;
+        QTest::newRow("door") << QString() << QStringLiteral("ARENC LRG VER") << 3;
+        QTest::newRow("wall station")
+            << QStringLiteral("ARWSK KPOE G3 1B2 2S1 3B4 WH") << QString() << -1;
+        QTest::newRow("wallplate") << QStringLiteral("ARINS RJ45 PD BL") << QString() << -1;
+        QTest::newRow("factory insert")
+            << QString::fromUtf8(Settings::factoryAccessCode) << QString() << -1;
     }
     void tabVisitsEveryControlOnce()
     {
         QFETCH(QString, catalog);
+        QFETCH(QString, enclosure);
         QFETCH(int, tab);
         WindowFixture f;
         f.window.show();
@@ -101,6 +108,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         if (!catalog.isEmpty())
             f.submitCatalog(catalog);
+        if (!enclosure.isEmpty())
+            f.choose("comboBoxEnclosure", f.enclosureRow(enclosure));
         if (tab >= 0)
             f.widget<QTabWidget>("tabWidget")->setCurrentIndex(tab);
         // Turning to the Wizard tab warns; the warning is not what is tested here.

@@ -1384,8 +1384,8 @@ private slots:
         QStringList arguments { "pdf", "--file", path, "-o", folder.filePath("out.pdf") };
         if (command == "order") {
             OrderFile order;
-            order.lines.append({ 2, "ARINS RJ45 PD BL", QString() });
-            order.lines.append({ 1, assembly.catalogLine, assembly.toText() });
+            order.lines.append({ 2, "ARINS RJ45 PD BL", QString(), {}, {} });
+            order.lines.append({ 1, assembly.catalogLine, assembly.toText(), {}, {} });
             path = folder.filePath("faulty.asao");
             writeBytes(path, order.toJson());
             arguments = QStringList { "order", path, "--bom", "--pdf", folder.filePath("out.pdf") };

@@ -232,7 +232,7 @@ private slots:
         const QString big = QStringLiteral("ARCTL DIN MQ1024"); // 8 in on a 9 in rail
         assembly.rails[1] = { big, big, "", "", "", "" }; // the second does not fit
         OrderFile file;
-        file.lines = { { 3, assembly.catalogLine, assembly.toText() } };
+        file.lines = { { 3, assembly.catalogLine, assembly.toText(), {}, {} } };
         QString error;
         const std::optional<QList<Order::Line>> lines
             = Order::linesOf(t, insertTables(), file, QStringLiteral("o.asao"), error);
