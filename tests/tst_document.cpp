@@ -1,4 +1,5 @@
 #include "enclosure/picturefile.h"
+#include "tests/pdftext.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -140,28 +141,6 @@ struct Window : WindowFixture
 QImage comparable(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGBA8888);
-}
-
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch match
-        = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", { pdf }));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString number = QString::number(page);
-    return run("pdftotext", { "-f", number, "-l", number, "-layout", pdf, "-" });
 }
 
 // A small tmpfs of its own, for the tests of full disks; CI runs the tests as root.
@@ -524,7 +503,7 @@ private slots:
         f.prompts->fileAnswers = { pdf };
         f.click("buttonPrint");
         QLocale::setDefault(before);
-        const QString info = run("pdfinfo", { pdf });
+        const QString info = runTool("pdfinfo", { pdf });
         QVERIFY2(info.contains(
                      QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pageSize))),
             qPrintable(info));
@@ -588,9 +567,9 @@ private slots:
         f.click("buttonPrint");
         QCOMPARE(f.prompts->messages.size(), 1);
         QVERIFY(pageText(pdf, 1).contains("ARSA 50W 24VDC SML HOR 1SW12"));
-        QVERIFY2(
-            run("pdfimages", { "-list", pdf }).contains(QRegularExpression(" image +1017 +567 ")),
-            qPrintable(run("pdfimages", { "-list", pdf })));
+        QVERIFY2(runTool("pdfimages", { "-list", pdf })
+                     .contains(QRegularExpression(" image +1017 +567 ")),
+            qPrintable(runTool("pdfimages", { "-list", pdf })));
 
         // Once there is room again the files are written without a word.
         disk.free();

@@ -7,6 +7,7 @@
 #include "order/orderlines.h"
 #include "station/modularinsert.h"
 #include "tests/compiledcatalogs.h"
+#include "tests/pdftext.h"
 #include "tests/testfiles.h"
 #include "tests/windowfixture.h"
 
@@ -22,28 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch match
-        = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", { pdf }));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString number = QString::number(page);
-    return run("pdftotext", { "-f", number, "-l", number, "-layout", pdf, "-" });
-}
 
 // An order of `count` factory insert lines whose descriptions wrap over several lines of
 // their cell, each beginning and ending with its line's number.
@@ -195,7 +174,7 @@ private slots:
         f.prompts->printAnswer = dir.filePath("paper.pdf");
         action(f, "actionPrintPaper")->trigger();
         for (const char *name : { "pdf.pdf", "paper.pdf" }) {
-            const QString info = run("pdfinfo", { dir.filePath(name) });
+            const QString info = runTool("pdfinfo", { dir.filePath(name) });
             QVERIFY2(info.contains(QRegularExpression("Page size: +595 x 420 pts")),
                 qPrintable(name + (": " + info)));
         }
@@ -204,7 +183,7 @@ private slots:
         action(f, "actionPageSetup")->trigger();
         f.prompts->fileAnswers = { dir.filePath("again.pdf") };
         f.click("buttonPrint");
-        QVERIFY(run("pdfinfo", { dir.filePath("again.pdf") })
+        QVERIFY(runTool("pdfinfo", { dir.filePath("again.pdf") })
                     .contains(QRegularExpression("Page size: +595")));
     }
 
@@ -237,19 +216,20 @@ private slots:
         const QString pdf = dir.filePath("printout.pdf");
         f.prompts->fileAnswers = { pdf };
         f.click("buttonPrint");
-        const QString info = run("pdfinfo", { pdf });
+        const QString info = runTool("pdfinfo", { pdf });
         QVERIFY2(info.contains(
                      QRegularExpression("Title: +" + QRegularExpression::escape(title) + "\n")),
             qPrintable(info));
         QVERIFY2(
             info.contains(QRegularExpression("Creator: +Ardenic Brindamar \\d+\\.\\d+\\.\\d+\\n")),
             qPrintable(info));
-        const QStringList fonts = run("pdffonts", { pdf }).split('\n', Qt::SkipEmptyParts).mid(2);
+        const QStringList fonts
+            = runTool("pdffonts", { pdf }).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts)
             QVERIFY2(font.startsWith("LiberationSans"), qPrintable(font));
         // The logo without loss, then the picture.
-        const QString images = run("pdfimages", { "-list", pdf });
+        const QString images = runTool("pdfimages", { "-list", pdf });
         QVERIFY2(images.contains(QRegularExpression(
                      "image +684 +120 +rgb +3 +8 +image .*\\n.*\\n.* image +\\d+ +\\d+ +rgb +3 +8 +"
                      + encoding + " ")),
