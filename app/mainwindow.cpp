@@ -6,6 +6,7 @@
 #include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
+#include "app/undohistory.h"
 #include "app/windowplace.h"
 #include "app/wizardpage.h"
 #include "configuration/settings.h"
@@ -175,8 +176,9 @@ void MainWindow::connectFrame()
 MainWindow::~MainWindow()
 {
     // The widgets go after the window's members; a field losing its focus on the way reports
-    // an edit that nothing of the window may answer any more. The pages go first, and with
-    // them their connections.
+    // an edit that nothing of the window may answer any more. The undo history and the pages go
+    // first, and with them their connections.
+    delete history;
     delete enclosurePage;
     delete stationPage;
     delete wizardPage;

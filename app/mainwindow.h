@@ -2,7 +2,6 @@
 
 #include "app/formserialconverter.h"
 #include "app/prompts.h"
-#include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
 #include "enclosure/documentprinter.h"
@@ -20,9 +19,8 @@ class PartFinder;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
-class QUndoGroup;
-class QUndoStack;
 class StationPage;
+class UndoHistory;
 class WizardPage;
 struct AssemblyFile;
 
@@ -66,14 +64,6 @@ private slots:
     void copyBom();
 
 private:
-    // What undo goes back to: the configuration and the wizard's inputs.
-    struct WindowState
-    {
-        Configuration configuration;
-        SbRequirements wizard;
-        bool operator==(const WindowState &) const = default;
-    };
-
     void readCatalogs();
     void connectFrame();
     void showAbout();
@@ -125,11 +115,6 @@ private:
     void saveWizardConfigFile();
     bool openWizardConfigFile(const QString &path);
 
-    void createUndo(QMenu *edit);
-    WindowState windowState() const;
-    // Records the user's last change as one step named `name`, when it changed anything.
-    void recordStep(const QString &name = QString());
-    void showState(const WindowState &state);
     void showConfiguration(const Configuration &shown);
 
     void buildOrderMenu();
@@ -164,9 +149,5 @@ private:
 
     QString currentFile;
     Configuration savedConfiguration;
-    static constexpr int undoSteps = 200;
-    QUndoStack *undoStack = nullptr;
-    QUndoGroup *undoGroup = nullptr; // the configuration's steps and the order's
-    WindowState recordedState;
-    bool restoring = false;
+    UndoHistory *history = nullptr;
 };

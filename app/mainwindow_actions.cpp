@@ -185,3 +185,28 @@ void MainWindow::clearAll()
     ui->tabWidget->setCurrentIndex(0);
     ui->lineEditCatalog->clear();
 }
+
+void MainWindow::showConfiguration(const Configuration &shown)
+{
+    // The station page's lists belong to its mode: they are filled for the mode being shown
+    // before its model is.
+    if (shown.station.kind() != current.station.kind())
+        stationPage->enterMode(shown.station.kind() == StationModel::Kind::Wallplate
+                ? StationModel::Kind::Wallplate
+                : StationModel::Kind::Station);
+    checkMode(shown.mode);
+    current.location = shown.location;
+    ui->lineEditLocation->setText(current.location);
+    current.enclosure = shown.enclosure;
+    enclosurePage->show();
+    current.station = shown.station;
+    stationPage->show();
+    current.factoryInsert = shown.factoryInsert;
+    stationPage->showFunctions();
+
+    showModePage();
+    if (shown.mode == Configuration::Mode::Enclosure)
+        showEnclosureButtons();
+    else if (shown.mode == Configuration::Mode::Insert && !shown.factoryInsert.isEmpty())
+        showFactoryInsert(shown.factoryInsert);
+}

@@ -8,6 +8,7 @@
 #include "app/partfinder.h"
 #include "app/recentfiles.h"
 #include "app/stationpage.h"
+#include "app/undohistory.h"
 #include "files/bomtable.h"
 #include "files/savefile.h"
 #include "station/modularinsert.h"
@@ -146,7 +147,10 @@ void MainWindow::createMenus()
     edit->addAction(find);
     addAction(find);
 
-    createUndo(edit);
+    history = new UndoHistory(
+        *ui, edit, *wizardPage, *orderMenu, current,
+        [this](const Configuration &shown) { showConfiguration(shown); }, this);
+    connect(history, &UndoHistory::stepped, this, &MainWindow::updateWindowTitle);
     fillRecentMenu();
     // The first dropped file opens as Open would open it.
     new FileDrops(this, [this](const QString &path) { openFromDesktop(path); });
@@ -235,7 +239,7 @@ bool MainWindow::openFile(const QString &path)
     const bool wizard = kind == FileKind::Wizard;
     if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
         return false;
-    recordStep(tr("Open %1").arg(QFileInfo(path).fileName()));
+    history->record(tr("Open %1").arg(QFileInfo(path).fileName()));
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
         setCurrentFile(path);
@@ -248,7 +252,7 @@ void MainWindow::newConfiguration()
     if (!mayDiscardChanges())
         return;
     clearAll();
-    recordStep(tr("New"));
+    history->record(tr("New"));
     setCurrentFile(QString());
 }
 

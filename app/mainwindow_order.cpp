@@ -3,6 +3,7 @@
 #include "app/documentpane.h"
 #include "app/mainwindow_form.h"
 #include "app/ordermenu.h"
+#include "app/undohistory.h"
 #include "app/wizardpage.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
@@ -121,5 +122,5 @@ void MainWindow::showOrderLine(int row)
             ui->tabWidget->setCurrentIndex(1);
     }
     // Shown from the order window, whose signals the undo steps do not follow.
-    recordStep(tr("Show Line %1").arg(row + 1));
+    history->record(tr("Show Line %1").arg(row + 1));
 }

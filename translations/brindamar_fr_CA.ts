@@ -893,14 +893,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Il n’y a aucune configuration à placer dans la ligne.</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
         <source>Choose Export Folder</source>
         <translation>Choisir le dossier d’exportation</translation>
     </message>
@@ -1233,66 +1225,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Show Line %1</source>
         <translation>Afficher la ligne %1</translation>
-    </message>
-    <message>
-        <source>Choose Enclosure</source>
-        <translation>Choisir le boîtier</translation>
-    </message>
-    <message>
-        <source>Choose Supply %1</source>
-        <translation>Choisir le bloc d’alimentation %1</translation>
-    </message>
-    <message>
-        <source>Choose Rail %1 Position %2</source>
-        <translation>Choisir le rail %1, position %2</translation>
-    </message>
-    <message>
-        <source>Choose Door Top %1</source>
-        <translation>Choisir la porte, haut, position %1</translation>
-    </message>
-    <message>
-        <source>Choose Door Bottom %1</source>
-        <translation>Choisir la porte, bas, position %1</translation>
-    </message>
-    <message>
-        <source>Choose Faceplate</source>
-        <translation>Choisir la plaque</translation>
-    </message>
-    <message>
-        <source>Choose Color</source>
-        <translation>Choisir la couleur</translation>
-    </message>
-    <message>
-        <source>Choose Insert %1</source>
-        <translation>Choisir le module %1</translation>
-    </message>
-    <message>
-        <source>Edit Function %1</source>
-        <translation>Modifier la fonction %1</translation>
-    </message>
-    <message>
-        <source>Edit Project</source>
-        <translation>Modifier le projet</translation>
-    </message>
-    <message>
-        <source>Wall Station Mode</source>
-        <translation>Mode poste mural</translation>
-    </message>
-    <message>
-        <source>Data Receptacles Mode</source>
-        <translation>Mode prises de données</translation>
-    </message>
-    <message>
-        <source>Insert Mode</source>
-        <translation>Mode module</translation>
-    </message>
-    <message>
-        <source>Show Wizard Assembly</source>
-        <translation>Afficher l’assemblage de l’assistant</translation>
-    </message>
-    <message>
-        <source>Change Wizard Input</source>
-        <translation>Modifier une entrée de l’assistant</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an ordinary file.</source>
@@ -1959,6 +1891,89 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Insert %1</source>
         <translation>Module %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>Choose Enclosure</source>
+        <translation>Choisir le boîtier</translation>
+    </message>
+    <message>
+        <source>Choose Supply %1</source>
+        <translation>Choisir le bloc d’alimentation %1</translation>
+    </message>
+    <message>
+        <source>Choose Rail %1 Position %2</source>
+        <translation>Choisir le rail %1, position %2</translation>
+    </message>
+    <message>
+        <source>Choose Door Top %1</source>
+        <translation>Choisir la porte, haut, position %1</translation>
+    </message>
+    <message>
+        <source>Choose Door Bottom %1</source>
+        <translation>Choisir la porte, bas, position %1</translation>
+    </message>
+    <message>
+        <source>Choose Faceplate</source>
+        <translation>Choisir la plaque</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Choose Insert %1</source>
+        <translation>Choisir le module %1</translation>
+    </message>
+    <message>
+        <source>Edit Function %1</source>
+        <translation>Modifier la fonction %1</translation>
+    </message>
+    <message>
+        <source>Edit Project</source>
+        <translation>Modifier le projet</translation>
+    </message>
+    <message>
+        <source>From Catalog</source>
+        <translation>Décoder</translation>
+    </message>
+    <message>
+        <source>Enclosure Mode</source>
+        <translation>Mode boîtier</translation>
+    </message>
+    <message>
+        <source>Wall Station Mode</source>
+        <translation>Mode poste mural</translation>
+    </message>
+    <message>
+        <source>Data Receptacles Mode</source>
+        <translation>Mode prises de données</translation>
+    </message>
+    <message>
+        <source>Insert Mode</source>
+        <translation>Mode module</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Show Wizard Assembly</source>
+        <translation>Afficher l’assemblage de l’assistant</translation>
+    </message>
+    <message>
+        <source>Change Wizard Input</source>
+        <translation>Modifier une entrée de l’assistant</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
