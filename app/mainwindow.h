@@ -19,6 +19,7 @@ class PartFinder;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
+class RecentMenu;
 class StationPage;
 class UndoHistory;
 class WizardPage;
@@ -90,9 +91,6 @@ private:
     void findPart();
     void addButtonAction(
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
-    void fillRecentMenu();
-    void rememberRecentFile(const QString &path);
-    void openRecentFile(const QString &path);
     void newConfiguration();
     void save(bool askForName);
     bool saveConfiguration(bool askForName);
@@ -138,7 +136,7 @@ private:
     PartFinder *partFinder = nullptr; // made when first asked for
     WizardPage *wizardPage = nullptr;
     QMenuBar *helpMenuBar = nullptr;
-    QMenu *recentMenu = nullptr;
+    RecentMenu *recentMenu = nullptr;
     std::unique_ptr<Prompts> dialogs;
     bool factoryMode = false;
     Configuration current; // what the window shows: the mode, the location, both pages, the insert

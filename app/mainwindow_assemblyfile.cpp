@@ -3,6 +3,7 @@
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/recentmenu.h"
 #include "app/stationpage.h"
 #include "files/assemblyfile.h"
 #include "files/savefile.h"
@@ -47,7 +48,7 @@ bool MainWindow::saveConfiguration(bool askForName)
         return false;
     }
     setCurrentFile(fileName);
-    rememberRecentFile(fileName);
+    recentMenu->remember(fileName);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "app/mainwindow_form.h"
 #include "app/ordermenu.h"
 #include "app/partfinder.h"
-#include "app/recentfiles.h"
+#include "app/recentmenu.h"
 #include "app/stationpage.h"
 #include "app/undohistory.h"
 #include "files/bomtable.h"
@@ -14,7 +14,6 @@
 #include "station/modularinsert.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -95,10 +94,16 @@ void MainWindow::createMenus()
     file->addAction(newFile);
     addAction(newFile);
     addButtonAction(file, "actionOpen", tr("&Open…"), ui->buttonOpen);
-    recentMenu = file->addMenu(tr("Open &Recent"));
-    recentMenu->setObjectName(QStringLiteral("menuRecent"));
-    recentMenu->setToolTipsVisible(true);
-    connect(file, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    recentMenu = new RecentMenu(file);
+    connect(recentMenu, &RecentMenu::chosen, this, [this](const QString &path) {
+        // The question is about the document the file replaces. A file that can no longer be
+        // read is forgotten once its reader has said why.
+        if ((fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges()
+                                               : mayDiscardChanges())
+            && !openFile(path))
+            recentMenu->forget(path);
+    });
+    connect(orderMenu.get(), &OrderMenu::fileUsed, recentMenu, &RecentMenu::remember);
     file->addSeparator();
     addButtonAction(file, "actionSave", tr("&Save"), ui->buttonSave);
     QAction *saveAs = newAction(this, "actionSaveAs", tr("Save &As…"));
@@ -151,7 +156,6 @@ void MainWindow::createMenus()
         *ui, edit, *wizardPage, *orderMenu, current,
         [this](const Configuration &shown) { showConfiguration(shown); }, this);
     connect(history, &UndoHistory::stepped, this, &MainWindow::updateWindowTitle);
-    fillRecentMenu();
     // The first dropped file opens as Open would open it.
     new FileDrops(this, [this](const QString &path) { openFromDesktop(path); });
 }
@@ -189,48 +193,6 @@ void MainWindow::findPart()
     partFinder->find(places, ui->stackedWidget);
 }
 
-void MainWindow::fillRecentMenu()
-{
-    recentMenu->clear();
-    const QStringList files = RecentFiles::list();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        // Mnemonics 1 to 9, then 0 for the tenth.
-        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
-        QAction *entry = recentMenu->addAction(number + QLatin1Char(' ')
-            + QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setData(path);
-        entry->setToolTip(QDir::toNativeSeparators(path));
-        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
-    }
-    recentMenu->addSeparator();
-    QAction *clear = recentMenu->addAction(tr("Clear Menu"));
-    clear->setObjectName(QStringLiteral("actionClearRecent"));
-    connect(clear, &QAction::triggered, this, [this] {
-        RecentFiles::clear();
-        fillRecentMenu();
-    });
-    recentMenu->setEnabled(!files.isEmpty());
-}
-
-void MainWindow::rememberRecentFile(const QString &path)
-{
-    RecentFiles::add(path);
-    fillRecentMenu();
-}
-
-void MainWindow::openRecentFile(const QString &path)
-{
-    // The question is about the document the file replaces.
-    if (!(fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges() : mayDiscardChanges()))
-        return;
-    // A file that can no longer be read is forgotten once its reader has said why.
-    if (!openFile(path)) {
-        RecentFiles::remove(path);
-        fillRecentMenu();
-    }
-}
-
 bool MainWindow::openFile(const QString &path)
 {
     const FileKind kind = fileKind(path);
@@ -243,7 +205,7 @@ bool MainWindow::openFile(const QString &path)
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
         setCurrentFile(path);
-    rememberRecentFile(path);
+    recentMenu->remember(path);
     return true;
 }
 

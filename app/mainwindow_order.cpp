@@ -19,7 +19,6 @@ void MainWindow::buildOrderMenu()
     connect(orderMenu.get(), &OrderMenu::addRequested, this, &MainWindow::addToOrder);
     connect(orderMenu.get(), &OrderMenu::updateRequested, this, &MainWindow::updateOrderLine);
     connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);
-    connect(orderMenu.get(), &OrderMenu::fileUsed, this, &MainWindow::rememberRecentFile);
     connect(orderMenu.get(), &OrderMenu::fileDropped, this, &MainWindow::openFromDesktop);
     connect(orderMenu.get(), &OrderMenu::importRequested, this, &MainWindow::importOrderLines);
 

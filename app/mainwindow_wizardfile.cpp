@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindow_form.h"
+#include "app/recentmenu.h"
 #include "app/wizardpage.h"
 #include "decode/catalogfield.h"
 #include "decode/configurationdecoder.h"
@@ -102,7 +103,7 @@ void MainWindow::saveWizardConfigFile()
             notWrittenMessage(tr("The wizard file \"%1\" could not be written."), fileName));
         return;
     }
-    rememberRecentFile(fileName);
+    recentMenu->remember(fileName);
 }
 
 bool MainWindow::openWizardConfigFile(const QString &path)

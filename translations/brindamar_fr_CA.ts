@@ -801,10 +801,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -835,10 +831,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Copy BOM as &amp;Table</source>
         <translation>Copier la nomenclature en &amp;tableau</translation>
-    </message>
-    <message>
-        <source>Clear Menu</source>
-        <translation>Effacer la liste</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this configuration?</source>
@@ -1861,6 +1853,17 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>%1&quot;</source>
         <translation>%1″</translation>
+    </message>
+</context>
+<context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Effacer la liste</translation>
     </message>
 </context>
 <context>
