@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentoutput.h"
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     ui->setupUi(this);
     pane = std::make_unique<DocumentPane>(ui->textBrowser, *dialogs, this);
+    output = std::make_unique<DocumentOutput>(
+        *ui, *pane, current, assemblyCatalog, catalogs, *dialogs, this);
     // The frame's own widgets first, then the pages': each signal reaches its handler in the
     // order the form's connections by name once gave, and the undo steps (createUndo) last.
     connectFrame();
@@ -157,7 +160,7 @@ void MainWindow::connectFrame()
     });
     connect(ui->buttonOpen, &QPushButton::clicked, this, &MainWindow::askToOpen);
     connect(ui->buttonSave, &QPushButton::clicked, this, [this] { save(false); });
-    connect(ui->buttonPrint, &QPushButton::clicked, this, &MainWindow::printDocument);
+    connect(ui->buttonPrint, &QPushButton::clicked, this, [this] { output->printDocument(); });
     connect(ui->buttonCopy, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(assemblyCatalog);
         dialogs->information(this, tr("Clipboard Set"), tr("Catalog Number copied to clipboard."));

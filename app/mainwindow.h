@@ -4,7 +4,6 @@
 #include "app/prompts.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
-#include "enclosure/documentprinter.h"
 #include "order/orderlines.h"
 
 #include <QMainWindow>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class DocumentOutput;
 class DocumentPane;
 class EnclosurePage;
 class OrderMenu;
@@ -77,11 +77,6 @@ private:
     void stationFromCatalog(const QString &catalog);
     void insertFromCatalog(const QString &catalog);
     void showFactoryInsert(const QString &catalog);
-    void printDocument();
-    // The document on show on paper, in the print preview, and the paper printouts take.
-    void printOnPaper();
-    void previewPrint();
-    void setUpPages();
     void clearAll();
     void rebuild();
     void showEnclosureButtons();
@@ -98,14 +93,6 @@ private:
     bool isModified() const;
     void setCurrentFile(const QString &path);
     void updateWindowTitle();
-    QString proposedName(const QString &suffix) const;
-    // The name of the document on show: its catalog number, "Wallplate" or the insert's number;
-    // the printout's title and the name its file is proposed under.
-    QString documentTitle() const;
-    DocumentPrinter::Printout shownPrintout() const;
-    QString billOfMaterialsTable(bool csv) const;
-    void exportBillOfMaterials();
-    void copyBillOfMaterialsTable();
     void askToOpen();
     bool writeAssemblyFile(const QString &fileName);
     bool readAssemblyFile(const QString &fileName);
@@ -143,6 +130,7 @@ private:
     Catalogs catalogs; // read once at start-up; the master list checked, read when first needed
 
     std::unique_ptr<DocumentPane> pane;
+    std::unique_ptr<DocumentOutput> output;
     QString assemblyCatalog; // the last enclosure or wall station shown; a wallplate keeps it
 
     QString currentFile;

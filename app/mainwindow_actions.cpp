@@ -3,16 +3,11 @@
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
-#include "app/pagesetup.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
 #include "app/wizardpage.h"
 #include "configuration/settings.h"
 #include "decode/catalogfield.h"
-#include "enclosure/documentprinter.h"
-#include "files/savefile.h"
-
-#include <QPrinter>
 
 // The user's choice of a mode: the station page's lists are filled for it first.
 void MainWindow::chooseMode(Configuration::Mode mode)
@@ -115,52 +110,6 @@ void MainWindow::showCatalogField()
         dialogs->warning(this, tr("Assembly Error"), tr("No valid assembly catalog detected."));
     }
     wizardPage->keepSelectionOf(assemblyCatalog);
-}
-
-void MainWindow::printDocument()
-{
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Save PDF printout"), Prompts::FileKind::Pdf,
-            proposedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
-    if (fileName.isEmpty())
-        return;
-
-    // Printed from the document in memory, the one the document file holds, so a temporary folder
-    // that could not be written does not blank the printout; written whole or not at all.
-    const QByteArray pdf = DocumentPrinter::pdf(shownPrintout(), PageSetup::stored(QLocale()));
-    if (!writeFileAtomically(fileName, pdf))
-        dialogs->warning(this, tr("File Error"),
-            notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
-}
-
-void MainWindow::printOnPaper()
-{
-    const DocumentPrinter::Printout printout = shownPrintout();
-    QPrinter printer(QPrinter::HighResolution);
-    PageSetup::setUp(printer, printout.title);
-    if (!dialogs->print(this, printer))
-        return;
-    if (!DocumentPrinter::print(&printer, printout))
-        dialogs->warning(this, tr("Print Error"), tr("The document could not be printed."));
-}
-
-void MainWindow::previewPrint()
-{
-    const DocumentPrinter::Printout printout = shownPrintout();
-    QPrinter printer(QPrinter::HighResolution);
-    PageSetup::setUp(printer, printout.title);
-    dialogs->preview(this, printer, [this, &printout](QPrinter *shown) {
-        if (!DocumentPrinter::print(shown, printout))
-            dialogs->warning(this, tr("Print Error"), tr("The document could not be printed."));
-    });
-}
-
-void MainWindow::setUpPages()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    PageSetup::setUp(printer, QString());
-    if (dialogs->pageSetup(this, printer))
-        PageSetup::store(printer.pageLayout());
 }
 
 void MainWindow::clearAll()

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/documentoutput.h"
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/filedrops.h"
@@ -9,13 +10,8 @@
 #include "app/recentmenu.h"
 #include "app/stationpage.h"
 #include "app/undohistory.h"
-#include "files/bomtable.h"
-#include "files/savefile.h"
-#include "station/modularinsert.h"
 
-#include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -113,18 +109,18 @@ void MainWindow::createMenus()
     addAction(saveAs);
     file->addSeparator();
     QAction *exportBom = newAction(this, "actionExportBom", tr("&Export Bill of Materials…"));
-    connect(exportBom, &QAction::triggered, this, &MainWindow::exportBillOfMaterials);
+    connect(exportBom, &QAction::triggered, this, [this] { output->exportBillOfMaterials(); });
     // There is a bill of materials exactly when there is a document to print.
     new EnabledMirror(ui->buttonPrint, exportBom);
     file->addAction(exportBom);
     addButtonAction(file, "actionPrint", tr("&Print (PDF)…"), ui->buttonPrint);
     QAction *paper = newAction(this, "actionPrintPaper", tr("P&rint…"));
     paper->setShortcuts(QKeySequence::Print);
-    connect(paper, &QAction::triggered, this, &MainWindow::printOnPaper);
+    connect(paper, &QAction::triggered, this, [this] { output->printOnPaper(); });
     QAction *preview = newAction(this, "actionPrintPreview", tr("Print Pre&view…"));
-    connect(preview, &QAction::triggered, this, &MainWindow::previewPrint);
+    connect(preview, &QAction::triggered, this, [this] { output->previewPrint(); });
     QAction *pageSetup = newAction(this, "actionPageSetup", tr("Page Set&up…"));
-    connect(pageSetup, &QAction::triggered, this, &MainWindow::setUpPages);
+    connect(pageSetup, &QAction::triggered, this, [this] { output->setUpPages(); });
     for (QAction *action : { paper, preview }) {
         new EnabledMirror(ui->buttonPrint, action);
         addAction(action);
@@ -142,7 +138,7 @@ void MainWindow::createMenus()
     addButtonAction(edit, "actionCopyCatalog", tr("Copy &Catalog"), ui->buttonCopy);
     addButtonAction(edit, "actionCopyBom", tr("Copy &BOM"), ui->buttonCopyBOM);
     QAction *copyTable = newAction(this, "actionCopyBomTable", tr("Copy BOM as &Table"));
-    connect(copyTable, &QAction::triggered, this, &MainWindow::copyBillOfMaterialsTable);
+    connect(copyTable, &QAction::triggered, this, [this] { output->copyBillOfMaterialsTable(); });
     new EnabledMirror(ui->buttonPrint, copyTable);
     edit->addAction(copyTable);
     edit->addSeparator();
@@ -261,67 +257,6 @@ void MainWindow::updateWindowTitle()
     }
     setWindowTitle(QFileInfo(currentFile).fileName() + QStringLiteral("[*] - ") + title);
     setWindowModified(isModified());
-}
-
-QString MainWindow::proposedName(const QString &suffix) const
-{
-    return documentTitle() + suffix;
-}
-
-QString MainWindow::documentTitle() const
-{
-    if (ui->radioButtonWallplate->isChecked())
-        return QStringLiteral("Wallplate");
-    if (ui->radioButtonInsert->isChecked())
-        return current.factoryInsert;
-    return assemblyCatalog;
-}
-
-DocumentPrinter::Printout MainWindow::shownPrintout() const
-{
-    return { pane->document(), pane->pictureFileName(), pane->rendering().picture, QLocale(),
-        QDate::currentDate(), documentTitle() };
-}
-
-QString MainWindow::billOfMaterialsTable(bool csv) const
-{
-    // The station page's documents carry a function label for each gang after the faceplate.
-    const bool withFunction
-        = ui->radioButtonStation->isChecked() || ui->radioButtonWallplate->isChecked();
-    QList<BomTable::Line> lines;
-    if (ui->radioButtonInsert->isChecked()) {
-        const std::optional<ModularInsert::FactoryBom> bom
-            = ModularInsert::factoryBom(*configurationTables().factory, current.factoryInsert);
-        for (const ModularInsert::BomLine &line :
-            bom ? bom->lines : QList<ModularInsert::BomLine>())
-            lines.append({ line.itemId, line.name, QString(), line.quantity });
-    } else {
-        for (qsizetype k = 0; k < pane->rendering().bom.size(); ++k)
-            lines.append({ pane->rendering().bom.at(k).first, pane->rendering().bom.at(k).second,
-                withFunction && k > 0 ? current.station.function(int(k)) : QString(), 1 });
-    }
-    const QList<BomTable::Row> rows = BomTable::merge(lines);
-    return csv ? BomTable::toCsv(rows, withFunction) : BomTable::toTabSeparated(rows, withFunction);
-}
-
-void MainWindow::exportBillOfMaterials()
-{
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Export Bill of Materials"), Prompts::FileKind::Csv,
-            proposedName(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
-    if (fileName.isEmpty())
-        return;
-    if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))
-        dialogs->warning(this, tr("File Error"),
-            notWrittenMessage(
-                tr("The bill of materials file \"%1\" could not be written."), fileName));
-}
-
-void MainWindow::copyBillOfMaterialsTable()
-{
-    QGuiApplication::clipboard()->setText(billOfMaterialsTable(false));
-    dialogs->information(
-        this, tr("Clipboard Set"), tr("Bill of Materials table copied to clipboard."));
 }
 
 bool MainWindow::openFromDesktop(const QString &path)

@@ -231,6 +231,53 @@ Code de sortie : 0 terminé, 1 une ligne nomme des pièces absentes des catalog
     </message>
 </context>
 <context>
+    <name>DocumentOutput</name>
+    <message>
+        <source>Save PDF printout</source>
+        <translation>Enregistrer l’impression PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf*)</source>
+        <translation>Fichiers PDF (*.pdf*)</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier PDF « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Erreur d’impression</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Le document n’a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Export Bill of Materials</source>
+        <translation>Exporter la nomenclature</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The bill of materials file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier de nomenclature « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Clipboard Set</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Bill of Materials table copied to clipboard.</source>
+        <translation>Tableau de la nomenclature copié dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentPane</name>
     <message>
         <source>File Error</source>
@@ -561,20 +608,8 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Aucun numéro de catalogue d’assemblage valide détecté.</translation>
     </message>
     <message>
-        <source>Save PDF printout</source>
-        <translation>Enregistrer l’impression PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf*)</source>
-        <translation>Fichiers PDF (*.pdf*)</translation>
-    </message>
-    <message>
         <source>File Error</source>
         <translation>Erreur de fichier</translation>
-    </message>
-    <message>
-        <source>The PDF file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier PDF « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -847,22 +882,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Ardenic Brindamar  **FACTORY MODE**</source>
         <translation>Ardenic Brindamar  **MODE USINE**</translation>
-    </message>
-    <message>
-        <source>Export Bill of Materials</source>
-        <translation>Exporter la nomenclature</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The bill of materials file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier de nomenclature « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Bill of Materials table copied to clipboard.</source>
-        <translation>Tableau de la nomenclature copié dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Add All to Order</source>
@@ -1169,14 +1188,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Find &amp;Part…</source>
         <translation>Trouver une &amp;pièce…</translation>
-    </message>
-    <message>
-        <source>Print Error</source>
-        <translation>Erreur d’impression</translation>
-    </message>
-    <message>
-        <source>The document could not be printed.</source>
-        <translation>Le document n’a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
