@@ -4,6 +4,7 @@
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/orderlink.h"
 #include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
@@ -95,7 +96,11 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
         helpMenuBar->setParent(this);
     else
         setMenuBar(helpMenuBar);
-    buildOrderMenu();
+    // The Order menu, and what the configurator puts into the order.
+    orderMenu = std::make_unique<OrderMenu>(helpMenuBar, this, *dialogs, catalogs);
+    new OrderLink(*ui, *orderMenu, *wizardPage, current, *pane, *dialogs, this);
+    connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);
+    connect(orderMenu.get(), &OrderMenu::fileDropped, this, &MainWindow::openFromDesktop);
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);

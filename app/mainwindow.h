@@ -4,12 +4,10 @@
 #include "app/prompts.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
-#include "order/orderlines.h"
 
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 class DocumentOutput;
 class DocumentPane;
@@ -102,15 +100,6 @@ private:
 
     void showConfiguration(const Configuration &shown);
 
-    void buildOrderMenu();
-    std::optional<Order::Line> currentOrderLine() const;
-    void addToOrder();
-    void addWizardAssembliesToOrder();
-    // A list of quantities and numbers from Import Lines or Paste Lines, added in one step as
-    // lines of the project on show, or nothing and one message (`title`) naming the refused
-    // rows; `empty` tells a list without any number.
-    void importOrderLines(const QString &title, const QString &text, const QString &empty);
-    void updateOrderLine();
     void showOrderLine(int row);
 
     std::unique_ptr<OrderMenu> orderMenu; // first, so that the order window goes last

@@ -3,8 +3,10 @@
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
+#include "app/undohistory.h"
 #include "app/wizardpage.h"
 #include "configuration/settings.h"
 #include "decode/catalogfield.h"
@@ -158,4 +160,23 @@ void MainWindow::showConfiguration(const Configuration &shown)
         showEnclosureButtons();
     else if (shown.mode == Configuration::Mode::Insert && !shown.factoryInsert.isEmpty())
         showFactoryInsert(shown.factoryInsert);
+}
+
+void MainWindow::showOrderLine(int row)
+{
+    const Order::Line &line = orderMenu->order().lines().at(row);
+    if (line.configuration.mode == Configuration::Mode::Insert) {
+        // As the catalog field shows the insert: its factory bill of materials in factory
+        // mode, a one-gang wallplate otherwise.
+        ui->lineEditCatalog->setText(line.catalog);
+        showCatalogField();
+    } else {
+        // The line's configuration as it was added, without the messages its other pages
+        // would give when chosen (a wallplate's enclosure page may hold the large enclosure).
+        showConfiguration(line.configuration);
+        if (line.configuration.mode == Configuration::Mode::Enclosure)
+            ui->tabWidget->setCurrentIndex(1);
+    }
+    // Shown from the order window, whose signals the undo steps do not follow.
+    history->record(tr("Show Line %1").arg(row + 1));
 }

@@ -884,26 +884,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Ardenic Brindamar  **MODE USINE**</translation>
     </message>
     <message>
-        <source>Add All to Order</source>
-        <translation>Tout ajouter à la commande</translation>
-    </message>
-    <message>
-        <source>Add to Order</source>
-        <translation>Ajouter à la commande</translation>
-    </message>
-    <message>
-        <source>There is no configuration to add to the order.</source>
-        <translation>Il n’y a aucune configuration à ajouter à la commande.</translation>
-    </message>
-    <message>
-        <source>Update Line</source>
-        <translation>Mettre à jour la ligne</translation>
-    </message>
-    <message>
-        <source>There is no configuration to put into the line.</source>
-        <translation>Il n’y a aucune configuration à placer dans la ligne.</translation>
-    </message>
-    <message>
         <source>Choose Export Folder</source>
         <translation>Choisir le dossier d’exportation</translation>
     </message>
@@ -1210,10 +1190,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>La ligne %1 du fichier de commande « %2 » porte le numéro de catalogue « %3 » sans fichier d’assemblage, et ce numéro ne peut pas être décodé : %4</translation>
     </message>
     <message>
-        <source>No line was added. These rows were refused:</source>
-        <translation>Aucune ligne n’a été ajoutée. Ces rangées ont été refusées :</translation>
-    </message>
-    <message>
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
     </message>
@@ -1499,6 +1475,33 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
+    </message>
+</context>
+<context>
+    <name>OrderLink</name>
+    <message>
+        <source>Add All to Order</source>
+        <translation>Tout ajouter à la commande</translation>
+    </message>
+    <message>
+        <source>Add to Order</source>
+        <translation>Ajouter à la commande</translation>
+    </message>
+    <message>
+        <source>There is no configuration to add to the order.</source>
+        <translation>Il n’y a aucune configuration à ajouter à la commande.</translation>
+    </message>
+    <message>
+        <source>No line was added. These rows were refused:</source>
+        <translation>Aucune ligne n’a été ajoutée. Ces rangées ont été refusées :</translation>
+    </message>
+    <message>
+        <source>Update Line</source>
+        <translation>Mettre à jour la ligne</translation>
+    </message>
+    <message>
+        <source>There is no configuration to put into the line.</source>
+        <translation>Il n’y a aucune configuration à placer dans la ligne.</translation>
     </message>
 </context>
 <context>
