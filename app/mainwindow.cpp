@@ -273,6 +273,5 @@ void MainWindow::checkMode(Configuration::Mode mode)
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    const ConfigurationTables tables = ::configurationTables(catalogs);
-    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
+    return configurationTablesWithFactory(catalogs);
 }
