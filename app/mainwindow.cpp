@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/configurationfiles.h"
 #include "app/documentoutput.h"
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
@@ -86,11 +87,16 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     stationPage = new StationPage(*ui, catalogs, current.station, this);
     connect(stationPage, &StationPage::changed, this, &MainWindow::rebuild);
     wizardPage = new WizardPage(*ui, this);
-    connect(wizardPage, &WizardPage::assemblyChosen, this, [this](const QString &catalog) {
+    auto showNumber = [this](const QString &catalog) {
         ui->lineEditCatalog->setText(catalog);
         showCatalogField();
-    });
+    };
+    connect(wizardPage, &WizardPage::assemblyChosen, this, showNumber);
     connect(wizardPage, &WizardPage::emptied, this, &MainWindow::clearAll);
+    files = new ConfigurationFiles(
+        *ui, *pane, *wizardPage, current, assemblyCatalog, catalogs, *dialogs, this);
+    connect(files, &ConfigurationFiles::fileChanged, this, &MainWindow::updateWindowTitle);
+    connect(files, &ConfigurationFiles::assemblyExported, this, showNumber);
 
     if (helpMenuBar->isNativeMenuBar())
         helpMenuBar->setParent(this);
@@ -136,7 +142,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     });
 
     createMenus();
-    setCurrentFile(QString());
+    files->setFileName(QString());
 
     // The converter opens over this window, then where the user leaves it.
     new WindowPlace(&serialConverter, this, QStringLiteral("converter"));
@@ -163,8 +169,11 @@ void MainWindow::connectFrame()
                 this, tr("Clear All"), tr("Are you sure you want to clear all entries?")))
             clearAll();
     });
-    connect(ui->buttonOpen, &QPushButton::clicked, this, &MainWindow::askToOpen);
-    connect(ui->buttonSave, &QPushButton::clicked, this, [this] { save(false); });
+    connect(ui->buttonOpen, &QPushButton::clicked, this, [this] {
+        if (const QString fileName = files->askToOpen(); !fileName.isEmpty())
+            openFile(fileName);
+    });
+    connect(ui->buttonSave, &QPushButton::clicked, this, [this] { files->save(false); });
     connect(ui->buttonPrint, &QPushButton::clicked, this, [this] { output->printDocument(); });
     connect(ui->buttonCopy, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(assemblyCatalog);
@@ -200,7 +209,7 @@ MainWindow::~MainWindow()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Each document is asked about in turn; Cancel in either keeps both.
-    if (!mayDiscardChanges() || !orderMenu->mayDiscardChanges()) {
+    if (!files->mayDiscardChanges() || !orderMenu->mayDiscardChanges()) {
         event->ignore();
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class ConfigurationFiles;
 class DocumentOutput;
 class DocumentPane;
 class EnclosurePage;
@@ -85,17 +86,8 @@ private:
     void addButtonAction(
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
     void newConfiguration();
-    void save(bool askForName);
-    bool saveConfiguration(bool askForName);
-    bool mayDiscardChanges();
-    bool isModified() const;
-    void setCurrentFile(const QString &path);
     void updateWindowTitle();
-    void askToOpen();
-    bool writeAssemblyFile(const QString &fileName);
-    bool readAssemblyFile(const QString &fileName);
     void restoreAssemblyFile(const AssemblyFile &file);
-    void saveWizardConfigFile();
     bool openWizardConfigFile(const QString &path);
 
     void showConfiguration(const Configuration &shown);
@@ -122,7 +114,6 @@ private:
     std::unique_ptr<DocumentOutput> output;
     QString assemblyCatalog; // the last enclosure or wall station shown; a wallplate keeps it
 
-    QString currentFile;
-    Configuration savedConfiguration;
+    ConfigurationFiles *files = nullptr;
     UndoHistory *history = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/configurationfiles.h"
 #include "app/documentoutput.h"
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
@@ -95,16 +96,17 @@ void MainWindow::createMenus()
         // The question is about the document the file replaces. A file that can no longer be
         // read is forgotten once its reader has said why.
         if ((fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges()
-                                               : mayDiscardChanges())
+                                               : files->mayDiscardChanges())
             && !openFile(path))
             recentMenu->forget(path);
     });
     connect(orderMenu.get(), &OrderMenu::fileUsed, recentMenu, &RecentMenu::remember);
+    connect(files, &ConfigurationFiles::saved, recentMenu, &RecentMenu::remember);
     file->addSeparator();
     addButtonAction(file, "actionSave", tr("&Save"), ui->buttonSave);
     QAction *saveAs = newAction(this, "actionSaveAs", tr("Save &As…"));
     saveAs->setShortcuts(standardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(saveAs, &QAction::triggered, this, [this] { save(true); });
+    connect(saveAs, &QAction::triggered, this, [this] { files->save(true); });
     file->addAction(saveAs);
     addAction(saveAs);
     file->addSeparator();
@@ -195,54 +197,30 @@ bool MainWindow::openFile(const QString &path)
     if (kind == FileKind::Order)
         return orderMenu->openFile(path);
     const bool wizard = kind == FileKind::Wizard;
-    if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
-        return false;
+    if (wizard) {
+        if (!openWizardConfigFile(path))
+            return false;
+    } else {
+        const std::optional<AssemblyFile> file = files->read(path);
+        if (!file)
+            return false;
+        restoreAssemblyFile(*file);
+    }
     history->record(tr("Open %1").arg(QFileInfo(path).fileName()));
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
-        setCurrentFile(path);
+        files->setFileName(path);
     recentMenu->remember(path);
     return true;
 }
 
 void MainWindow::newConfiguration()
 {
-    if (!mayDiscardChanges())
+    if (!files->mayDiscardChanges())
         return;
     clearAll();
     history->record(tr("New"));
-    setCurrentFile(QString());
-}
-
-bool MainWindow::mayDiscardChanges()
-{
-    // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
-    if (!isModified() || pane->rendering().bom.isEmpty())
-        return true;
-    const QString text = currentFile.isEmpty()
-        ? tr("Do you want to save the changes to this configuration?")
-        : tr("Do you want to save the changes to \"%1\"?").arg(QFileInfo(currentFile).fileName());
-    switch (dialogs->unsavedChanges(this, tr("Unsaved Changes"), text)) {
-    case Prompts::SaveChoice::Save:
-        return saveConfiguration(false);
-    case Prompts::SaveChoice::Discard:
-        return true;
-    case Prompts::SaveChoice::Cancel:
-        break;
-    }
-    return false;
-}
-
-bool MainWindow::isModified() const
-{
-    return configuration() != savedConfiguration;
-}
-
-void MainWindow::setCurrentFile(const QString &path)
-{
-    currentFile = path;
-    savedConfiguration = configuration();
-    updateWindowTitle();
+    files->setFileName(QString());
 }
 
 void MainWindow::updateWindowTitle()
@@ -250,13 +228,13 @@ void MainWindow::updateWindowTitle()
     const QString title
         = factoryMode ? tr("Ardenic Brindamar  **FACTORY MODE**") : tr("Ardenic Brindamar");
     // Without a file the title stays the program's; a file's name and its marker come first.
-    if (currentFile.isEmpty()) {
+    if (files->fileName().isEmpty()) {
         setWindowModified(false);
         setWindowTitle(title);
         return;
     }
-    setWindowTitle(QFileInfo(currentFile).fileName() + QStringLiteral("[*] - ") + title);
-    setWindowModified(isModified());
+    setWindowTitle(QFileInfo(files->fileName()).fileName() + QStringLiteral("[*] - ") + title);
+    setWindowModified(files->isModified());
 }
 
 bool MainWindow::openFromDesktop(const QString &path)
@@ -279,5 +257,5 @@ bool MainWindow::openFromDesktop(const QString &path)
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
         return false;
     }
-    return mayDiscardChanges() && openFile(path);
+    return files->mayDiscardChanges() && openFile(path);
 }

@@ -231,6 +231,95 @@ Code de sortie : 0 terminé, 1 une ligne nomme des pièces absentes des catalog
     </message>
 </context>
 <context>
+    <name>ConfigurationFiles</name>
+    <message>
+        <source>Do you want to save the changes to this configuration?</source>
+        <translation>Voulez-vous enregistrer les modifications de cette configuration?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot;?</source>
+        <translation>Voulez-vous enregistrer les modifications de « %1 »?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>Ardenic System Assembly files (*.asa)</source>
+        <translation>Fichiers d’assemblage Ardenic System (*.asa)</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>The configuration file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier de configuration « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Open Wizard or Assembly File</source>
+        <translation>Ouvrir un fichier d’assistant ou d’assemblage</translation>
+    </message>
+    <message>
+        <source>Ardenic System Assembly files (*.asa *.asaw)</source>
+        <translation>Fichiers d’assemblage Ardenic System (*.asa *.asaw)</translation>
+    </message>
+    <message>
+        <source>Ardenic Brindamar configuration file could not be read.</source>
+        <translation>Le fichier de configuration Ardenic Brindamar n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>Choisir le dossier d’exportation</translation>
+    </message>
+    <message>
+        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot;. Replace it?</source>
+        <translation>Le dossier d’exportation « %1 » contient déjà « %2 ». Le remplacer?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot; and %n more of the files to be exported. Replace them all?</source>
+        <translation>
+            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autre des fichiers à exporter. Les remplacer tous?</numerusform>
+            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autres des fichiers à exporter. Les remplacer tous?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace Files</source>
+        <translation>Remplacer les fichiers</translation>
+    </message>
+    <message>
+        <source>Exporting the assemblies...</source>
+        <translation>Exportation des assemblages…</translation>
+    </message>
+    <message>
+        <source>The assembly file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier d’assemblage « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The assembly file &quot;%1&quot; and %n more could not be written.</source>
+        <translation>
+            <numerusform>Le fichier d’assemblage « %1 » et %n autre n’ont pas pu être écrits.</numerusform>
+            <numerusform>Le fichier d’assemblage « %1 » et %n autres n’ont pas pu être écrits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Wizard configuration</source>
+        <translation>Enregistrer la configuration de l’assistant</translation>
+    </message>
+    <message>
+        <source>Ardenic System Assembly Wizard files (*.asaw)</source>
+        <translation>Fichiers d’assistant d’assemblage Ardenic System (*.asaw)</translation>
+    </message>
+    <message>
+        <source>The wizard file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier d’assistant « %1 » n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOutput</name>
     <message>
         <source>Save PDF printout</source>
@@ -612,26 +701,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <source>Save configuration</source>
-        <translation>Enregistrer la configuration</translation>
-    </message>
-    <message>
-        <source>Ardenic System Assembly files (*.asa)</source>
-        <translation>Fichiers d’assemblage Ardenic System (*.asa)</translation>
-    </message>
-    <message>
-        <source>The configuration file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier de configuration « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Open Wizard or Assembly File</source>
-        <translation>Ouvrir un fichier d’assistant ou d’assemblage</translation>
-    </message>
-    <message>
-        <source>Ardenic System Assembly files (*.asa *.asaw)</source>
-        <translation>Fichiers d’assemblage Ardenic System (*.asa *.asaw)</translation>
-    </message>
-    <message>
         <source>DIN Enclosures file could not be read.</source>
         <translation>Le fichier des boîtiers DIN n’a pas pu être lu.</translation>
     </message>
@@ -868,48 +937,8 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Copier la nomenclature en &amp;tableau</translation>
     </message>
     <message>
-        <source>Do you want to save the changes to this configuration?</source>
-        <translation>Voulez-vous enregistrer les modifications de cette configuration?</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to &quot;%1&quot;?</source>
-        <translation>Voulez-vous enregistrer les modifications de « %1 »?</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
         <source>Ardenic Brindamar  **FACTORY MODE**</source>
         <translation>Ardenic Brindamar  **MODE USINE**</translation>
-    </message>
-    <message>
-        <source>Choose Export Folder</source>
-        <translation>Choisir le dossier d’exportation</translation>
-    </message>
-    <message>
-        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot;. Replace it?</source>
-        <translation>Le dossier d’exportation « %1 » contient déjà « %2 ». Le remplacer?</translation>
-    </message>
-    <message>
-        <source>Replace Files</source>
-        <translation>Remplacer les fichiers</translation>
-    </message>
-    <message>
-        <source>The assembly file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier d’assemblage « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Save Wizard configuration</source>
-        <translation>Enregistrer la configuration de l’assistant</translation>
-    </message>
-    <message>
-        <source>Ardenic System Assembly Wizard files (*.asaw)</source>
-        <translation>Fichiers d’assistant d’assemblage Ardenic System (*.asaw)</translation>
-    </message>
-    <message>
-        <source>The wizard file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier d’assistant « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Wizard Configuration File</source>
@@ -1151,20 +1180,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>DC dimming capacity</source>
         <translation>Capacité de gradation c.c.</translation>
     </message>
-    <message numerus="yes">
-        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot; and %n more of the files to be exported. Replace them all?</source>
-        <translation>
-            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autre des fichiers à exporter. Les remplacer tous?</numerusform>
-            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autres des fichiers à exporter. Les remplacer tous?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The assembly file &quot;%1&quot; and %n more could not be written.</source>
-        <translation>
-            <numerusform>Le fichier d’assemblage « %1 » et %n autre n’ont pas pu être écrits.</numerusform>
-            <numerusform>Le fichier d’assemblage « %1 » et %n autres n’ont pas pu être écrits.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Find &amp;Part…</source>
         <translation>Trouver une &amp;pièce…</translation>
@@ -1180,10 +1195,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Page Set&amp;up…</source>
         <translation>&amp;Mise en page…</translation>
-    </message>
-    <message>
-        <source>Exporting the assemblies...</source>
-        <translation>Exportation des assemblages…</translation>
     </message>
     <message>
         <source>Line %1 of the order file &quot;%2&quot; has the catalog number &quot;%3&quot; and no assembly file, and the number cannot be decoded: %4</source>
