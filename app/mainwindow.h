@@ -28,9 +28,9 @@ namespace Ui {
 class MainWindow;
 }
 
-// The configurator's window: a frame of pages. It holds the form, the mode buttons, the
-// document pane and its rebuild, the menus, the files, undo and the prompts; each page holds its
-// tab's widgets and says when the configuration changed.
+// The configurator's window: a frame. It holds the form, the mode buttons, the document pane and
+// its rebuild, the menus and the prompts, and composes the pages and the classes that keep the
+// files, undo, Open Recent, the printouts and what goes into the order.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -87,11 +87,11 @@ private:
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
     void newConfiguration();
     void updateWindowTitle();
+
+    // What a file read, an undo step or a line of the order holds, shown.
     void restoreAssemblyFile(const AssemblyFile &file);
     bool openWizardConfigFile(const QString &path);
-
     void showConfiguration(const Configuration &shown);
-
     void showOrderLine(int row);
 
     std::unique_ptr<OrderMenu> orderMenu; // first, so that the order window goes last
