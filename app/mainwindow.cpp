@@ -78,7 +78,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     output = std::make_unique<DocumentOutput>(
         *ui, *pane, current, assemblyCatalog, catalogs, *dialogs, this);
     // The frame's own widgets first, then the pages': each signal reaches its handler in the
-    // order the form's connections by name once gave, and the undo steps (createUndo) last.
+    // order the form's connections by name once gave, and the undo steps (UndoHistory) last.
     connectFrame();
     enclosurePage = new EnclosurePage(*ui, catalogs, current.enclosure, *dialogs, this);
     connect(

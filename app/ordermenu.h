@@ -15,8 +15,8 @@ class QUndoStack;
 
 // The Order menu and the order window it drives: the order as a document (its file, its
 // questions before unsaved changes are lost, its undo steps), the entries that change its
-// lines, its printout and its bill of materials. What a line holds comes from the window, which
-// answers the requests below.
+// lines, its printout and its bill of materials. What a line holds comes from the configurator
+// (OrderLink), which answers the requests below.
 class OrderMenu : public QObject
 {
     Q_OBJECT
