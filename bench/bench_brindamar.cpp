@@ -566,7 +566,9 @@ void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
     clickRow(
         c, wizardWhat.constData(), [&](int state) { poe->setValue(24 + state); }, 16,
         [&] {
-            // The wizard's list shows the same numbers, filled into a list of the same size.
+            // The wizard's list shows the same numbers, filled into a list of the same size, the
+            // first one current as in the window (which lays the list out: a list not laid out
+            // paints no rows).
             auto *list
                 = widget<QListWidget>(window, QStringLiteral("listWidget_wizard_assemblies"));
             QStringList numbers;
@@ -577,6 +579,7 @@ void runClicks(Clicks &c, BenchPrompts &prompts, const QTemporaryDir &dir)
             return [&bare = c.bareList, numbers] {
                 bare.clear();
                 bare.addItems(numbers);
+                bare.setCurrentRow(0);
                 bare.viewport()->repaint();
             };
         });

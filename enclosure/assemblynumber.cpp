@@ -11,14 +11,23 @@ QString encodeAssemblyNumber(
 {
     if (isFieldAssembledOnly(enclosureCode))
         return enclosureCode;
-    QString components;
-    int number = 1;
+    // Written into one string made large enough at once: checking a long list composes a
+    // number for every line.
+    QString number;
+    number.reserve(96);
+    number += QLatin1String("ARSA ");
+    number += supplyCode;
+    number += u' ';
+    number += enclosureCode;
+    number += u' ';
+    int place = 1;
     for (const QString &code : railCodes) {
         if (code.isEmpty())
             continue;
-        if (!components.isEmpty())
-            components += u' ';
-        components += QString::number(number++) + code;
+        if (place > 1)
+            number += u' ';
+        number += QString::number(place++);
+        number += code;
     }
-    return QStringLiteral("ARSA ") + supplyCode + u' ' + enclosureCode + u' ' + components;
+    return number;
 }

@@ -42,12 +42,10 @@ inline void EnclosureModel::offer(Position &position, int row, bool offered)
 
 void EnclosureModel::setOffered(Position &position, int row, bool offered)
 {
-    if (row >= position.offered.size()) {
-        // Grown many rows at a time: the rows of a table are offered one after the other.
-        if (position.offered.capacity() <= row)
-            position.offered.reserve(qMax(2 * row, 64));
-        position.offered.resize(row + 1, true);
-    }
+    // Grown many rows at a time, the new rows offered as the rows past the end are: the rows of
+    // a table are offered one after the other.
+    if (row >= position.offered.size())
+        position.offered.resize(qMax(2 * row, 64), true);
     position.offered[row] = offered;
 }
 
