@@ -1,11 +1,15 @@
 #include "app/mainwindow.h"
 
+#include "app/configurationfiles.h"
+#include "app/documentoutput.h"
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
+#include "app/orderlink.h"
 #include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
+#include "app/undohistory.h"
 #include "app/windowplace.h"
 #include "app/wizardpage.h"
 #include "configuration/settings.h"
@@ -71,8 +75,10 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
 
     ui->setupUi(this);
     pane = std::make_unique<DocumentPane>(ui->textBrowser, *dialogs, this);
+    output = std::make_unique<DocumentOutput>(
+        *ui, *pane, current, assemblyCatalog, catalogs, *dialogs, this);
     // The frame's own widgets first, then the pages': each signal reaches its handler in the
-    // order the form's connections by name once gave, and the undo steps (createUndo) last.
+    // order the form's connections by name once gave, and the undo steps (UndoHistory) last.
     connectFrame();
     enclosurePage = new EnclosurePage(*ui, catalogs, current.enclosure, *dialogs, this);
     connect(
@@ -81,17 +87,26 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     stationPage = new StationPage(*ui, catalogs, current.station, this);
     connect(stationPage, &StationPage::changed, this, &MainWindow::rebuild);
     wizardPage = new WizardPage(*ui, this);
-    connect(wizardPage, &WizardPage::assemblyChosen, this, [this](const QString &catalog) {
+    auto showNumber = [this](const QString &catalog) {
         ui->lineEditCatalog->setText(catalog);
         showCatalogField();
-    });
+    };
+    connect(wizardPage, &WizardPage::assemblyChosen, this, showNumber);
     connect(wizardPage, &WizardPage::emptied, this, &MainWindow::clearAll);
+    files = new ConfigurationFiles(
+        *ui, *pane, *wizardPage, current, assemblyCatalog, catalogs, *dialogs, this);
+    connect(files, &ConfigurationFiles::fileChanged, this, &MainWindow::updateWindowTitle);
+    connect(files, &ConfigurationFiles::assemblyExported, this, showNumber);
 
     if (helpMenuBar->isNativeMenuBar())
         helpMenuBar->setParent(this);
     else
         setMenuBar(helpMenuBar);
-    buildOrderMenu();
+    // The Order menu, and what the configurator puts into the order.
+    orderMenu = std::make_unique<OrderMenu>(helpMenuBar, this, *dialogs, catalogs);
+    new OrderLink(*ui, *orderMenu, *wizardPage, current, *pane, *dialogs, this);
+    connect(orderMenu.get(), &OrderMenu::lineChosen, this, &MainWindow::showOrderLine);
+    connect(orderMenu.get(), &OrderMenu::fileDropped, this, &MainWindow::openFromDesktop);
 
     ui->labelVersion->setText(QString::fromLatin1(Settings::version));
     ui->textBrowser->setOpenLinks(false);
@@ -127,7 +142,7 @@ MainWindow::MainWindow(std::unique_ptr<Prompts> prompts, QWidget *parent)
     });
 
     createMenus();
-    setCurrentFile(QString());
+    files->setFileName(QString());
 
     // The converter opens over this window, then where the user leaves it.
     new WindowPlace(&serialConverter, this, QStringLiteral("converter"));
@@ -154,9 +169,12 @@ void MainWindow::connectFrame()
                 this, tr("Clear All"), tr("Are you sure you want to clear all entries?")))
             clearAll();
     });
-    connect(ui->buttonOpen, &QPushButton::clicked, this, &MainWindow::askToOpen);
-    connect(ui->buttonSave, &QPushButton::clicked, this, [this] { save(false); });
-    connect(ui->buttonPrint, &QPushButton::clicked, this, &MainWindow::printDocument);
+    connect(ui->buttonOpen, &QPushButton::clicked, this, [this] {
+        if (const QString fileName = files->askToOpen(); !fileName.isEmpty())
+            openFile(fileName);
+    });
+    connect(ui->buttonSave, &QPushButton::clicked, this, [this] { files->save(false); });
+    connect(ui->buttonPrint, &QPushButton::clicked, this, [this] { output->printDocument(); });
     connect(ui->buttonCopy, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(assemblyCatalog);
         dialogs->information(this, tr("Clipboard Set"), tr("Catalog Number copied to clipboard."));
@@ -175,8 +193,9 @@ void MainWindow::connectFrame()
 MainWindow::~MainWindow()
 {
     // The widgets go after the window's members; a field losing its focus on the way reports
-    // an edit that nothing of the window may answer any more. The pages go first, and with
-    // them their connections.
+    // an edit that nothing of the window may answer any more. The undo history and the pages go
+    // first, and with them their connections.
+    delete history;
     delete enclosurePage;
     delete stationPage;
     delete wizardPage;
@@ -190,7 +209,7 @@ MainWindow::~MainWindow()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Each document is asked about in turn; Cancel in either keeps both.
-    if (!mayDiscardChanges() || !orderMenu->mayDiscardChanges()) {
+    if (!files->mayDiscardChanges() || !orderMenu->mayDiscardChanges()) {
         event->ignore();
         return;
     }
@@ -263,6 +282,5 @@ void MainWindow::checkMode(Configuration::Mode mode)
 
 ConfigurationTables MainWindow::configurationTables() const
 {
-    const ConfigurationTables tables = ::configurationTables(catalogs);
-    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
+    return configurationTablesWithFactory(catalogs);
 }

@@ -2,17 +2,15 @@
 
 #include "app/formserialconverter.h"
 #include "app/prompts.h"
-#include "builder/ardenicsystembuilder.h"
 #include "catalog/catalogs.h"
 #include "configuration/configuration.h"
-#include "enclosure/documentprinter.h"
-#include "order/orderlines.h"
 
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
+class ConfigurationFiles;
+class DocumentOutput;
 class DocumentPane;
 class EnclosurePage;
 class OrderMenu;
@@ -20,9 +18,9 @@ class PartFinder;
 class QAbstractButton;
 class QMenu;
 class QMenuBar;
-class QUndoGroup;
-class QUndoStack;
+class RecentMenu;
 class StationPage;
+class UndoHistory;
 class WizardPage;
 struct AssemblyFile;
 
@@ -30,9 +28,9 @@ namespace Ui {
 class MainWindow;
 }
 
-// The configurator's window: a frame of pages. It holds the form, the mode buttons, the
-// document pane and its rebuild, the menus, the files, undo and the prompts; each page holds its
-// tab's widgets and says when the configuration changed.
+// The configurator's window: a frame. It holds the form, the mode buttons, the document pane and
+// its rebuild, the menus and the prompts, and composes the pages and the classes that keep the
+// files, undo, Open Recent, the printouts and what goes into the order.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -66,14 +64,6 @@ private slots:
     void copyBom();
 
 private:
-    // What undo goes back to: the configuration and the wizard's inputs.
-    struct WindowState
-    {
-        Configuration configuration;
-        SbRequirements wizard;
-        bool operator==(const WindowState &) const = default;
-    };
-
     void readCatalogs();
     void connectFrame();
     void showAbout();
@@ -86,11 +76,6 @@ private:
     void stationFromCatalog(const QString &catalog);
     void insertFromCatalog(const QString &catalog);
     void showFactoryInsert(const QString &catalog);
-    void printDocument();
-    // The document on show on paper, in the print preview, and the paper printouts take.
-    void printOnPaper();
-    void previewPrint();
-    void setUpPages();
     void clearAll();
     void rebuild();
     void showEnclosureButtons();
@@ -100,47 +85,13 @@ private:
     void findPart();
     void addButtonAction(
         QMenu *menu, const char *objectName, const QString &text, QAbstractButton *button);
-    void fillRecentMenu();
-    void rememberRecentFile(const QString &path);
-    void openRecentFile(const QString &path);
     void newConfiguration();
-    void save(bool askForName);
-    bool saveConfiguration(bool askForName);
-    bool mayDiscardChanges();
-    bool isModified() const;
-    void setCurrentFile(const QString &path);
     void updateWindowTitle();
-    QString proposedName(const QString &suffix) const;
-    // The name of the document on show: its catalog number, "Wallplate" or the insert's number;
-    // the printout's title and the name its file is proposed under.
-    QString documentTitle() const;
-    DocumentPrinter::Printout shownPrintout() const;
-    QString billOfMaterialsTable(bool csv) const;
-    void exportBillOfMaterials();
-    void copyBillOfMaterialsTable();
-    void askToOpen();
-    bool writeAssemblyFile(const QString &fileName);
-    bool readAssemblyFile(const QString &fileName);
+
+    // What a file read, an undo step or a line of the order holds, shown.
     void restoreAssemblyFile(const AssemblyFile &file);
-    void saveWizardConfigFile();
     bool openWizardConfigFile(const QString &path);
-
-    void createUndo(QMenu *edit);
-    WindowState windowState() const;
-    // Records the user's last change as one step named `name`, when it changed anything.
-    void recordStep(const QString &name = QString());
-    void showState(const WindowState &state);
     void showConfiguration(const Configuration &shown);
-
-    void buildOrderMenu();
-    std::optional<Order::Line> currentOrderLine() const;
-    void addToOrder();
-    void addWizardAssembliesToOrder();
-    // A list of quantities and numbers from Import Lines or Paste Lines, added in one step as
-    // lines of the project on show, or nothing and one message (`title`) naming the refused
-    // rows; `empty` tells a list without any number.
-    void importOrderLines(const QString &title, const QString &text, const QString &empty);
-    void updateOrderLine();
     void showOrderLine(int row);
 
     std::unique_ptr<OrderMenu> orderMenu; // first, so that the order window goes last
@@ -153,20 +104,16 @@ private:
     PartFinder *partFinder = nullptr; // made when first asked for
     WizardPage *wizardPage = nullptr;
     QMenuBar *helpMenuBar = nullptr;
-    QMenu *recentMenu = nullptr;
+    RecentMenu *recentMenu = nullptr;
     std::unique_ptr<Prompts> dialogs;
     bool factoryMode = false;
     Configuration current; // what the window shows: the mode, the location, both pages, the insert
     Catalogs catalogs; // read once at start-up; the master list checked, read when first needed
 
     std::unique_ptr<DocumentPane> pane;
+    std::unique_ptr<DocumentOutput> output;
     QString assemblyCatalog; // the last enclosure or wall station shown; a wallplate keeps it
 
-    QString currentFile;
-    Configuration savedConfiguration;
-    static constexpr int undoSteps = 200;
-    QUndoStack *undoStack = nullptr;
-    QUndoGroup *undoGroup = nullptr; // the configuration's steps and the order's
-    WindowState recordedState;
-    bool restoring = false;
+    ConfigurationFiles *files = nullptr;
+    UndoHistory *history = nullptr;
 };

@@ -3,16 +3,13 @@
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/mainwindow_form.h"
-#include "app/pagesetup.h"
+#include "app/ordermenu.h"
 #include "app/pictureviewer.h"
 #include "app/stationpage.h"
+#include "app/undohistory.h"
 #include "app/wizardpage.h"
 #include "configuration/settings.h"
 #include "decode/catalogfield.h"
-#include "enclosure/documentprinter.h"
-#include "files/savefile.h"
-
-#include <QPrinter>
 
 // The user's choice of a mode: the station page's lists are filled for it first.
 void MainWindow::chooseMode(Configuration::Mode mode)
@@ -117,52 +114,6 @@ void MainWindow::showCatalogField()
     wizardPage->keepSelectionOf(assemblyCatalog);
 }
 
-void MainWindow::printDocument()
-{
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Save PDF printout"), Prompts::FileKind::Pdf,
-            proposedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf*)"), QStringLiteral("pdf"));
-    if (fileName.isEmpty())
-        return;
-
-    // Printed from the document in memory, the one the document file holds, so a temporary folder
-    // that could not be written does not blank the printout; written whole or not at all.
-    const QByteArray pdf = DocumentPrinter::pdf(shownPrintout(), PageSetup::stored(QLocale()));
-    if (!writeFileAtomically(fileName, pdf))
-        dialogs->warning(this, tr("File Error"),
-            notWrittenMessage(tr("The PDF file \"%1\" could not be written."), fileName));
-}
-
-void MainWindow::printOnPaper()
-{
-    const DocumentPrinter::Printout printout = shownPrintout();
-    QPrinter printer(QPrinter::HighResolution);
-    PageSetup::setUp(printer, printout.title);
-    if (!dialogs->print(this, printer))
-        return;
-    if (!DocumentPrinter::print(&printer, printout))
-        dialogs->warning(this, tr("Print Error"), tr("The document could not be printed."));
-}
-
-void MainWindow::previewPrint()
-{
-    const DocumentPrinter::Printout printout = shownPrintout();
-    QPrinter printer(QPrinter::HighResolution);
-    PageSetup::setUp(printer, printout.title);
-    dialogs->preview(this, printer, [this, &printout](QPrinter *shown) {
-        if (!DocumentPrinter::print(shown, printout))
-            dialogs->warning(this, tr("Print Error"), tr("The document could not be printed."));
-    });
-}
-
-void MainWindow::setUpPages()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    PageSetup::setUp(printer, QString());
-    if (dialogs->pageSetup(this, printer))
-        PageSetup::store(printer.pageLayout());
-}
-
 void MainWindow::clearAll()
 {
     current.location.clear();
@@ -184,4 +135,48 @@ void MainWindow::clearAll()
     }
     ui->tabWidget->setCurrentIndex(0);
     ui->lineEditCatalog->clear();
+}
+
+void MainWindow::showConfiguration(const Configuration &shown)
+{
+    // The station page's lists belong to its mode: they are filled for the mode being shown
+    // before its model is.
+    if (shown.station.kind() != current.station.kind())
+        stationPage->enterMode(shown.station.kind() == StationModel::Kind::Wallplate
+                ? StationModel::Kind::Wallplate
+                : StationModel::Kind::Station);
+    checkMode(shown.mode);
+    current.location = shown.location;
+    ui->lineEditLocation->setText(current.location);
+    current.enclosure = shown.enclosure;
+    enclosurePage->show();
+    current.station = shown.station;
+    stationPage->show();
+    current.factoryInsert = shown.factoryInsert;
+    stationPage->showFunctions();
+
+    showModePage();
+    if (shown.mode == Configuration::Mode::Enclosure)
+        showEnclosureButtons();
+    else if (shown.mode == Configuration::Mode::Insert && !shown.factoryInsert.isEmpty())
+        showFactoryInsert(shown.factoryInsert);
+}
+
+void MainWindow::showOrderLine(int row)
+{
+    const Order::Line &line = orderMenu->order().lines().at(row);
+    if (line.configuration.mode == Configuration::Mode::Insert) {
+        // As the catalog field shows the insert: its factory bill of materials in factory
+        // mode, a one-gang wallplate otherwise.
+        ui->lineEditCatalog->setText(line.catalog);
+        showCatalogField();
+    } else {
+        // The line's configuration as it was added, without the messages its other pages
+        // would give when chosen (a wallplate's enclosure page may hold the large enclosure).
+        showConfiguration(line.configuration);
+        if (line.configuration.mode == Configuration::Mode::Enclosure)
+            ui->tabWidget->setCurrentIndex(1);
+    }
+    // Shown from the order window, whose signals the undo steps do not follow.
+    history->record(tr("Show Line %1").arg(row + 1));
 }

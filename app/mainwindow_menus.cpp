@@ -1,21 +1,18 @@
 #include "app/mainwindow.h"
 
+#include "app/configurationfiles.h"
+#include "app/documentoutput.h"
 #include "app/documentpane.h"
 #include "app/enclosurepage.h"
 #include "app/filedrops.h"
 #include "app/mainwindow_form.h"
 #include "app/ordermenu.h"
 #include "app/partfinder.h"
-#include "app/recentfiles.h"
+#include "app/recentmenu.h"
 #include "app/stationpage.h"
-#include "files/bomtable.h"
-#include "files/savefile.h"
-#include "station/modularinsert.h"
+#include "app/undohistory.h"
 
-#include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -94,31 +91,38 @@ void MainWindow::createMenus()
     file->addAction(newFile);
     addAction(newFile);
     addButtonAction(file, "actionOpen", tr("&Open…"), ui->buttonOpen);
-    recentMenu = file->addMenu(tr("Open &Recent"));
-    recentMenu->setObjectName(QStringLiteral("menuRecent"));
-    recentMenu->setToolTipsVisible(true);
-    connect(file, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    recentMenu = new RecentMenu(file);
+    connect(recentMenu, &RecentMenu::chosen, this, [this](const QString &path) {
+        // The question is about the document the file replaces. A file that can no longer be
+        // read is forgotten once its reader has said why.
+        if ((fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges()
+                                               : files->mayDiscardChanges())
+            && !openFile(path))
+            recentMenu->forget(path);
+    });
+    connect(orderMenu.get(), &OrderMenu::fileUsed, recentMenu, &RecentMenu::remember);
+    connect(files, &ConfigurationFiles::saved, recentMenu, &RecentMenu::remember);
     file->addSeparator();
     addButtonAction(file, "actionSave", tr("&Save"), ui->buttonSave);
     QAction *saveAs = newAction(this, "actionSaveAs", tr("Save &As…"));
     saveAs->setShortcuts(standardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(saveAs, &QAction::triggered, this, [this] { save(true); });
+    connect(saveAs, &QAction::triggered, this, [this] { files->save(true); });
     file->addAction(saveAs);
     addAction(saveAs);
     file->addSeparator();
     QAction *exportBom = newAction(this, "actionExportBom", tr("&Export Bill of Materials…"));
-    connect(exportBom, &QAction::triggered, this, &MainWindow::exportBillOfMaterials);
+    connect(exportBom, &QAction::triggered, this, [this] { output->exportBillOfMaterials(); });
     // There is a bill of materials exactly when there is a document to print.
     new EnabledMirror(ui->buttonPrint, exportBom);
     file->addAction(exportBom);
     addButtonAction(file, "actionPrint", tr("&Print (PDF)…"), ui->buttonPrint);
     QAction *paper = newAction(this, "actionPrintPaper", tr("P&rint…"));
     paper->setShortcuts(QKeySequence::Print);
-    connect(paper, &QAction::triggered, this, &MainWindow::printOnPaper);
+    connect(paper, &QAction::triggered, this, [this] { output->printOnPaper(); });
     QAction *preview = newAction(this, "actionPrintPreview", tr("Print Pre&view…"));
-    connect(preview, &QAction::triggered, this, &MainWindow::previewPrint);
+    connect(preview, &QAction::triggered, this, [this] { output->previewPrint(); });
     QAction *pageSetup = newAction(this, "actionPageSetup", tr("Page Set&up…"));
-    connect(pageSetup, &QAction::triggered, this, &MainWindow::setUpPages);
+    connect(pageSetup, &QAction::triggered, this, [this] { output->setUpPages(); });
     for (QAction *action : { paper, preview }) {
         new EnabledMirror(ui->buttonPrint, action);
         addAction(action);
@@ -136,7 +140,7 @@ void MainWindow::createMenus()
     addButtonAction(edit, "actionCopyCatalog", tr("Copy &Catalog"), ui->buttonCopy);
     addButtonAction(edit, "actionCopyBom", tr("Copy &BOM"), ui->buttonCopyBOM);
     QAction *copyTable = newAction(this, "actionCopyBomTable", tr("Copy BOM as &Table"));
-    connect(copyTable, &QAction::triggered, this, &MainWindow::copyBillOfMaterialsTable);
+    connect(copyTable, &QAction::triggered, this, [this] { output->copyBillOfMaterialsTable(); });
     new EnabledMirror(ui->buttonPrint, copyTable);
     edit->addAction(copyTable);
     edit->addSeparator();
@@ -146,8 +150,10 @@ void MainWindow::createMenus()
     edit->addAction(find);
     addAction(find);
 
-    createUndo(edit);
-    fillRecentMenu();
+    history = new UndoHistory(
+        *ui, edit, *wizardPage, *orderMenu, current,
+        [this](const Configuration &shown) { showConfiguration(shown); }, this);
+    connect(history, &UndoHistory::stepped, this, &MainWindow::updateWindowTitle);
     // The first dropped file opens as Open would open it.
     new FileDrops(this, [this](const QString &path) { openFromDesktop(path); });
 }
@@ -185,102 +191,36 @@ void MainWindow::findPart()
     partFinder->find(places, ui->stackedWidget);
 }
 
-void MainWindow::fillRecentMenu()
-{
-    recentMenu->clear();
-    const QStringList files = RecentFiles::list();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        // Mnemonics 1 to 9, then 0 for the tenth.
-        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
-        QAction *entry = recentMenu->addAction(number + QLatin1Char(' ')
-            + QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setData(path);
-        entry->setToolTip(QDir::toNativeSeparators(path));
-        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
-    }
-    recentMenu->addSeparator();
-    QAction *clear = recentMenu->addAction(tr("Clear Menu"));
-    clear->setObjectName(QStringLiteral("actionClearRecent"));
-    connect(clear, &QAction::triggered, this, [this] {
-        RecentFiles::clear();
-        fillRecentMenu();
-    });
-    recentMenu->setEnabled(!files.isEmpty());
-}
-
-void MainWindow::rememberRecentFile(const QString &path)
-{
-    RecentFiles::add(path);
-    fillRecentMenu();
-}
-
-void MainWindow::openRecentFile(const QString &path)
-{
-    // The question is about the document the file replaces.
-    if (!(fileKind(path) == FileKind::Order ? orderMenu->mayDiscardChanges() : mayDiscardChanges()))
-        return;
-    // A file that can no longer be read is forgotten once its reader has said why.
-    if (!openFile(path)) {
-        RecentFiles::remove(path);
-        fillRecentMenu();
-    }
-}
-
 bool MainWindow::openFile(const QString &path)
 {
     const FileKind kind = fileKind(path);
     if (kind == FileKind::Order)
         return orderMenu->openFile(path);
     const bool wizard = kind == FileKind::Wizard;
-    if (!(wizard ? openWizardConfigFile(path) : readAssemblyFile(path)))
-        return false;
-    recordStep(tr("Open %1").arg(QFileInfo(path).fileName()));
+    if (wizard) {
+        if (!openWizardConfigFile(path))
+            return false;
+    } else {
+        const std::optional<AssemblyFile> file = files->read(path);
+        if (!file)
+            return false;
+        restoreAssemblyFile(*file);
+    }
+    history->record(tr("Open %1").arg(QFileInfo(path).fileName()));
     // A wizard file fills the wizard's inputs; the window's file stays the assembly file.
     if (!wizard)
-        setCurrentFile(path);
-    rememberRecentFile(path);
+        files->setFileName(path);
+    recentMenu->remember(path);
     return true;
 }
 
 void MainWindow::newConfiguration()
 {
-    if (!mayDiscardChanges())
+    if (!files->mayDiscardChanges())
         return;
     clearAll();
-    recordStep(tr("New"));
-    setCurrentFile(QString());
-}
-
-bool MainWindow::mayDiscardChanges()
-{
-    // A configuration without a bill of materials cannot be saved, so there is nothing to ask.
-    if (!isModified() || pane->rendering().bom.isEmpty())
-        return true;
-    const QString text = currentFile.isEmpty()
-        ? tr("Do you want to save the changes to this configuration?")
-        : tr("Do you want to save the changes to \"%1\"?").arg(QFileInfo(currentFile).fileName());
-    switch (dialogs->unsavedChanges(this, tr("Unsaved Changes"), text)) {
-    case Prompts::SaveChoice::Save:
-        return saveConfiguration(false);
-    case Prompts::SaveChoice::Discard:
-        return true;
-    case Prompts::SaveChoice::Cancel:
-        break;
-    }
-    return false;
-}
-
-bool MainWindow::isModified() const
-{
-    return configuration() != savedConfiguration;
-}
-
-void MainWindow::setCurrentFile(const QString &path)
-{
-    currentFile = path;
-    savedConfiguration = configuration();
-    updateWindowTitle();
+    history->record(tr("New"));
+    files->setFileName(QString());
 }
 
 void MainWindow::updateWindowTitle()
@@ -288,74 +228,13 @@ void MainWindow::updateWindowTitle()
     const QString title
         = factoryMode ? tr("Ardenic Brindamar  **FACTORY MODE**") : tr("Ardenic Brindamar");
     // Without a file the title stays the program's; a file's name and its marker come first.
-    if (currentFile.isEmpty()) {
+    if (files->fileName().isEmpty()) {
         setWindowModified(false);
         setWindowTitle(title);
         return;
     }
-    setWindowTitle(QFileInfo(currentFile).fileName() + QStringLiteral("[*] - ") + title);
-    setWindowModified(isModified());
-}
-
-QString MainWindow::proposedName(const QString &suffix) const
-{
-    return documentTitle() + suffix;
-}
-
-QString MainWindow::documentTitle() const
-{
-    if (ui->radioButtonWallplate->isChecked())
-        return QStringLiteral("Wallplate");
-    if (ui->radioButtonInsert->isChecked())
-        return current.factoryInsert;
-    return assemblyCatalog;
-}
-
-DocumentPrinter::Printout MainWindow::shownPrintout() const
-{
-    return { pane->document(), pane->pictureFileName(), pane->rendering().picture, QLocale(),
-        QDate::currentDate(), documentTitle() };
-}
-
-QString MainWindow::billOfMaterialsTable(bool csv) const
-{
-    // The station page's documents carry a function label for each gang after the faceplate.
-    const bool withFunction
-        = ui->radioButtonStation->isChecked() || ui->radioButtonWallplate->isChecked();
-    QList<BomTable::Line> lines;
-    if (ui->radioButtonInsert->isChecked()) {
-        const std::optional<ModularInsert::FactoryBom> bom
-            = ModularInsert::factoryBom(*configurationTables().factory, current.factoryInsert);
-        for (const ModularInsert::BomLine &line :
-            bom ? bom->lines : QList<ModularInsert::BomLine>())
-            lines.append({ line.itemId, line.name, QString(), line.quantity });
-    } else {
-        for (qsizetype k = 0; k < pane->rendering().bom.size(); ++k)
-            lines.append({ pane->rendering().bom.at(k).first, pane->rendering().bom.at(k).second,
-                withFunction && k > 0 ? current.station.function(int(k)) : QString(), 1 });
-    }
-    const QList<BomTable::Row> rows = BomTable::merge(lines);
-    return csv ? BomTable::toCsv(rows, withFunction) : BomTable::toTabSeparated(rows, withFunction);
-}
-
-void MainWindow::exportBillOfMaterials()
-{
-    const QString fileName
-        = dialogs->saveFileName(this, tr("Export Bill of Materials"), Prompts::FileKind::Csv,
-            proposedName(QStringLiteral(".csv")), tr("CSV files (*.csv)"), QStringLiteral("csv"));
-    if (fileName.isEmpty())
-        return;
-    if (!writeFileAtomically(fileName, billOfMaterialsTable(true).toUtf8()))
-        dialogs->warning(this, tr("File Error"),
-            notWrittenMessage(
-                tr("The bill of materials file \"%1\" could not be written."), fileName));
-}
-
-void MainWindow::copyBillOfMaterialsTable()
-{
-    QGuiApplication::clipboard()->setText(billOfMaterialsTable(false));
-    dialogs->information(
-        this, tr("Clipboard Set"), tr("Bill of Materials table copied to clipboard."));
+    setWindowTitle(QFileInfo(files->fileName()).fileName() + QStringLiteral("[*] - ") + title);
+    setWindowModified(files->isModified());
 }
 
 bool MainWindow::openFromDesktop(const QString &path)
@@ -378,5 +257,5 @@ bool MainWindow::openFromDesktop(const QString &path)
             this, tr("File Error"), tr("Ardenic Brindamar configuration file could not be read."));
         return false;
     }
-    return mayDiscardChanges() && openFile(path);
+    return files->mayDiscardChanges() && openFile(path);
 }

@@ -108,8 +108,7 @@ OrderMenu::OrderMenu(QMenuBar *bar, QWidget *window, Prompts &prompts, const Cat
 
 ConfigurationTables OrderMenu::tables() const
 {
-    const ConfigurationTables tables = configurationTables(catalogs);
-    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
+    return configurationTablesWithFactory(catalogs);
 }
 
 // The order's questions and dialogs stand over the order window while it is shown.

@@ -15,8 +15,8 @@ class QUndoStack;
 
 // The Order menu and the order window it drives: the order as a document (its file, its
 // questions before unsaved changes are lost, its undo steps), the entries that change its
-// lines, its printout and its bill of materials. What a line holds comes from the window, which
-// answers the requests below.
+// lines, its printout and its bill of materials. What a line holds comes from the configurator
+// (OrderLink), which answers the requests below.
 class OrderMenu : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     void addImported(const QString &project, const QList<Order::Line> &lines);
     // The line on show takes the configuration of `line`; -1 for no line on show.
     void updateShownLine(const Order::Line &line);
+    // The tables the order's lines are made from.
+    ConfigurationTables tables() const;
     int shownRow() const { return orderWindow.order().shownRow(); }
     const OrderModel &order() const { return orderWindow.order(); }
     void closeWindow() { orderWindow.close(); }
@@ -64,7 +66,6 @@ signals:
     void importRequested(const QString &title, const QString &text, const QString &empty);
 
 private:
-    ConfigurationTables tables() const;
     QWidget *dialogParent();
     void updateActions();
     void showWindow();

@@ -2,6 +2,7 @@
 // the figures with their ratios. Run through ./bench.sh (a Release build, offscreen).
 #include "app/mainwindow.h"
 #include "app/mainwindow_form.h"
+#include "builder/ardenicsystembuilder.h"
 #include "configuration/settings.h"
 #include "decode/catalogcheck.h"
 #include "decode/configurationdecoder.h"

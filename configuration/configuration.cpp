@@ -72,6 +72,12 @@ ConfigurationTables configurationTables(const Catalogs &c)
         { c.stationComponents, c.wallplateComponents }, std::nullopt };
 }
 
+ConfigurationTables configurationTablesWithFactory(const Catalogs &catalogs)
+{
+    const ConfigurationTables tables = configurationTables(catalogs);
+    return { tables.enclosure, tables.station, ModularInsert::factoryTables(catalogs) };
+}
+
 QStringList pictureInputs(const ConfigurationTables &tables, const Configuration &configuration)
 {
     switch (configuration.mode) {

@@ -24,6 +24,8 @@ struct ConfigurationTables
 
 // The tables of `catalogs` a configuration is rendered from.
 ConfigurationTables configurationTables(const Catalogs &catalogs);
+// The same with the factory insert tables, as the window and the order render from.
+ConfigurationTables configurationTablesWithFactory(const Catalogs &catalogs);
 
 // The configuration as a value: the mode, the project location and both pages (the enclosure
 // page keeps its choices while a station mode is on, as the assembly file does).

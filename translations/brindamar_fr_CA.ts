@@ -231,6 +231,142 @@ Code de sortie : 0 terminé, 1 une ligne nomme des pièces absentes des catalog
     </message>
 </context>
 <context>
+    <name>ConfigurationFiles</name>
+    <message>
+        <source>Do you want to save the changes to this configuration?</source>
+        <translation>Voulez-vous enregistrer les modifications de cette configuration?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot;?</source>
+        <translation>Voulez-vous enregistrer les modifications de « %1 »?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>Ardenic System Assembly files (*.asa)</source>
+        <translation>Fichiers d’assemblage Ardenic System (*.asa)</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>The configuration file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier de configuration « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Open Wizard or Assembly File</source>
+        <translation>Ouvrir un fichier d’assistant ou d’assemblage</translation>
+    </message>
+    <message>
+        <source>Ardenic System Assembly files (*.asa *.asaw)</source>
+        <translation>Fichiers d’assemblage Ardenic System (*.asa *.asaw)</translation>
+    </message>
+    <message>
+        <source>Ardenic Brindamar configuration file could not be read.</source>
+        <translation>Le fichier de configuration Ardenic Brindamar n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>Choisir le dossier d’exportation</translation>
+    </message>
+    <message>
+        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot;. Replace it?</source>
+        <translation>Le dossier d’exportation « %1 » contient déjà « %2 ». Le remplacer?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot; and %n more of the files to be exported. Replace them all?</source>
+        <translation>
+            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autre des fichiers à exporter. Les remplacer tous?</numerusform>
+            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autres des fichiers à exporter. Les remplacer tous?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace Files</source>
+        <translation>Remplacer les fichiers</translation>
+    </message>
+    <message>
+        <source>Exporting the assemblies...</source>
+        <translation>Exportation des assemblages…</translation>
+    </message>
+    <message>
+        <source>The assembly file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier d’assemblage « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The assembly file &quot;%1&quot; and %n more could not be written.</source>
+        <translation>
+            <numerusform>Le fichier d’assemblage « %1 » et %n autre n’ont pas pu être écrits.</numerusform>
+            <numerusform>Le fichier d’assemblage « %1 » et %n autres n’ont pas pu être écrits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Wizard configuration</source>
+        <translation>Enregistrer la configuration de l’assistant</translation>
+    </message>
+    <message>
+        <source>Ardenic System Assembly Wizard files (*.asaw)</source>
+        <translation>Fichiers d’assistant d’assemblage Ardenic System (*.asaw)</translation>
+    </message>
+    <message>
+        <source>The wizard file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier d’assistant « %1 » n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentOutput</name>
+    <message>
+        <source>Save PDF printout</source>
+        <translation>Enregistrer l’impression PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf*)</source>
+        <translation>Fichiers PDF (*.pdf*)</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier PDF « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Erreur d’impression</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Le document n’a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Export Bill of Materials</source>
+        <translation>Exporter la nomenclature</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The bill of materials file &quot;%1&quot; could not be written.</source>
+        <translation>Le fichier de nomenclature « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Clipboard Set</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Bill of Materials table copied to clipboard.</source>
+        <translation>Tableau de la nomenclature copié dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentPane</name>
     <message>
         <source>File Error</source>
@@ -561,40 +697,8 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Aucun numéro de catalogue d’assemblage valide détecté.</translation>
     </message>
     <message>
-        <source>Save PDF printout</source>
-        <translation>Enregistrer l’impression PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf*)</source>
-        <translation>Fichiers PDF (*.pdf*)</translation>
-    </message>
-    <message>
         <source>File Error</source>
         <translation>Erreur de fichier</translation>
-    </message>
-    <message>
-        <source>The PDF file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier PDF « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Save configuration</source>
-        <translation>Enregistrer la configuration</translation>
-    </message>
-    <message>
-        <source>Ardenic System Assembly files (*.asa)</source>
-        <translation>Fichiers d’assemblage Ardenic System (*.asa)</translation>
-    </message>
-    <message>
-        <source>The configuration file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier de configuration « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Open Wizard or Assembly File</source>
-        <translation>Ouvrir un fichier d’assistant ou d’assemblage</translation>
-    </message>
-    <message>
-        <source>Ardenic System Assembly files (*.asa *.asaw)</source>
-        <translation>Fichiers d’assemblage Ardenic System (*.asa *.asaw)</translation>
     </message>
     <message>
         <source>DIN Enclosures file could not be read.</source>
@@ -801,10 +905,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -837,96 +937,8 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>Copier la nomenclature en &amp;tableau</translation>
     </message>
     <message>
-        <source>Clear Menu</source>
-        <translation>Effacer la liste</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to this configuration?</source>
-        <translation>Voulez-vous enregistrer les modifications de cette configuration?</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to &quot;%1&quot;?</source>
-        <translation>Voulez-vous enregistrer les modifications de « %1 »?</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
         <source>Ardenic Brindamar  **FACTORY MODE**</source>
         <translation>Ardenic Brindamar  **MODE USINE**</translation>
-    </message>
-    <message>
-        <source>Export Bill of Materials</source>
-        <translation>Exporter la nomenclature</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The bill of materials file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier de nomenclature « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Bill of Materials table copied to clipboard.</source>
-        <translation>Tableau de la nomenclature copié dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>Add All to Order</source>
-        <translation>Tout ajouter à la commande</translation>
-    </message>
-    <message>
-        <source>Add to Order</source>
-        <translation>Ajouter à la commande</translation>
-    </message>
-    <message>
-        <source>There is no configuration to add to the order.</source>
-        <translation>Il n’y a aucune configuration à ajouter à la commande.</translation>
-    </message>
-    <message>
-        <source>Update Line</source>
-        <translation>Mettre à jour la ligne</translation>
-    </message>
-    <message>
-        <source>There is no configuration to put into the line.</source>
-        <translation>Il n’y a aucune configuration à placer dans la ligne.</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Choose Export Folder</source>
-        <translation>Choisir le dossier d’exportation</translation>
-    </message>
-    <message>
-        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot;. Replace it?</source>
-        <translation>Le dossier d’exportation « %1 » contient déjà « %2 ». Le remplacer?</translation>
-    </message>
-    <message>
-        <source>Replace Files</source>
-        <translation>Remplacer les fichiers</translation>
-    </message>
-    <message>
-        <source>The assembly file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier d’assemblage « %1 » n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>Save Wizard configuration</source>
-        <translation>Enregistrer la configuration de l’assistant</translation>
-    </message>
-    <message>
-        <source>Ardenic System Assembly Wizard files (*.asaw)</source>
-        <translation>Fichiers d’assistant d’assemblage Ardenic System (*.asaw)</translation>
-    </message>
-    <message>
-        <source>The wizard file &quot;%1&quot; could not be written.</source>
-        <translation>Le fichier d’assistant « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Wizard Configuration File</source>
@@ -1168,31 +1180,9 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <source>DC dimming capacity</source>
         <translation>Capacité de gradation c.c.</translation>
     </message>
-    <message numerus="yes">
-        <source>The export folder &quot;%1&quot; already holds &quot;%2&quot; and %n more of the files to be exported. Replace them all?</source>
-        <translation>
-            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autre des fichiers à exporter. Les remplacer tous?</numerusform>
-            <numerusform>Le dossier d’exportation « %1 » contient déjà « %2 » et %n autres des fichiers à exporter. Les remplacer tous?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The assembly file &quot;%1&quot; and %n more could not be written.</source>
-        <translation>
-            <numerusform>Le fichier d’assemblage « %1 » et %n autre n’ont pas pu être écrits.</numerusform>
-            <numerusform>Le fichier d’assemblage « %1 » et %n autres n’ont pas pu être écrits.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Find &amp;Part…</source>
         <translation>Trouver une &amp;pièce…</translation>
-    </message>
-    <message>
-        <source>Print Error</source>
-        <translation>Erreur d’impression</translation>
-    </message>
-    <message>
-        <source>The document could not be printed.</source>
-        <translation>Le document n’a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
@@ -1207,16 +1197,8 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
         <translation>&amp;Mise en page…</translation>
     </message>
     <message>
-        <source>Exporting the assemblies...</source>
-        <translation>Exportation des assemblages…</translation>
-    </message>
-    <message>
         <source>Line %1 of the order file &quot;%2&quot; has the catalog number &quot;%3&quot; and no assembly file, and the number cannot be decoded: %4</source>
         <translation>La ligne %1 du fichier de commande « %2 » porte le numéro de catalogue « %3 » sans fichier d’assemblage, et ce numéro ne peut pas être décodé : %4</translation>
-    </message>
-    <message>
-        <source>No line was added. These rows were refused:</source>
-        <translation>Aucune ligne n’a été ajoutée. Ces rangées ont été refusées :</translation>
     </message>
     <message>
         <source>Open %1</source>
@@ -1233,66 +1215,6 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>Show Line %1</source>
         <translation>Afficher la ligne %1</translation>
-    </message>
-    <message>
-        <source>Choose Enclosure</source>
-        <translation>Choisir le boîtier</translation>
-    </message>
-    <message>
-        <source>Choose Supply %1</source>
-        <translation>Choisir le bloc d’alimentation %1</translation>
-    </message>
-    <message>
-        <source>Choose Rail %1 Position %2</source>
-        <translation>Choisir le rail %1, position %2</translation>
-    </message>
-    <message>
-        <source>Choose Door Top %1</source>
-        <translation>Choisir la porte, haut, position %1</translation>
-    </message>
-    <message>
-        <source>Choose Door Bottom %1</source>
-        <translation>Choisir la porte, bas, position %1</translation>
-    </message>
-    <message>
-        <source>Choose Faceplate</source>
-        <translation>Choisir la plaque</translation>
-    </message>
-    <message>
-        <source>Choose Color</source>
-        <translation>Choisir la couleur</translation>
-    </message>
-    <message>
-        <source>Choose Insert %1</source>
-        <translation>Choisir le module %1</translation>
-    </message>
-    <message>
-        <source>Edit Function %1</source>
-        <translation>Modifier la fonction %1</translation>
-    </message>
-    <message>
-        <source>Edit Project</source>
-        <translation>Modifier le projet</translation>
-    </message>
-    <message>
-        <source>Wall Station Mode</source>
-        <translation>Mode poste mural</translation>
-    </message>
-    <message>
-        <source>Data Receptacles Mode</source>
-        <translation>Mode prises de données</translation>
-    </message>
-    <message>
-        <source>Insert Mode</source>
-        <translation>Mode module</translation>
-    </message>
-    <message>
-        <source>Show Wizard Assembly</source>
-        <translation>Afficher l’assemblage de l’assistant</translation>
-    </message>
-    <message>
-        <source>Change Wizard Input</source>
-        <translation>Modifier une entrée de l’assistant</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an ordinary file.</source>
@@ -1564,6 +1486,33 @@ un numéro de catalogue de module en nomenclature d’usine.</translation>
     <message>
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
+    </message>
+</context>
+<context>
+    <name>OrderLink</name>
+    <message>
+        <source>Add All to Order</source>
+        <translation>Tout ajouter à la commande</translation>
+    </message>
+    <message>
+        <source>Add to Order</source>
+        <translation>Ajouter à la commande</translation>
+    </message>
+    <message>
+        <source>There is no configuration to add to the order.</source>
+        <translation>Il n’y a aucune configuration à ajouter à la commande.</translation>
+    </message>
+    <message>
+        <source>No line was added. These rows were refused:</source>
+        <translation>Aucune ligne n’a été ajoutée. Ces rangées ont été refusées :</translation>
+    </message>
+    <message>
+        <source>Update Line</source>
+        <translation>Mettre à jour la ligne</translation>
+    </message>
+    <message>
+        <source>There is no configuration to put into the line.</source>
+        <translation>Il n’y a aucune configuration à placer dans la ligne.</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +1881,17 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Effacer la liste</translation>
+    </message>
+</context>
+<context>
     <name>StationModel</name>
     <message>
         <source>Wall Station Kit</source>
@@ -1959,6 +1919,89 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Insert %1</source>
         <translation>Module %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>Choose Enclosure</source>
+        <translation>Choisir le boîtier</translation>
+    </message>
+    <message>
+        <source>Choose Supply %1</source>
+        <translation>Choisir le bloc d’alimentation %1</translation>
+    </message>
+    <message>
+        <source>Choose Rail %1 Position %2</source>
+        <translation>Choisir le rail %1, position %2</translation>
+    </message>
+    <message>
+        <source>Choose Door Top %1</source>
+        <translation>Choisir la porte, haut, position %1</translation>
+    </message>
+    <message>
+        <source>Choose Door Bottom %1</source>
+        <translation>Choisir la porte, bas, position %1</translation>
+    </message>
+    <message>
+        <source>Choose Faceplate</source>
+        <translation>Choisir la plaque</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Choose Insert %1</source>
+        <translation>Choisir le module %1</translation>
+    </message>
+    <message>
+        <source>Edit Function %1</source>
+        <translation>Modifier la fonction %1</translation>
+    </message>
+    <message>
+        <source>Edit Project</source>
+        <translation>Modifier le projet</translation>
+    </message>
+    <message>
+        <source>From Catalog</source>
+        <translation>Décoder</translation>
+    </message>
+    <message>
+        <source>Enclosure Mode</source>
+        <translation>Mode boîtier</translation>
+    </message>
+    <message>
+        <source>Wall Station Mode</source>
+        <translation>Mode poste mural</translation>
+    </message>
+    <message>
+        <source>Data Receptacles Mode</source>
+        <translation>Mode prises de données</translation>
+    </message>
+    <message>
+        <source>Insert Mode</source>
+        <translation>Mode module</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Show Wizard Assembly</source>
+        <translation>Afficher l’assemblage de l’assistant</translation>
+    </message>
+    <message>
+        <source>Change Wizard Input</source>
+        <translation>Modifier une entrée de l’assistant</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
